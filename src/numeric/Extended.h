@@ -1,0 +1,34 @@
+#pragma once
+// The scalar and matrix types of every computation.
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace tessaru {
+
+// Every number is an x87 80-bit extended value: 64-bit significand with an
+// explicit integer bit, 15-bit exponent.
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "Extended must be the x87 80-bit format (64-bit significand)");
+static_assert(std::numeric_limits<Extended>::max_exponent == 16384,
+              "Extended must have a 15-bit exponent");
+
+// A matrix held as an array of rows, indexed from 0: element (i, j) is
+// row i, column j.
+using TMatrices = std::vector<std::vector<Extended>>;
+
+struct TMatrizRec {
+  TMatrices Dato;
+  int32_t Filas = 0;
+  int32_t Col = 0;
+};
+
+// Makes M an r x c matrix of zeros.
+inline void Redimensionar(TMatrices& M, int32_t r, int32_t c) {
+  M.assign(static_cast<size_t>(r < 0 ? 0 : r),
+           std::vector<Extended>(static_cast<size_t>(c < 0 ? 0 : c), 0.0L));
+}
+
+}  // namespace tessaru
