@@ -1,0 +1,70 @@
+#pragma once
+// Everything the window models ask of the outside world. The Qt program
+// implements it with message boxes, file dialogs, the system clipboard and
+// real widgets; the command-line tool answers from its arguments; tests use
+// PlataformaFalsa (controls/PlataformaFalsa.h), which records every call.
+//
+// Every call is synchronous: a box or dialog returns when the user closed it,
+// and MostrarModal returns when the modal window was closed.
+
+#include <optional>
+
+#include "numeric/Texto.h"
+
+namespace tessaru {
+
+class Control;
+class Ventana;
+
+enum class Respuesta { Si, No };
+
+// What an open or save dialog is asked to show.
+struct PedidoArchivo {
+  // Pairs of description and pattern separated by "|", as the windows give
+  // them: "Archivo de Datos (*.dat)|*.dat|Archivo de Datos (*.txt)|*.txt|".
+  Texto filtro;
+  // The file name proposed to the user (may be empty).
+  Texto nombrePropuesto;
+};
+
+class Plataforma {
+ public:
+  virtual ~Plataforma() = default;
+
+  // Modal error box with the error icon and one OK button.
+  virtual void MostrarError(const Texto& texto) = 0;
+  // Modal information box with one OK button.
+  virtual void MostrarInformacion(const Texto& texto) = 0;
+  // Modal question with the buttons Yes and No; No is preselected, and
+  // closing the box answers No.
+  virtual Respuesta Preguntar(const Texto& texto) = 0;
+
+  // Open / save dialog: the full name of the chosen file, or nullopt when the
+  // user cancelled. The save dialog does not ask about overwriting; the
+  // windows ask that themselves.
+  virtual std::optional<Texto> ElegirArchivoAbrir(const PedidoArchivo& pedido) = 0;
+  virtual std::optional<Texto> ElegirArchivoGuardar(const PedidoArchivo& pedido) = 0;
+
+  // The system clipboard, as plain text. LeerPortapapeles gives the empty
+  // text when the clipboard holds no text.
+  virtual void PonerPortapapeles(const Texto& texto) = 0;
+  virtual Texto LeerPortapapeles() = 0;
+
+  // Moves the real keyboard focus to the widget bound to the control. Called
+  // by Foco only, after the models already moved their own focus.
+  virtual void Enfocar(Control& control) = 0;
+
+  // Shows / hides the real window bound to the model (Ventana calls these
+  // after updating its Visible flag).
+  virtual void MostrarVentana(Ventana& ventana) = 0;
+  virtual void OcultarVentana(Ventana& ventana) = 0;
+  // Shows the window modally and returns once the model closed it (its
+  // Cerrar calls OcultarVentana, which ends the modal loop) or the user did.
+  virtual void MostrarModal(Ventana& ventana) = 0;
+
+  // Asks the desktop to open a document with its associated viewer ("open").
+  // Failures are swallowed: nothing visible happens.
+  virtual void AbrirDocumento(const Texto& ruta) = 0;
+};
+
+}  // namespace tessaru
