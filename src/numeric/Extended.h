@@ -1,6 +1,7 @@
 #pragma once
 // The scalar and matrix types of every computation.
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -27,8 +28,8 @@ struct TMatrizRec {
 
 // Makes M an r x c matrix of zeros.
 inline void Redimensionar(TMatrices& M, int32_t r, int32_t c) {
-  M.assign(static_cast<size_t>(r < 0 ? 0 : r),
-           std::vector<Extended>(static_cast<size_t>(c < 0 ? 0 : c), 0.0L));
+  M.assign(static_cast<std::size_t>(r < 0 ? 0 : r),
+           std::vector<Extended>(static_cast<std::size_t>(c < 0 ? 0 : c), 0.0L));
 }
 
 }  // namespace tessaru

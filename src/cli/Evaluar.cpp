@@ -1,0 +1,99 @@
+// tessaru-calc evaluar [--decimales N] EXPR...
+// One line per expression: its value as a result cell shows it, or
+// "Error <code>".
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "cli/Suborden.h"
+#include "eval/Evaluador.h"
+#include "numeric/NumeroTexto.h"
+#include "numeric/Texto.h"
+
+namespace tessaru::cli {
+
+namespace {
+
+constexpr int kDecimalesMaximos = 16;
+
+struct PeticionEvaluar {
+  uint8_t decimales = kDecimalesMaximos;
+  std::vector<std::string> expresiones;
+};
+
+uint8_t LeerDecimales(std::string_view texto) {
+  int n = -1;
+  const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+  if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || n < 0 ||
+      n > kDecimalesMaximos) {
+    throw ErrorDeUso{"el número de decimales debe ser un entero de 0 a 16, no \"" +
+                     std::string(texto) + "\"."};
+  }
+  return static_cast<uint8_t>(n);
+}
+
+// Options may stand anywhere before a "--"; after it every argument is an
+// expression. An argument beginning with a single "-" is an expression
+// ("-2^2").
+PeticionEvaluar LeerPeticion(std::span<const std::string> argumentos) {
+  PeticionEvaluar p;
+  bool opciones = true;
+  for (size_t i = 0; i < argumentos.size(); ++i) {
+    const std::string_view a = argumentos[i];
+    if (!opciones || !a.starts_with("--")) {
+      p.expresiones.emplace_back(a);
+    } else if (a == "--") {
+      opciones = false;
+    } else if (a == "--decimales") {
+      if (i + 1 >= argumentos.size()) throw ErrorDeUso{"falta el número tras --decimales."};
+      p.decimales = LeerDecimales(argumentos[++i]);
+    } else if (a.starts_with("--decimales=")) {
+      p.decimales = LeerDecimales(a.substr(12));
+    } else {
+      throw ErrorDeUso{"opción desconocida: " + std::string(a)};
+    }
+  }
+  if (p.expresiones.empty()) throw ErrorDeUso{"falta al menos una expresión."};
+  return p;
+}
+
+int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
+  if (!argumentos.empty() && PideAyuda(argumentos[0])) {
+    EscribirAyudaDe(SubordenEvaluar(), consola.salida);
+    return kSalidaBien;
+  }
+  const PeticionEvaluar p = LeerPeticion(argumentos);
+  int estado = kSalidaBien;
+  for (const auto& e : p.expresiones) {
+    bool error = false;
+    uint8_t codigo = 0;
+    const Extended valor = EvaluarExpresion(DesdeUtf8(e), error, codigo);
+    if (error) {
+      consola.salida << "Error " << static_cast<int>(codigo) << "\n";
+      estado = kSalidaFallo;
+    } else {
+      consola.salida << AUtf8(ExponenteATexto(RealATexto(valor, p.decimales))) << "\n";
+    }
+  }
+  return estado;
+}
+
+}  // namespace
+
+Suborden SubordenEvaluar() {
+  return {
+      "evaluar",
+      "evaluar [--decimales N] EXPR...",
+      "      Evalúa cada expresión y escribe una línea por cada una: su valor con N\n"
+      "      decimales (0 a 16; 16 si no se indica), tal como lo muestra una celda\n"
+      "      de resultado, o \"Error <código>\" si no tiene valor. Códigos: 5 función\n"
+      "      o potencia sin valor real, 6 división por cero, 7 expresión mal leída,\n"
+      "      11 cero entre cero, 12 divisor que ya dividía por cero, 21 variable E\n"
+      "      declarada, 22 texto mal formado, 25 desbordamiento.\n"
+      "      Ejemplo: tessaru-calc evaluar --decimales 4 \"sen(pi/6)\" \"2raiz(3)\"\n",
+      Ejecutar,
+  };
+}
+
+}  // namespace tessaru::cli

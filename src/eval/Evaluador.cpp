@@ -1,0 +1,266 @@
+#include "eval/Evaluador.h"
+
+#include <cmath>
+
+#include "eval/Funciones.h"
+#include "eval/Preparar.h"
+#include "numeric/Aritmetica.h"
+#include "numeric/NumeroTexto.h"
+
+namespace tessaru {
+
+namespace {
+
+constexpr char16_t kFin = 13;
+// Sums and divisors this close to zero are rounding residue of an exact zero:
+// 0.1+0.2-0.3 is 0, and 1/(0.1+0.2-0.3) is a division by zero.
+constexpr Extended kCasiCero = 1E-16L;
+// e^11356 is still below the largest Extended; beyond it a power overflows.
+constexpr Extended kLogaritmoMaximo = 11356.0L;
+constexpr int kProfundidadMaxima = 1000;
+// Tolerance and bound of the search for an odd denominator of the exponent
+// of a negative base; denominators this large give no real power worth the
+// name, so the power is refused.
+constexpr Extended kToleranciaFraccion = 1E-5L;
+constexpr int kDenominadorMaximo = 10000;
+
+// Nesting too deep to follow: the evaluation is dropped as a whole.
+struct Abandono {};
+
+// Recursive descent over a prepared text; one object per evaluation.
+class Evaluacion {
+ public:
+  Evaluacion(const Texto& texto, bool& error, uint8_t& codigo)
+      : texto_(texto), error_(error), codigo_(codigo) {}
+
+  Extended Ejecutar() {
+    pos_ = 0;
+    codigo_ = 0;
+    Leer();
+    const Extended valor = Expresion();
+    if (!error_ && actual_ != kFin) Fallar(kCodigoSintaxis);
+    return valor;
+  }
+
+ private:
+  // Counts one level of parentheses or function nesting for its lifetime.
+  class Nivel {
+   public:
+    explicit Nivel(int& profundidad) : profundidad_(profundidad) {
+      if (++profundidad_ > kProfundidadMaxima) throw Abandono{};
+    }
+    ~Nivel() { --profundidad_; }
+    Nivel(const Nivel&) = delete;
+    Nivel& operator=(const Nivel&) = delete;
+
+   private:
+    int& profundidad_;
+  };
+
+  // Takes the next character that is not a blank, 13 past the end. Once an
+  // error is recorded nothing more is read.
+  void Leer() {
+    if (error_) return;
+    do {
+      ++pos_;
+      actual_ = pos_ <= texto_.size() ? texto_[pos_ - 1] : kFin;
+    } while (actual_ == u' ');
+  }
+
+  Extended Fallar(uint8_t codigo) {
+    error_ = true;
+    codigo_ = codigo;
+    return 1.0L;
+  }
+
+  // An operator result that is not finite is an overflow (operands are).
+  Extended Comprobado(Extended r) {
+    return std::isfinite(r) ? r : Fallar(kCodigoDesbordamiento);
+  }
+
+  // expresion = termino {("+" | "-") termino}
+  Extended Expresion() {
+    if (error_) return 1.0L;
+    Extended suma = Termino();
+    if (error_) return 1.0L;
+    while (actual_ == u'+' || actual_ == u'-') {
+      const char16_t op = actual_;
+      Leer();
+      const Extended b = Termino();
+      if (error_) return 1.0L;
+      suma = Comprobado(op == u'+' ? suma + b : suma - b);
+      if (error_) return 1.0L;
+      if (std::fabs(suma) <= kCasiCero) suma = 0.0L;
+    }
+    return suma;
+  }
+
+  // termino = potencia {("*" | "/") potencia}
+  Extended Termino() {
+    if (error_) return 1.0L;
+    Extended v = Potencia();
+    if (error_) return 1.0L;
+    while (actual_ == u'*' || actual_ == u'/') {
+      const char16_t op = actual_;
+      Leer();
+      const Extended b = Potencia();
+      v = op == u'*' ? Producto(v, b) : Cociente(v, b);
+      if (error_) return 1.0L;
+    }
+    return v;
+  }
+
+  Extended Producto(Extended a, Extended b) {
+    if (error_) return 1.0L;
+    return Comprobado(a * b);
+  }
+
+  Extended Cociente(Extended a, Extended b) {
+    if (error_) {
+      if (codigo_ == kCodigoDivisionCero) codigo_ = kCodigoDivisorInvalido;
+      return 1.0L;
+    }
+    if (std::fabs(b) <= kCasiCero) {
+      return Fallar(std::fabs(a) <= kCasiCero ? kCodigoCeroEntreCero : kCodigoDivisionCero);
+    }
+    return Comprobado(a / b);
+  }
+
+  // potencia = factorConSigno {"^" factorConSigno}, left to right
+  Extended Potencia() {
+    if (error_) return 1.0L;
+    Extended t = FactorConSigno();
+    if (error_) return 1.0L;
+    while (actual_ == u'^') {
+      Leer();
+      const Extended s = FactorConSigno();
+      if (error_) return 1.0L;
+      t = Elevar(t, s);
+      if (error_) return 1.0L;
+    }
+    return t;
+  }
+
+  // t^s through exp(s ln|t|), never by repeated products.
+  Extended Elevar(Extended t, Extended s) {
+    if (t != 0.0L && std::fabs(s * std::log(std::fabs(t))) > kLogaritmoMaximo) {
+      return Fallar(kCodigoDesbordamiento);
+    }
+    if (t > 0.0L) return std::exp(s * std::log(t));
+    if (t == 0.0L) return s > 0.0L ? 0.0L : Fallar(kCodigoFuncion);
+    const Extended magnitud = std::exp(s * std::log(-t));
+    if (s == std::trunc(s)) {
+      return std::trunc(s / 2.0L) != s / 2.0L ? -magnitud : magnitud;
+    }
+    return PotenciaFraccionaria(magnitud, s);
+  }
+
+  // A negative base to a non-integer s has a real value only when s is n/k
+  // with k odd: the positive power with the sign of (-1)^n.
+  Extended PotenciaFraccionaria(Extended magnitud, Extended s) {
+    for (int k = 2; k < kDenominadorMaximo; ++k) {
+      const Extended ks = static_cast<Extended>(k) * s;
+      if (std::fabs(std::trunc(ks) - ks) < kToleranciaFraccion) {
+        if (k % 2 == 0) return Fallar(kCodigoFuncion);
+        Extended n = std::trunc(ks);
+        if (n == 0.0L) n = 1.0L;
+        return std::fmod(n, 2.0L) != 0.0L ? -magnitud : magnitud;
+      }
+    }
+    return Fallar(kCodigoFuncion);
+  }
+
+  // factorConSigno = ["-"] factor
+  Extended FactorConSigno() {
+    if (error_) return 1.0L;
+    if (actual_ != u'-') return Factor();
+    Leer();
+    const Extended v = Factor();
+    return error_ ? 1.0L : -v;
+  }
+
+  // factor = numeral | "(" expresion [")"] | funcion factor
+  Extended Factor() {
+    if (error_) return 1.0L;
+    if (actual_ == u'.' || (actual_ >= u'0' && actual_ <= u'9')) return Numeral();
+    if (actual_ == u'(') {
+      const Nivel nivel(profundidad_);
+      Leer();
+      const Extended v = Expresion();
+      if (actual_ == u')') Leer();
+      return v;
+    }
+    return Funcion();
+  }
+
+  // numeral = {digit | "."}, with at most one "."
+  Extended Numeral() {
+    const size_t inicio = pos_;
+    int puntos = 0;
+    while (actual_ == u'.' || (actual_ >= u'0' && actual_ <= u'9')) {
+      if (actual_ == u'.') ++puntos;
+      Leer();
+    }
+    if (puntos >= 2) return Fallar(kCodigoSintaxis);
+    const size_t fin = pos_ > texto_.size() ? texto_.size() + 1 : pos_;
+    Texto numeral = texto_.substr(inicio - 1, fin - inicio);
+    std::erase(numeral, u' ');  // only in a text that skipped preparation
+    return LeerNumeral(numeral);
+  }
+
+  Extended Funcion() {
+    const std::u16string_view texto(texto_);
+    const std::u16string_view resto = pos_ > texto.size() ? u"" : texto.substr(pos_ - 1);
+    for (const auto& f : TablaDeFunciones()) {
+      if (resto.starts_with(f.Nombre)) return Aplicar(f);
+    }
+    return Fallar(kCodigoSintaxis);
+  }
+
+  // A failure in the argument or in the function drops the whole
+  // evaluation with code 5. The function also sees an argument that ended in
+  // error (its value is then 1).
+  Extended Aplicar(const EntradaFuncion& f) {
+    const Nivel nivel(profundidad_);
+    pos_ += f.Nombre.size() - 1;
+    Leer();
+    Extended v = 0.0L;
+    try {
+      v = f.Funcion(Factor());
+    } catch (...) {
+      codigo_ = kCodigoFuncion;
+      throw;
+    }
+    return error_ ? 1.0L : v;
+  }
+
+  const Texto& texto_;
+  bool& error_;
+  uint8_t& codigo_;
+  size_t pos_ = 0;
+  char16_t actual_ = kFin;
+  int profundidad_ = 0;
+};
+
+}  // namespace
+
+Extended EvaluarPreparada(const Texto& preparada, bool& Error, uint8_t& Codigo) {
+  Error = false;
+  Codigo = 0;
+  try {
+    return Evaluacion(preparada, Error, Codigo).Ejecutar();
+  } catch (const FalloNumerico&) {
+  } catch (const Abandono&) {
+  }
+  Error = true;
+  return 0.0L;
+}
+
+Extended EvaluarExpresion(const Texto& expresion, bool& Error, uint8_t& Codigo) {
+  Texto variables;
+  const Texto preparada = PrepararExpresion(expresion, variables, Error, Codigo);
+  if (Error) return 0.0L;
+  return EvaluarPreparada(preparada, Error, Codigo);
+}
+
+}  // namespace tessaru

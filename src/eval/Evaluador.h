@@ -1,0 +1,37 @@
+#pragma once
+// The one entry that turns a cell's text into a number.
+
+#include <cstdint>
+
+#include "numeric/Extended.h"
+#include "numeric/Texto.h"
+
+namespace tessaru {
+
+// Error codes left in Codigo (Error tells whether there was one at all).
+inline constexpr uint8_t kCodigoFuncion = 5;          // a function failed, or a power has no real value
+inline constexpr uint8_t kCodigoDivisionCero = 6;     // divisor within 1E-16 of zero
+inline constexpr uint8_t kCodigoSintaxis = 7;         // bad numeral, unknown factor, text left over
+inline constexpr uint8_t kCodigoCeroEntreCero = 11;   // divisor and dividend within 1E-16 of zero
+inline constexpr uint8_t kCodigoDivisorInvalido = 12; // the divisor itself divided by zero
+inline constexpr uint8_t kCodigoDesbordamiento = 25;  // overflow of an operator or a power
+// Codes 21 and 22 come from preparation (eval/Preparar.h).
+
+// Prepares and evaluates `expresion`. Never throws on any input.
+// On success Error is false and Codigo 0. On failure Error is set and:
+//  - codes 21, 22 (rejected by preparation) return 0;
+//  - an error a grammar level detects (5 from a power, 6, 7, 11, 12, 25)
+//    returns 1, except text left over (7), which returns the value of the
+//    complete expression read before it ("2,5" gives 2);
+//  - a failing function, a numeral too large for Extended, or nesting deeper
+//    than 1000 parentheses and functions abandons the evaluation: 0 is
+//    returned, with code 5 when a function application was involved, 0
+//    otherwise.
+// Some callers read the returned value without testing Error, so these
+// values matter.
+Extended EvaluarExpresion(const Texto& expresion, bool& Error, uint8_t& Codigo);
+
+// Evaluates a text that PrepararExpresion has already produced.
+Extended EvaluarPreparada(const Texto& preparada, bool& Error, uint8_t& Codigo);
+
+}  // namespace tessaru

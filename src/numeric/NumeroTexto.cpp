@@ -1,0 +1,226 @@
+#include "numeric/NumeroTexto.h"
+
+#include <array>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+#include "numeric/Aritmetica.h"
+
+namespace tessaru {
+
+namespace {
+
+constexpr int kSignificativas = 18;
+
+// A value as its first significant decimal digits: 0.d1d2d3... times
+// 10^(exponente + 1), that is d1 has the weight 10^exponente.
+struct Decimal {
+  bool negativo = false;
+  std::string digitos;
+  int exponente = 0;
+};
+
+// `cifras` significant digits of |x|, correctly rounded (std::to_chars is
+// locale-free).
+Decimal Descomponer(Extended x, int cifras) {
+  Decimal d;
+  d.negativo = x < 0.0L;
+  char buf[64];
+  const auto r =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, cifras - 1);
+  const std::string_view t(buf, static_cast<size_t>(r.ptr - buf));
+  const size_t e = t.find('e');
+  d.digitos.reserve(static_cast<size_t>(cifras));
+  for (size_t i = 0; i < e; ++i) {
+    if (t[i] != '.') d.digitos.push_back(t[i]);
+  }
+  int exponente = 0;
+  std::from_chars(t.data() + e + 2, t.data() + t.size(), exponente);
+  d.exponente = t[e + 1] == '-' ? -exponente : exponente;
+  return d;
+}
+
+// Rounds d to N decimals on its decimal digits, a first dropped digit of 5 or
+// more going away from zero. The digits kept may become empty (value 0).
+void RedondearADecimales(Decimal& d, int N) {
+  const int guardadas = d.exponente + N + 1;
+  if (guardadas >= static_cast<int>(d.digitos.size())) return;
+  const bool subir = guardadas >= 0 && d.digitos[static_cast<size_t>(guardadas)] >= '5';
+  d.digitos.resize(static_cast<size_t>(guardadas < 0 ? 0 : guardadas));
+  if (!subir) return;
+  size_t i = d.digitos.size();
+  while (i > 0 && d.digitos[i - 1] == '9') d.digitos[--i] = '0';
+  if (i > 0) {
+    ++d.digitos[i - 1];
+  } else {
+    d.digitos.insert(d.digitos.begin(), '1');
+    ++d.exponente;
+  }
+}
+
+// The digit of weight 10^peso, "0" outside the digits kept.
+char DigitoDePeso(const Decimal& d, int peso) {
+  const int i = d.exponente - peso;
+  if (i < 0 || i >= static_cast<int>(d.digitos.size())) return '0';
+  return d.digitos[static_cast<size_t>(i)];
+}
+
+// Fixed notation with exactly N decimals, no leading blanks.
+Texto Fija(Decimal d, int N) {
+  RedondearADecimales(d, N);
+  Texto s;
+  if (d.negativo) s.push_back(u'-');
+  for (int peso = d.exponente > 0 ? d.exponente : 0; peso >= 0; --peso) {
+    s.push_back(static_cast<char16_t>(DigitoDePeso(d, peso)));
+  }
+  if (N > 0) {
+    s.push_back(u'.');
+    for (int peso = -1; peso >= -N; --peso) s.push_back(static_cast<char16_t>(DigitoDePeso(d, peso)));
+  }
+  return s;
+}
+
+void QuitarCerosFinales(Texto& s) {
+  if (s.find(u'.') == Texto::npos) return;
+  while (!s.empty() && s.back() == u'0') s.pop_back();
+  if (!s.empty() && s.back() == u'.') s.pop_back();
+}
+
+Texto Mayusculas(Texto s) {
+  for (auto& c : s) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  }
+  return s;
+}
+
+constexpr std::array<Extended, 28> PotenciasDeDiez() {
+  std::array<Extended, 28> p{};
+  Extended v = 1.0L;
+  for (auto& x : p) {
+    x = v;
+    v *= 10.0L;
+  }
+  return p;
+}
+
+// Every power of ten up to 10^27 is exact in the 64-bit significand, so a
+// numeral of at most 19 significant digits and 27 decimals converts with a
+// single rounding: the correctly rounded quotient of two exact values.
+bool ConversionRapida(std::string_view cifras, size_t punto, Extended& valor) {
+  constexpr auto kPotencias = PotenciasDeDiez();
+  uint64_t entero = 0;
+  int significativas = 0;
+  int decimales = 0;
+  for (size_t i = 0; i < cifras.size(); ++i) {
+    if (i == punto) continue;
+    if (i > punto) ++decimales;
+    const auto dig = static_cast<uint64_t>(cifras[i] - '0');
+    if (entero != 0 || dig != 0) ++significativas;
+    if (significativas > 19 || decimales > 27) return false;
+    entero = entero * 10 + dig;
+  }
+  valor = static_cast<Extended>(entero) / kPotencias[static_cast<size_t>(decimales)];
+  return true;
+}
+
+// Below the normal range std::from_chars reports out of range; strtold_l in
+// the "C" locale still gives the correctly rounded denormal (or 0).
+Extended ConvertirDiminuto(const std::string& cifras) {
+  locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+  if (c == static_cast<locale_t>(0)) return 0.0L;
+  const Extended v = strtold_l(cifras.c_str(), nullptr, c);
+  freelocale(c);
+  return std::isfinite(v) ? v : 0.0L;
+}
+
+}  // namespace
+
+Texto RealATexto(Extended x, uint8_t N) {
+  const int decimales = N;
+  if (std::fabs(x) <= 1E20L) {
+    Texto s = Fija(Descomponer(x, kSignificativas), decimales);
+    QuitarCerosFinales(s);
+    return s;
+  }
+  // The "0.0000000000000000E+0000" template: 17 significant digits, one of
+  // them before the point; the mantissa is then written with N decimals.
+  Decimal mantisa = Descomponer(x, 17);
+  const int exponente = mantisa.exponente;
+  mantisa.exponente = 0;
+  mantisa.digitos.push_back('0');
+  Texto s = Fija(mantisa, decimales);
+  QuitarCerosFinales(s);
+  s += exponente < 0 ? u"E-" : u"E+";
+  s += DesdeAscii(std::to_string(exponente < 0 ? -exponente : exponente));
+  return s;
+}
+
+Texto ExponenteATexto(const Texto& texto) {
+  Texto u = Mayusculas(texto);
+  if (u.find(u'E') == Texto::npos) return texto;
+  std::erase(u, u' ');
+  const size_t e = u.find(u'E');
+  Texto mantisa = u.substr(0, e);
+  Texto exponente = u.substr(e + 1);
+  bool negativo = false;
+  if (!exponente.empty() && (exponente[0] == u'+' || exponente[0] == u'-')) {
+    negativo = exponente[0] == u'-';
+    exponente.erase(0, 1);
+  }
+  if (exponente.empty()) return texto;
+  for (char16_t c : exponente) {
+    if (c < u'0' || c > u'9') return texto;
+  }
+  const size_t primero = exponente.find_first_not_of(u'0');
+  exponente = primero == Texto::npos ? Texto(u"0") : exponente.substr(primero);
+  QuitarCerosFinales(mantisa);
+  return mantisa + (negativo ? u"*10^(-" : u"*10^(") + exponente + u")";
+}
+
+void PartirTexto(Texto texto, char16_t separador, Texto& Antes, Texto& Despues) {
+  const size_t p = texto.find(separador);
+  if (p == Texto::npos) {
+    Antes.clear();
+    Despues.clear();
+    return;
+  }
+  Antes = texto.substr(0, p);
+  Despues = texto.substr(p + 1);
+  const Texto solo(1, separador);
+  if (Antes == solo) Antes.clear();
+  if (Despues == solo) Despues.clear();
+}
+
+Extended LeerNumeral(std::u16string_view numeral) {
+  std::string cifras;
+  cifras.reserve(numeral.size() + 1);
+  size_t punto = std::string::npos;
+  bool hayDigitos = false;
+  for (char16_t c : numeral) {
+    if (c == u'.' && punto == std::string::npos) {
+      punto = cifras.size();
+    } else if (c < u'0' || c > u'9') {
+      throw FalloNumerico(TipoFallo::OperacionInvalida);
+    } else {
+      hayDigitos = true;
+    }
+    cifras.push_back(static_cast<char>(c));
+  }
+  if (!hayDigitos) return 0.0L;
+  Extended valor = 0.0L;
+  if (ConversionRapida(cifras, punto, valor)) return valor;
+  if (punto == 0) cifras.insert(cifras.begin(), '0');  // from_chars wants a digit first
+  const auto r = std::from_chars(cifras.data(), cifras.data() + cifras.size(), valor);
+  if (r.ec == std::errc()) return valor;
+  // Out of range: too large when a significant digit stands before the point.
+  const size_t fin = cifras.find('.');
+  const size_t primera = cifras.find_first_not_of('0');
+  if (primera != std::string::npos && primera < fin) throw FalloNumerico(TipoFallo::Desbordamiento);
+  return ConvertirDiminuto(cifras);
+}
+
+}  // namespace tessaru
