@@ -1,0 +1,316 @@
+#include "controls/ArchivoTexto.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "controls/Errores.h"
+#include "controls/ListaLineas.h"
+
+namespace tessaru {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::string Bytes(const fs::path& ruta) {
+  std::ifstream in(ruta, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Poner(const fs::path& ruta, const std::string& bytes) {
+  std::ofstream out(ruta, std::ios::binary);
+  out << bytes;
+}
+
+Texto T(const fs::path& ruta) { return DesdeUtf8(ruta.string()); }
+
+// A fresh folder per test, removed afterwards.
+class CarpetaTemporal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string plantilla = (fs::temp_directory_path() / "tessaru-controls-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
+    carpeta = plantilla;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(carpeta, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(carpeta, ec);
+  }
+  // Every entry of the folder, so a test can see that no temporary file
+  // was left behind.
+  std::vector<std::string> Contenido() const {
+    std::vector<std::string> nombres;
+    for (const auto& e : fs::directory_iterator(carpeta)) nombres.push_back(e.path().filename());
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+  }
+  fs::path carpeta;
+};
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+// ----------------------------------------------------------------- writing
+
+TEST_F(CarpetaTemporal, EscribeUtf8ConMarcaYCrLfTrasCadaLinea) {
+  const fs::path ruta = carpeta / "datos.dat";
+  EscribirLineas(T(ruta), {u"A;2;2;4;*Alma**", u"1", u"2", u"3", u"sen(pi)"});
+  EXPECT_EQ(Bytes(ruta), kBom + "A;2;2;4;*Alma**\r\n1\r\n2\r\n3\r\nsen(pi)\r\n");
+  EXPECT_THAT(Contenido(), ElementsAre("datos.dat"));
+}
+
+TEST_F(CarpetaTemporal, IdaYVueltaConservaCadaLinea) {
+  const std::vector<std::vector<Texto>> casos = {
+      {u"Generar el sistema (λI - A)X=0", u"π*2", u"Ecuación", u"€ ½ Ÿ"},
+      {u"", u"", u"x"},       // empty lines, also first and last
+      {u"solo una"},
+      {},                     // nothing: the file is the mark alone
+  };
+  const fs::path ruta = carpeta / "ida.txt";
+  for (const auto& lineas : casos) {
+    SCOPED_TRACE(lineas.size());
+    EscribirLineas(T(ruta), lineas);
+    EXPECT_EQ(LeerLineas(T(ruta)), lineas);
+  }
+  EXPECT_EQ(Bytes(ruta), kBom);
+}
+
+TEST_F(CarpetaTemporal, ReemplazaElArchivoAnteriorYConservaSusPermisos) {
+  const fs::path ruta = carpeta / "datos.dat";
+  Poner(ruta, "contenido anterior mucho más largo que el nuevo\r\n");
+  fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EscribirLineas(T(ruta), {u"nuevo"});
+  EXPECT_EQ(Bytes(ruta), kBom + "nuevo\r\n");
+  EXPECT_EQ(fs::status(ruta).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(CarpetaTemporal, EscribirPorUnEnlaceActualizaSuDestino) {
+  const fs::path real = carpeta / "real.dat";
+  const fs::path enlace = carpeta / "enlace.dat";
+  Poner(real, "viejo");
+  fs::create_symlink(real, enlace);
+  EscribirLineas(T(enlace), {u"nuevo"});
+  EXPECT_TRUE(fs::is_symlink(enlace));
+  EXPECT_EQ(Bytes(real), kBom + "nuevo\r\n");
+}
+
+TEST_F(CarpetaTemporal, EscrituraImposibleLanzaYNoTocaNada) {
+  const fs::path anterior = carpeta / "anterior.dat";
+  Poner(anterior, "intacto");
+  fs::permissions(anterior, fs::perms::owner_read | fs::perms::group_read);
+  fs::create_directory(carpeta / "subcarpeta");
+
+  struct Caso {
+    const char* que;
+    fs::path ruta;
+  };
+  const Caso casos[] = {
+      {"carpeta inexistente", carpeta / "no-existe" / "x.dat"},
+      {"el destino es una carpeta", carpeta / "subcarpeta"},
+      {"archivo de solo lectura", anterior},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    EXPECT_THROW(EscribirLineas(T(caso.ruta), {u"nuevo"}), ErrorArchivo);
+  }
+  EXPECT_EQ(Bytes(anterior), "intacto");
+  EXPECT_TRUE(fs::is_directory(carpeta / "subcarpeta"));
+  EXPECT_THAT(Contenido(), ElementsAre("anterior.dat", "subcarpeta"));
+}
+
+TEST_F(CarpetaTemporal, ElMensajeNombraElArchivoSinCarpeta) {
+  try {
+    EscribirLineas(T(carpeta / "no-existe" / "datos.dat"), {u"x"});
+    FAIL() << "no exception";
+  } catch (const ErrorArchivo& e) {
+    EXPECT_EQ(e.Mensaje(),
+              u"No se pudo escribir el archivo datos.dat: el archivo o la carpeta no existe");
+  }
+}
+
+TEST_F(CarpetaTemporal, CarpetaSinPermisoDeEscrituraDejaElAnteriorIntacto) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  const fs::path ruta = carpeta / "datos.dat";
+  Poner(ruta, "intacto");
+  fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_THROW(EscribirLineas(T(ruta), {u"nuevo"}), ErrorArchivo);
+  fs::permissions(carpeta, fs::perms::owner_all);
+  EXPECT_EQ(Bytes(ruta), "intacto");
+  EXPECT_THAT(Contenido(), ElementsAre("datos.dat"));
+}
+
+// A write that fails half-way (here: the process may not write files larger
+// than a few bytes, which even root cannot get around).
+TEST_F(CarpetaTemporal, FalloAMitadDeEscrituraDejaElAnteriorIntacto) {
+  const fs::path ruta = carpeta / "datos.dat";
+  Poner(ruta, "intacto");
+  struct rlimit antes {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  auto senalAntes = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit corto = antes;
+  corto.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &corto), 0);
+
+  const std::vector<Texto> muchas(100, u"una línea bastante larga");
+  EXPECT_THROW(EscribirLineas(T(ruta), muchas), ErrorArchivo);
+
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  ::signal(SIGXFSZ, senalAntes);
+  EXPECT_EQ(Bytes(ruta), "intacto");
+  EXPECT_THAT(Contenido(), ElementsAre("datos.dat"));
+}
+
+// ----------------------------------------------------------------- reading
+
+TEST(DecodificarLineas, MarcasYWindows1252) {
+  struct Caso {
+    const char* que;
+    std::string bytes;
+    std::vector<Texto> lineas;
+  };
+  const std::vector<Caso> casos = {
+      {"UTF-8 con marca", kBom + "A;1;1;16;*Alma**\r\nπ\r\n", {u"A;1;1;16;*Alma**", u"π"}},
+      {"UTF-8 con marca y bytes rotos", kBom + "a\xFF" "b", {u"a\uFFFDb"}},
+      {"UTF-16 LE", std::string("\xFF\xFE" "A\0;\0\xC0\x03\r\0\n\0" "1\0", 14),
+       {u"A;π", u"1"}},
+      {"UTF-16 BE", std::string("\xFE\xFF\0A\0;\x03\xC0\0\r\0\n\0" "1", 14), {u"A;π", u"1"}},
+      {"UTF-16 LE con un byte suelto al final", std::string("\xFF\xFE" "x\0y", 5),
+       {u"x\uFFFD"}},
+      {"Windows-1252", "Ecuaci\xF3n;\x80\x85\x9F\x8A", {u"Ecuación;€…ŸŠ"}},
+      {"Windows-1252, bytes sin definir", "\x81\x8D\x8F\x90\x9D", {u"\u0081\u008D\u008F\u0090\u009D"}},
+      {"UTF-8 sin marca se toma como Windows-1252", "\xCF\x80", {u"Ï€"}},
+      {"finales mezclados", "a\r\nb\nc\rd", {u"a", u"b", u"c", u"d"}},
+      {"última línea sin final", "a\nb", {u"a", u"b"}},
+      {"líneas vacías", "\r\n\r\n", {u"", u""}},
+      {"LF y luego CR son dos finales", "x\n\r", {u"x", u""}},
+      {"CR CR LF", "x\r\r\n", {u"x", u""}},
+      {"vacío", "", {}},
+      {"solo la marca", kBom, {}},
+      {"un NUL no corta", std::string("a\0b", 3), {Texto(u"a\0b", 3)}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    EXPECT_EQ(DecodificarLineas(caso.bytes), caso.lineas);
+  }
+}
+
+TEST(DecodificarLineas, TablaCompletaDeWindows1252) {
+  const char16_t esperado[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  for (int b = 0; b < 256; ++b) {
+    SCOPED_TRACE(b);
+    const char16_t c = DesdeWindows1252(static_cast<unsigned char>(b));
+    if (b >= 0x80 && b <= 0x9F) {
+      EXPECT_EQ(c, esperado[b - 0x80]);
+    } else {
+      EXPECT_EQ(c, static_cast<char16_t>(b));
+    }
+  }
+}
+
+TEST(DecodificarLineas, DemasiadasLineasSeRechazan) {
+  LimitesLectura limites;
+  limites.lineas = 3;
+  EXPECT_EQ(DecodificarLineas("a\nb\nc\n", limites).size(), 3u);
+  EXPECT_THROW(DecodificarLineas("a\nb\nc\nd", limites), ErrorArchivo);
+}
+
+TEST_F(CarpetaTemporal, LeeArchivosDeOtrosProgramas) {
+  const fs::path ruta = carpeta / "de-otro.txt";
+  Poner(ruta, "B;2;3;16;*Alma**\n1\r2\r\n3");
+  EXPECT_THAT(LeerLineas(T(ruta)), ElementsAre(u"B;2;3;16;*Alma**", u"1", u"2", u"3"));
+}
+
+TEST_F(CarpetaTemporal, LecturaImposibleOAbsurdaSeRechaza) {
+  fs::create_directory(carpeta / "subcarpeta");
+  ASSERT_EQ(::mkfifo((carpeta / "tubo").c_str(), 0600), 0);
+  Poner(carpeta / "grande.dat", std::string(2000, 'x'));
+  Poner(carpeta / "lineas.dat", std::string(200, '\n'));
+  LimitesLectura limites;
+  limites.bytes = 1000;
+  limites.lineas = 100;
+
+  struct Caso {
+    const char* que;
+    fs::path ruta;
+  };
+  const Caso casos[] = {
+      {"no existe", carpeta / "no-existe.dat"},
+      {"una carpeta", carpeta / "subcarpeta"},
+      {"una tubería (no debe colgarse)", carpeta / "tubo"},
+      {"demasiado grande", carpeta / "grande.dat"},
+      {"demasiadas líneas", carpeta / "lineas.dat"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    EXPECT_THROW(LeerLineas(T(caso.ruta), limites), ErrorArchivo);
+  }
+}
+
+TEST_F(CarpetaTemporal, ElLimitePorDefectoEsDe16MiB) {
+  const fs::path ruta = carpeta / "enorme.dat";
+  { std::ofstream(ruta, std::ios::binary).flush(); }
+  fs::resize_file(ruta, 16u * 1024u * 1024u + 1u);  // sparse: costs no disk
+  try {
+    LeerLineas(T(ruta));
+    FAIL() << "no exception";
+  } catch (const ErrorArchivo& e) {
+    EXPECT_EQ(e.Mensaje(), u"No se pudo leer el archivo enorme.dat: es demasiado grande (más de "
+                           u"16777216 bytes)");
+  }
+}
+
+// ----------------------------------------------------------------- helpers
+
+TEST_F(CarpetaTemporal, ArchivoExisteSoloParaArchivos) {
+  Poner(carpeta / "si.dat", "");
+  fs::create_directory(carpeta / "carpeta.dat");
+  EXPECT_TRUE(ArchivoExiste(T(carpeta / "si.dat")));
+  EXPECT_FALSE(ArchivoExiste(T(carpeta / "carpeta.dat")));
+  EXPECT_FALSE(ArchivoExiste(T(carpeta / "no.dat")));
+  EXPECT_FALSE(ArchivoExiste(u""));
+}
+
+TEST(NombreSinCarpeta, QuitaLaCarpeta) {
+  EXPECT_EQ(NombreSinCarpeta(u"/tmp/x/datos.dat"), u"datos.dat");
+  EXPECT_EQ(NombreSinCarpeta(u"Ecuación.txt"), u"Ecuación.txt");
+  EXPECT_EQ(NombreSinCarpeta(u"/tmp/x/"), u"");
+}
+
+TEST_F(CarpetaTemporal, ListaLineasGuardaYCarga) {
+  const Texto ruta = T(carpeta / "lista.dat");
+  ListaLineas salida;
+  salida.Add(u"-2;3;2;16;*SisLin**");
+  salida.Add(u"1");
+  salida.GuardarEnArchivo(ruta);
+  ListaLineas entrada;
+  entrada.CargarDeArchivo(ruta);
+  EXPECT_EQ(entrada.Lineas(), salida.Lineas());
+  EXPECT_EQ(entrada.Count(), 2);
+  EXPECT_EQ(entrada[1], u"1");
+  EXPECT_THROW(entrada[2], ErrorIndice);
+  EXPECT_THROW(entrada[-1], ErrorIndice);
+
+  // A failed load leaves the list as it was.
+  EXPECT_THROW(entrada.CargarDeArchivo(T(carpeta / "no-existe")), ErrorArchivo);
+  EXPECT_EQ(entrada.Count(), 2);
+  entrada.Clear();
+  EXPECT_TRUE(entrada.Vacia());
+}
+
+}  // namespace
+}  // namespace tessaru
