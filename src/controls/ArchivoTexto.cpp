@@ -60,17 +60,26 @@ Texto Nombre(const fs::path& ruta) { return DesdeUtf8(ruta.filename().string());
 
 Texto Causa(int err) {
   switch (err) {
-    case ENOENT: return u"el archivo o la carpeta no existe";
+    case ENOENT:
+      return u"el archivo o la carpeta no existe";
     case EACCES:
-    case EPERM: return u"permiso denegado";
-    case EROFS: return u"el disco es de solo lectura";
+    case EPERM:
+      return u"permiso denegado";
+    case EROFS:
+      return u"el disco es de solo lectura";
     case ENOSPC:
-    case EDQUOT: return u"no queda espacio en el disco";
-    case EFBIG: return u"el archivo es demasiado grande";
-    case EISDIR: return u"es una carpeta";
-    case ENOTDIR: return u"la carpeta no existe";
-    case ENAMETOOLONG: return u"el nombre es demasiado largo";
-    default: return u"error del sistema " + EnteroATexto(err);
+    case EDQUOT:
+      return u"no queda espacio en el disco";
+    case EFBIG:
+      return u"el archivo es demasiado grande";
+    case EISDIR:
+      return u"es una carpeta";
+    case ENOTDIR:
+      return u"la carpeta no existe";
+    case ENAMETOOLONG:
+      return u"el nombre es demasiado largo";
+    default:
+      return u"error del sistema " + EnteroATexto(err);
   }
 }
 
@@ -115,8 +124,8 @@ std::string LeerBytes(const fs::path& ruta, std::uintmax_t limite) {
   if (::fstat(fd.get(), &st) != 0) FallaLectura(ruta, Causa(errno));
   if (!S_ISREG(st.st_mode)) FallaLectura(ruta, u"no es un archivo de datos");
   if (static_cast<std::uintmax_t>(st.st_size) > limite) {
-    FallaLectura(ruta, u"es demasiado grande (más de " + EnteroATexto(static_cast<int64_t>(limite)) +
-                           u" bytes)");
+    FallaLectura(ruta, u"es demasiado grande (más de " +
+                           EnteroATexto(static_cast<int64_t>(limite)) + u" bytes)");
   }
   std::string bytes;
   std::array<char, 65536> bloque{};

@@ -12,17 +12,17 @@ namespace tessaru {
 
 // What part of a control's or window's state changed.
 enum class Aspecto {
-  Text,           // the text of an edit or a drop-down box
-  Seleccion,      // selection start/length or caret of a text control
-  SoloLectura,    // the read-only flag
-  Elementos,      // the entries of a drop-down box
-  Rango,          // the minimum or maximum of a spin edit
-  Celda,          // one cell of a table (col, row in the Cambio)
-  Tamano,         // RowCount or ColCount of a table
-  CeldaActual,    // the current cell of a table
-  EdicionEnSitio, // whether a table accepts in-place editing
-  Visible,        // a window was shown or hidden
-  Titulo,         // a window's caption
+  Text,            // the text of an edit or a drop-down box
+  Seleccion,       // selection start/length or caret of a text control
+  SoloLectura,     // the read-only flag
+  Elementos,       // the entries of a drop-down box
+  Rango,           // the minimum or maximum of a spin edit
+  Celda,           // one cell of a table (col, row in the Cambio)
+  Tamano,          // RowCount or ColCount of a table
+  CeldaActual,     // the current cell of a table
+  EdicionEnSitio,  // whether a table accepts in-place editing
+  Visible,         // a window was shown or hidden
+  Titulo,          // a window's caption
 };
 
 struct Cambio {

@@ -1,5 +1,3 @@
-#include "controls/ArchivoTexto.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/ArchivoTexto.h"
 #include "controls/Errores.h"
 #include "controls/ListaLineas.h"
 
@@ -73,9 +72,9 @@ TEST_F(CarpetaTemporal, EscribeUtf8ConMarcaYCrLfTrasCadaLinea) {
 TEST_F(CarpetaTemporal, IdaYVueltaConservaCadaLinea) {
   const std::vector<std::vector<Texto>> casos = {
       {u"Generar el sistema (λI - A)X=0", u"π*2", u"Ecuación", u"€ ½ Ÿ"},
-      {u"", u"", u"x"},       // empty lines, also first and last
+      {u"", u"", u"x"},  // empty lines, also first and last
       {u"solo una"},
-      {},                     // nothing: the file is the mark alone
+      {},  // nothing: the file is the mark alone
   };
   const fs::path ruta = carpeta / "ida.txt";
   for (const auto& lineas : casos) {
@@ -182,14 +181,30 @@ TEST(DecodificarLineas, MarcasYWindows1252) {
   };
   const std::vector<Caso> casos = {
       {"UTF-8 con marca", kBom + "A;1;1;16;*Alma**\r\nπ\r\n", {u"A;1;1;16;*Alma**", u"π"}},
-      {"UTF-8 con marca y bytes rotos", kBom + "a\xFF" "b", {u"a\uFFFDb"}},
-      {"UTF-16 LE", std::string("\xFF\xFE" "A\0;\0\xC0\x03\r\0\n\0" "1\0", 14),
+      {"UTF-8 con marca y bytes rotos",
+       kBom + "a\xFF"
+              "b",
+       {u"a\uFFFDb"}},
+      {"UTF-16 LE",
+       std::string("\xFF\xFE"
+                   "A\0;\0\xC0\x03\r\0\n\0"
+                   "1\0",
+                   14),
        {u"A;π", u"1"}},
-      {"UTF-16 BE", std::string("\xFE\xFF\0A\0;\x03\xC0\0\r\0\n\0" "1", 14), {u"A;π", u"1"}},
-      {"UTF-16 LE con un byte suelto al final", std::string("\xFF\xFE" "x\0y", 5),
+      {"UTF-16 BE",
+       std::string("\xFE\xFF\0A\0;\x03\xC0\0\r\0\n\0"
+                   "1",
+                   14),
+       {u"A;π", u"1"}},
+      {"UTF-16 LE con un byte suelto al final",
+       std::string("\xFF\xFE"
+                   "x\0y",
+                   5),
        {u"x\uFFFD"}},
       {"Windows-1252", "Ecuaci\xF3n;\x80\x85\x9F\x8A", {u"Ecuación;€…ŸŠ"}},
-      {"Windows-1252, bytes sin definir", "\x81\x8D\x8F\x90\x9D", {u"\u0081\u008D\u008F\u0090\u009D"}},
+      {"Windows-1252, bytes sin definir",
+       "\x81\x8D\x8F\x90\x9D",
+       {u"\u0081\u008D\u008F\u0090\u009D"}},
       {"UTF-8 sin marca se toma como Windows-1252", "\xCF\x80", {u"Ï€"}},
       {"finales mezclados", "a\r\nb\nc\rd", {u"a", u"b", u"c", u"d"}},
       {"última línea sin final", "a\nb", {u"a", u"b"}},
@@ -269,8 +284,9 @@ TEST_F(CarpetaTemporal, ElLimitePorDefectoEsDe16MiB) {
     LeerLineas(T(ruta));
     FAIL() << "no exception";
   } catch (const ErrorArchivo& e) {
-    EXPECT_EQ(e.Mensaje(), u"No se pudo leer el archivo enorme.dat: es demasiado grande (más de "
-                           u"16777216 bytes)");
+    EXPECT_EQ(e.Mensaje(),
+              u"No se pudo leer el archivo enorme.dat: es demasiado grande (más de "
+              u"16777216 bytes)");
   }
 }
 

@@ -46,12 +46,12 @@ TEST_F(EdicionConRegistro, PegarReemplazaLaSeleccionEnElCursor) {
     int32_t caret;
   };
   const Caso casos[] = {
-      {u"2*", 2, 0, u"sen(", u"2*sen(", 6},      // caret at the end
-      {u"2*", 0, 0, u"sen(", u"sen(2*", 4},      // caret at the start
-      {u"1+2+3", 2, 1, u"pi", u"1+pi+3", 4},     // a selection is replaced
-      {u"abc", 0, 3, u"π", u"π", 1},             // the whole text selected
-      {u"", 0, 0, u"Raiz(", u"Raiz(", 5},        // empty edit
-      {u"x", 1, 0, u"a\r\nb", u"xa", 2},         // only the first line of a paste
+      {u"2*", 2, 0, u"sen(", u"2*sen(", 6},   // caret at the end
+      {u"2*", 0, 0, u"sen(", u"sen(2*", 4},   // caret at the start
+      {u"1+2+3", 2, 1, u"pi", u"1+pi+3", 4},  // a selection is replaced
+      {u"abc", 0, 3, u"π", u"π", 1},          // the whole text selected
+      {u"", 0, 0, u"Raiz(", u"Raiz(", 5},     // empty edit
+      {u"x", 1, 0, u"a\r\nb", u"xa", 2},      // only the first line of a paste
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(AUtf8(caso.texto) + " <- " + AUtf8(caso.pegado));
@@ -142,8 +142,8 @@ TEST(EdicionNumerica, ValorEsElEnteroDelTextoOSuMinimo) {
     int32_t valor;
   };
   const Caso casos[] = {
-      {u"7", 7}, {u"16", 16}, {u"", 0}, {u"abc", 0}, {u"3.5", 0},
-      {u"25", 16},  // read as the nearest bound while the text still says 25
+      {u"7", 7},   {u"16", 16}, {u"", 0}, {u"abc", 0},
+      {u"3.5", 0}, {u"25", 16},  // read as the nearest bound while the text still says 25
       {u"-4", 0},
   };
   for (const auto& caso : casos) {
@@ -176,9 +176,9 @@ TEST(EdicionNumerica, AlSalirElValorFueraDeRangoVuelveAlRango) {
     EXPECT_EQ(spin.Text(), caso.alSalir);
   }
   // The window's exit handler already sees the value brought back.
-  EXPECT_THAT(eventos, ElementsAre("change 25", "change 16", "exit 16", "change -3", "change 0",
-                                   "exit 0", "change 12", "exit 12", "change x", "exit x",
-                                   "change ", "exit "));
+  EXPECT_THAT(eventos,
+              ElementsAre("change 25", "change 16", "exit 16", "change -3", "change 0", "exit 0",
+                          "change 12", "exit 12", "change x", "exit x", "change ", "exit "));
 }
 
 TEST(EdicionNumerica, SetValueYBotonesQuedanEnElRango) {
@@ -199,8 +199,8 @@ TEST(EdicionNumerica, SetValueYBotonesQuedanEnElRango) {
 
 TEST(ListaDesplegable, EntradasAgregadasEnOrdenSeMuestranOrdenadas) {
   ListaDesplegable box(u"ComboBox2");
-  for (const char16_t* e : {u"sen(", u"cos(", u"^", u"*", u"e", u"rad(", u"π", u"pi", u"Raiz(",
-                            u"(", u")"}) {
+  for (const char16_t* e :
+       {u"sen(", u"cos(", u"^", u"*", u"e", u"rad(", u"π", u"pi", u"Raiz(", u"(", u")"}) {
     box.Agregar(e);
   }
   EXPECT_THAT(box.Items(), ElementsAre(u"(", u")", u"*", u"^", u"cos(", u"e", u"pi", u"rad(",
@@ -213,9 +213,9 @@ TEST(ListaDesplegable, OrdenSinDistinguirMayusculas) {
                             u"Asignar(A=C)", u"Asignar(A=B)", u"Ángulo", u"Zeta"}) {
     box.Agregar(e);
   }
-  EXPECT_THAT(box.Items(), ElementsAre(u"Abre(Un Archivo)", u"asignar", u"Asignar(A=B)",
-                                       u"Asignar(A=C)", u"Borra(A)", u"Suma(A+B)", u"Zeta",
-                                       u"Ángulo"));
+  EXPECT_THAT(box.Items(),
+              ElementsAre(u"Abre(Un Archivo)", u"asignar", u"Asignar(A=B)", u"Asignar(A=C)",
+                          u"Borra(A)", u"Suma(A+B)", u"Zeta", u"Ángulo"));
   EXPECT_TRUE(AntesEnLista(u"ABC", u"abc"));  // ties broken by code unit, strictly
   EXPECT_FALSE(AntesEnLista(u"abc", u"ABC"));
 }

@@ -1,7 +1,6 @@
-#include "controls/Entero.h"
-
 #include <gtest/gtest.h>
 
+#include "controls/Entero.h"
 #include "controls/Errores.h"
 
 namespace tessaru {

@@ -68,8 +68,7 @@ TEST(Foco, SeleccionarUnaCeldaLlevaElFocoAlEditorYLuegoClickEnLaTabla) {
   v.FocoVentana().Enfocar(v.A);
   v.eventos.clear();
   v.A.UsuarioSelecciona(2, 3);
-  EXPECT_THAT(v.eventos,
-              ElementsAre("A select 2,3", "A exit", "Editor enter", "A click"));
+  EXPECT_THAT(v.eventos, ElementsAre("A select 2,3", "A exit", "Editor enter", "A click"));
   EXPECT_EQ(v.Editor.Text(), u"3+");
   EXPECT_TRUE(v.FocoVentana().Tiene(v.Editor));
   EXPECT_EQ(p.Focos().back(), &v.Editor);

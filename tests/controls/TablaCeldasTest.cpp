@@ -1,5 +1,3 @@
-#include "controls/TablaCeldas.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "controls/Errores.h"
+#include "controls/TablaCeldas.h"
 
 namespace tessaru {
 namespace {
@@ -135,10 +134,12 @@ TEST(TablaCeldas, BorrarTodoBorraTambienLoOculto) {
 TEST_F(TablaConRegistro, CambioDeCeldaDesdeCodigoAvisaSeleccionCambioYClick) {
   tabla.SetCol(3);
   // "select" sees the former current cell: it is raised before the move.
-  EXPECT_THAT(eventos, ElementsAre("select 3,1 (actual 1,1)", "cambio actual", "click (actual 3,1)"));
+  EXPECT_THAT(eventos,
+              ElementsAre("select 3,1 (actual 1,1)", "cambio actual", "click (actual 3,1)"));
   eventos.clear();
   tabla.SetRow(2);
-  EXPECT_THAT(eventos, ElementsAre("select 3,2 (actual 3,1)", "cambio actual", "click (actual 3,2)"));
+  EXPECT_THAT(eventos,
+              ElementsAre("select 3,2 (actual 3,1)", "cambio actual", "click (actual 3,2)"));
   EXPECT_EQ(tabla.Col(), 3);
   EXPECT_EQ(tabla.Row(), 2);
 }
@@ -151,7 +152,8 @@ TEST_F(TablaConRegistro, PonerLaCeldaActualDesdeCodigoNoHaceNada) {
 
 TEST_F(TablaConRegistro, SeleccionDelUsuarioIgualQueDesdeCodigo) {
   EXPECT_TRUE(tabla.UsuarioSelecciona(2, 4));
-  EXPECT_THAT(eventos, ElementsAre("select 2,4 (actual 1,1)", "cambio actual", "click (actual 2,4)"));
+  EXPECT_THAT(eventos,
+              ElementsAre("select 2,4 (actual 1,1)", "cambio actual", "click (actual 2,4)"));
   eventos.clear();
   // A click on the current cell is only a click.
   EXPECT_TRUE(tabla.UsuarioSelecciona(2, 4));
