@@ -1,0 +1,159 @@
+#pragma once
+// The systems window: one linear system held as an augmented matrix of
+// expression texts in the table StringGrid1, NEcuaciones rows by NColumnas
+// columns, of which the first NVariables hold coefficients and the rest
+// right-hand sides (" b", " b1", ...). Its buttons reduce the system, show
+// the determinant of the coefficient block and append an identity block; its
+// menu "&Archivos" clears, reads and writes systems and exports a block of
+// columns as a matrix file (through TBloqueForm).
+//
+// Use from the main window (the commands that generate a system):
+//   - set NEcuaciones, NVariables, NColumnas and the texts of the size edits
+//     MFilas, MVariables, MColumnas;
+//   - write the cells with StringGrid1.SetCells(c, r, texto) (texts outside
+//     the table's present extent are kept) and move its current cell with
+//     StringGrid1.SetCol / SetRow;
+//   - run MFilasExit (the size update) and FormActivate (show the window).
+// E1Click of the main window only calls FormActivate; the main window's
+// activation hides this window with Cerrar().
+//
+// Every handler is a public method with the handler's name; the constructor
+// wires the controls' events to them and runs FormCreate. Failures that the
+// window anticipates are boxes shown through the Plataforma; a size edit
+// that holds no integer throws ErrorConversion (controls/Errores.h) for the
+// view to report.
+
+#include <cstdint>
+#include <vector>
+
+#include "controls/Edicion.h"
+#include "controls/EdicionNumerica.h"
+#include "controls/ListaDesplegable.h"
+#include "controls/ListaLineas.h"
+#include "controls/TablaCeldas.h"
+#include "controls/Ventana.h"
+#include "numeric/Extended.h"
+#include "numeric/Texto.h"
+#include "systems/Geometria.h"
+
+namespace tessaru {
+
+class TBloqueForm;
+class TDeterminanteForm;
+
+// Whether a writer may go on with the file `ruta`: yes when it does not
+// exist, otherwise the user is asked "El archivo <name> ya existe, lo quiere
+// reemplazar? " and only Yes lets the writer go on.
+bool PuedeReemplazar(Plataforma& plataforma, const Texto& ruta);
+
+class TSistemaForm : public Ventana {
+ public:
+  // At most 10 equations; the column limit keeps a file header or a size
+  // edit from asking for millions of columns (10 equations with identity
+  // blocks appended stay far below it).
+  static constexpr int32_t kMaxEcuaciones = 10;
+  static constexpr int32_t kMaxColumnas = 1000;
+  // The filter lists of the file dialogs (the block export saves with the
+  // same list).
+  static constexpr const char16_t* kFiltroGuardar =
+      u"Archivo de Datos (*.dat)|*.dat|Archivo de Datos (*.txt)|*.txt|";
+  static constexpr const char16_t* kFiltroAbrir =
+      u"Archivo de Texto (*.dat)|*.dat|Archivo de Texto (*.txt)|*.txt|"
+      u"Todos los archivo (*.*)|*.*|";
+
+  // The dialogs are created before this window (start-up order); this window
+  // links itself to both.
+  TSistemaForm(Plataforma& plataforma, TDeterminanteForm& determinante, TBloqueForm& bloque);
+
+  // --- Controls ---
+  Edicion MFilas{u"MFilas"};                 // "Número de Ecuaciones"
+  Edicion MVariables{u"MVariables"};         // "Número de Variables"
+  Edicion MColumnas{u"MColumnas"};           // "Total de Columnas"
+  Edicion Editor{u"Editor"};                 // the data editor
+  ListaDesplegable ComboBox1{u"ComboBox1"};  // the function list
+  TablaCeldas StringGrid1{u"StringGrid1", 5, 6};
+  EdicionNumerica Decimal{u"Decimal", 0, 16};  // "Decimales"
+
+  // --- State ---
+  // True while the data cells show A as the last reduction rendered it; a
+  // change of decimals then renders A again.
+  bool AjusteDecimal = false;
+  bool ErrorD = false;  // outcome of the last ValidarSistema
+  int32_t AColx = 1;    // the cell the data editor edits
+  int32_t ARowy = 1;
+  Extended Det = 0.0L;  // the last determinant
+  TMatrices A;          // NEcuaciones x NColumnas values of the system
+  ListaLineas Salida;   // lines being written (also by the block dialog)
+  ListaLineas Entrada;  // lines being read
+  int32_t NEcuaciones = 4;
+  int32_t NVariables = 4;
+  int32_t NColumnas = 5;
+  // The file name last chosen in the open dialog; proposed by the save dialog.
+  Texto ArchivoAbierto;
+  // The window's rectangle, kept up to date by the view.
+  Geometria Rect{0, 0, 559, 208};
+
+  // --- Window ---
+  void FormCreate();
+  // Makes the window visible.
+  void FormActivate();
+
+  // --- Sizes and editing ---
+  // The size update, run when the focus leaves MFilas, MVariables or
+  // MColumnas, and by the commands that change the system's size.
+  void MFilasExit();
+  void MFilasClick();
+  void MVariablesClick();
+  void MColumnasClick();
+  void StringGrid1SelectCell(int32_t c, int32_t r, bool& permitir);
+  void StringGrid1SetEditText(int32_t c, int32_t r, const Texto& texto);
+  void StringGrid1DblClick();
+  void EditorChange();
+  void EditorDblClick();
+  void ComboBox1Click();
+
+  // --- Operations ---
+  void MatrizEscalonadaClick();
+  void EscalonReducidaClick();
+  void DeterClick();
+  void btnAgregaInClick();
+  void DecimalChange();
+
+  // --- Files ---
+  void Nuevo1Click();
+  void AbrirClick();
+  void GuardarClick();
+  void GuardarBloque1Click();
+
+  // The lines of the system file that "&Guardar" writes: the header
+  // -R;C;V;D;*SisLin** and then the R x C cell texts row by row.
+  std::vector<Texto> LineasSistema() const;
+  // The display text of x with the window's decimals.
+  Texto TextoNumero(Extended x) const;
+
+ private:
+  void RotularSistema();
+  void AjustarSistema();
+  // The size update and how it ended.
+  enum class Tamano { Ajustado, DemasiadasEcuaciones, DemasiadasColumnas };
+  Tamano ActualizarTamano();
+  void RestaurarEdicionesDeTamano(int32_t ecuaciones, int32_t variables, int32_t columnas);
+  void ValidarSistema(TablaCeldas& T);
+  void CopiarSistemaAMatriz();
+  void MostrarSistema();
+  void SeleccionarEdicion(Edicion& edicion);
+  // Steps shared by both reductions.
+  void Reducir(bool reducida);
+  // Validation and copy shared by the reductions and the determinant;
+  // false when a cell did not evaluate.
+  bool PrepararMatriz();
+  // The reading part of "&Abrir" once a file was chosen.
+  void LeerArchivo(const Texto& ruta);
+  void CargarSistema(int32_t ecuaciones, int32_t columnas, int32_t variables, int32_t decimales);
+  void LlenarDesdeEntrada();
+
+  TDeterminanteForm& determinante_;
+  TBloqueForm& bloque_;
+};
+
+}  // namespace tessaru
