@@ -1,0 +1,48 @@
+#pragma once
+// Helpers of the commands that evaluate expressions composed from cell
+// texts. Internal to the workbench.
+
+#include <cmath>
+#include <cstdint>
+
+#include "controls/TablaCeldas.h"
+#include "eval/Evaluador.h"
+#include "numeric/Extended.h"
+#include "numeric/Texto.h"
+
+namespace tessaru {
+
+// Evaluates a composed expression. False when the evaluator reports an error
+// (an overflow gives code 25 and the stand-in value 1, which must never
+// reach a cell).
+inline bool EvaluarCompuesta(const Texto& expresion, Extended& valor) {
+  bool error = false;
+  uint8_t codigo = 0;
+  valor = EvaluarExpresion(expresion, error, codigo);
+  return !error && std::isfinite(valor);
+}
+
+// Adds a term to a running sum; false when the sum overflows.
+inline bool SumarTermino(Extended& suma, Extended termino) {
+  const Extended s = suma + termino;
+  if (!std::isfinite(s)) return false;
+  suma = s;
+  return true;
+}
+
+// Element (r, c) of M, both counted from 1 as the data cells are.
+inline Extended& Elemento(TMatrices& M, int32_t r, int32_t c) {
+  return M[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
+}
+
+// Writes every element of valores into the data cell of the same place.
+template <typename Formato>
+void EscribirValores(TablaCeldas& T, TMatrices& valores, Formato formato) {
+  for (size_t i = 0; i < valores.size(); ++i) {
+    for (size_t j = 0; j < valores[i].size(); ++j) {
+      T.SetCells(static_cast<int32_t>(j + 1), static_cast<int32_t>(i + 1), formato(valores[i][j]));
+    }
+  }
+}
+
+}  // namespace tessaru

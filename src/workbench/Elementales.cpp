@@ -1,0 +1,249 @@
+// Sum, difference, multiple by t, transpose, assignment, zeros, blanks and
+// the identity pattern.
+//
+// The arithmetic does not add numbers read out of the cells: for every
+// result cell it evaluates an expression built from the operands' texts,
+// each in parentheses, so a cell may hold any expression the evaluator
+// accepts. The operands were validated first; a combined expression can
+// still fail (an overflow), and then C is left blank with a box instead of
+// showing the evaluator's stand-in value.
+
+#include "eval/Evaluador.h"
+#include "numeric/NumeroTexto.h"
+#include "workbench/Composicion.h"
+#include "workbench/MatricialForm.h"
+
+namespace tessaru {
+
+namespace {
+
+const Texto kMismoOrden = u"Las Matrices deben ser del mismo orden";
+
+bool MismoOrden(const TablaCeldas& X, const TablaCeldas& Y) {
+  return X.RowCount() == Y.RowCount() && X.ColCount() == Y.ColCount();
+}
+
+}  // namespace
+
+// --- Sum and difference ---
+
+void TMatricialForm::bSumar() {
+  const Texto& texto = ComboBox3.Text();
+  if (texto == u"Suma(A+B)") {
+    if (!MismoOrden(A, B)) {
+      Plat().MostrarError(kMismoOrden);
+      return;
+    }
+    ValidarTabla(A);
+    if (ErrorD) return;
+    ValidarTabla(B);
+    if (ErrorD) return;
+    LimpiarTabla(C);
+    if (!SumaTablas(A, B)) return;
+  }
+  for (auto [variante, T] : {std::pair{u"Suma(A+A)", &A}, std::pair{u"Suma(B+B)", &B}}) {
+    if (texto != variante) continue;
+    ValidarTabla(*T);
+    if (ErrorD) return;
+    LimpiarTabla(C);
+    if (!SumaTablas(*T, *T)) return;
+  }
+  EpilogoResultado();
+}
+
+void TMatricialForm::bResta() {
+  const Texto& texto = ComboBox3.Text();
+  if (texto == u"Resta(A-B)" || texto == u"Resta(B-A)") {
+    if (!MismoOrden(A, B)) {
+      Plat().MostrarError(kMismoOrden);
+      return;
+    }
+    ValidarTabla(A);
+    if (ErrorD) return;
+    ValidarTabla(B);
+    if (ErrorD) return;
+    LimpiarTabla(C);
+    const bool hecho = texto == u"Resta(A-B)" ? RestaTablas(A, B) : RestaTablas(B, A);
+    if (!hecho) return;
+  }
+  EpilogoResultado();
+}
+
+bool TMatricialForm::SumaTablas(const TablaCeldas& X, const TablaCeldas& Y) {
+  return CombinarTablas(X, Y, u")+(");
+}
+
+bool TMatricialForm::RestaTablas(const TablaCeldas& X, const TablaCeldas& Y) {
+  return CombinarTablas(X, Y, u")-(");
+}
+
+// Every value is computed before C changes, so a failure leaves C as it was
+// (blank) and its size untouched.
+bool TMatricialForm::CombinarTablas(const TablaCeldas& X, const TablaCeldas& Y,
+                                    const Texto& operador) {
+  const int32_t filas = X.RowCount() - 1;
+  const int32_t columnas = X.ColCount() - 1;
+  TMatrices valores;
+  Redimensionar(valores, filas, columnas);
+  for (int32_t r = 1; r <= filas; ++r) {
+    for (int32_t c = 1; c <= columnas; ++c) {
+      const Texto expresion = u"(" + X.Cells(c, r) + operador + Y.Cells(c, r) + u")";
+      if (!EvaluarCompuesta(expresion, Elemento(valores, r, c))) {
+        ExcedeRango();
+        return false;
+      }
+    }
+  }
+  C.SetRowCount(X.RowCount());
+  C.SetColCount(X.ColCount());
+  EscribirValores(C, valores, [this](Extended x) { return NumeroTexto(x); });
+  return true;
+}
+
+// --- Multiple by t ---
+
+void TMatricialForm::bMultiploEscalar() {
+  bool error = false;
+  uint8_t codigo = 0;
+  const Extended t = EvaluarExpresion(btnNumt.Text(), error, codigo);
+  if (error) {
+    Plat().MostrarError(u"Revise el valor asignado al n\u00FAmero t");
+    return;
+  }
+  const Texto& texto = ComboBox3.Text();
+  for (auto [variante, T] :
+       {std::pair{u"MultiploEscalar(tA)", &A}, std::pair{u"MultiploEscalar(tB)", &B}}) {
+    if (texto != variante) continue;
+    ValidarTabla(*T);
+    if (ErrorD) return;
+    LimpiarTabla(C);
+    if (!MultiploTabla(*T, t)) return;
+  }
+  EpilogoResultado();
+}
+
+// t enters every cell's expression as its 16-decimal text, built once.
+bool TMatricialForm::MultiploTabla(const TablaCeldas& X, Extended t) {
+  const Texto textoT = ExponenteATexto(RealATexto(t, 16));
+  const int32_t filas = X.RowCount() - 1;
+  const int32_t columnas = X.ColCount() - 1;
+  TMatrices valores;
+  Redimensionar(valores, filas, columnas);
+  for (int32_t r = 1; r <= filas; ++r) {
+    for (int32_t c = 1; c <= columnas; ++c) {
+      const Texto expresion = u"(" + X.Cells(c, r) + u")(" + textoT + u")";
+      if (!EvaluarCompuesta(expresion, Elemento(valores, r, c))) {
+        ExcedeRango();
+        return false;
+      }
+    }
+  }
+  C.SetRowCount(X.RowCount());
+  C.SetColCount(X.ColCount());
+  EscribirValores(C, valores, [this](Extended x) { return NumeroTexto(x); });
+  return true;
+}
+
+// --- Transpose ---
+
+void TMatricialForm::bTraspuesta() {
+  LimpiarTabla(C);
+  const Texto& texto = ComboBox3.Text();
+  if (texto == u"Traspuesta(A)") TrasponerTabla(A);
+  if (texto == u"Traspuesta(B)") TrasponerTabla(B);
+  EpilogoResultado();
+}
+
+// Texts move unchanged, expressions included.
+void TMatricialForm::TrasponerTabla(const TablaCeldas& X) {
+  C.SetRowCount(X.ColCount());
+  C.SetColCount(X.RowCount());
+  for (int32_t r = 1; r < X.RowCount(); ++r) {
+    for (int32_t c = 1; c < X.ColCount(); ++c) C.SetCells(r, c, X.Cells(c, r));
+  }
+}
+
+// --- Assignment ---
+
+void TMatricialForm::bAsignar() {
+  struct Variante {
+    std::u16string_view texto;
+    TablaCeldas* destino;
+    Edicion* filasDestino;
+    Edicion* columnasDestino;
+    const TablaCeldas* origen;
+    const Edicion* filasOrigen;
+    const Edicion* columnasOrigen;
+  };
+  const Variante variantes[] = {
+      {u"Asignar(A=C)", &A, &AFilas, &AColumnas, &C, &CFilas, &CColumnas},
+      {u"Asignar(B=C)", &B, &BFilas, &BColumnas, &C, &CFilas, &CColumnas},
+      {u"Asignar(A=B)", &A, &AFilas, &AColumnas, &B, &BFilas, &BColumnas},
+      {u"Asignar(B=A)", &B, &BFilas, &BColumnas, &A, &AFilas, &AColumnas},
+  };
+  for (const Variante& v : variantes) {
+    if (ComboBox3.Text() != v.texto) continue;
+    LimpiarTabla(*v.destino);
+    v.filasDestino->SetText(v.filasOrigen->Text());
+    v.columnasDestino->SetText(v.columnasOrigen->Text());
+    CopiarTabla(*v.destino, *v.origen);
+    RotularTabla(*v.destino);
+    return;
+  }
+}
+
+void TMatricialForm::CopiarTabla(TablaCeldas& Dest, const TablaCeldas& Src) {
+  Dest.SetRowCount(Src.RowCount());
+  Dest.SetColCount(Src.ColCount());
+  for (int32_t r = 1; r < Src.RowCount(); ++r) {
+    for (int32_t c = 1; c < Src.ColCount(); ++c) Dest.SetCells(c, r, Src.Cells(c, r));
+  }
+}
+
+// --- Zeros, blanks, identity ---
+
+void TMatricialForm::bCero() {
+  const Texto& texto = ComboBox3.Text();
+  if (texto == u"Cero(A)") CerosTabla(A);
+  if (texto == u"Cero(B)") CerosTabla(B);
+  if (texto == u"Cero(C)") {
+    CerosTabla(C);
+    CopiarAMatriz(C, Resultado);
+  }
+}
+
+void TMatricialForm::bBorra() {
+  const Texto& texto = ComboBox3.Text();
+  if (texto == u"Borra(A)") LimpiarTabla(A);
+  if (texto == u"Borra(B)") LimpiarTabla(B);
+  if (texto == u"Borra(C)") {
+    LimpiarTabla(C);
+    CopiarAMatriz(C, Resultado);  // a blank reads as 0
+  }
+}
+
+void TMatricialForm::bIdentidad() {
+  const Texto& texto = ComboBox3.Text();
+  for (auto [variante, T] : {std::pair{u"Identidad(A)", &A}, std::pair{u"Identidad(B)", &B}}) {
+    if (texto != variante) continue;
+    if (T->ColCount() != T->RowCount()) {
+      Plat().MostrarError(u"La matriz debe ser cuadrada");
+      return;
+    }
+    IdentidadTabla(*T);
+  }
+}
+
+void TMatricialForm::CerosTabla(TablaCeldas& T) {
+  for (int32_t r = 1; r < T.RowCount(); ++r) {
+    for (int32_t c = 1; c < T.ColCount(); ++c) T.SetCells(c, r, u"0");
+  }
+}
+
+void TMatricialForm::IdentidadTabla(TablaCeldas& T) {
+  for (int32_t r = 1; r < T.RowCount(); ++r) {
+    for (int32_t c = 1; c < T.ColCount(); ++c) T.SetCells(c, r, c == r ? u"1" : u"0");
+  }
+}
+
+}  // namespace tessaru

@@ -1,0 +1,203 @@
+#pragma once
+// TMatricialForm: the main window's logic. Tables A and B hold the operands,
+// C the result; the size edits, the data editor, the function list, the
+// numbers t and k, the decimals and the operation box sit around them.
+//
+// The constructor builds the controls, wires each control's events to the
+// handler of the same name below, and runs FormCreate, so a new window is in
+// its start-up state. A view (or a test) then acts on the controls through
+// their Usuario* entry points, or calls the handlers directly.
+//
+// Expected failures are boxes shown through the Plataforma. A failure that
+// no command anticipates throws an ErrorInesperado (controls/Errores.h),
+// which the view or the command-line tool reports.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "controls/Edicion.h"
+#include "controls/EdicionNumerica.h"
+#include "controls/ListaDesplegable.h"
+#include "controls/ListaLineas.h"
+#include "controls/TablaCeldas.h"
+#include "controls/Ventana.h"
+#include "numeric/Extended.h"
+#include "numeric/Texto.h"
+#include "workbench/SeparadorProceso.h"
+
+namespace tessaru {
+
+class TMatricialForm : public Ventana {
+ public:
+  // separador: the desktop's decimal-separator setting, saved in
+  // SeparadorDecimal at start-up and forced to "."; null keeps a private
+  // in-memory setting (the command-line tool and tests).
+  explicit TMatricialForm(Plataforma& plataforma, SeparadorProceso* separador = nullptr);
+  TMatricialForm(const TMatricialForm&) = delete;
+  TMatricialForm& operator=(const TMatricialForm&) = delete;
+
+  // The systems window, shown by E1Click and hidden by FormActivate. May be
+  // null (nothing is shown then).
+  void SetVentanaSistemas(Ventana* sistemas) { sistemas_ = sistemas; }
+
+  // --- Controls ---
+  TablaCeldas A{u"A", 5, 4};
+  TablaCeldas B{u"B", 5, 4};
+  TablaCeldas C{u"C", 5, 4};
+  Edicion AFilas{u"AFilas"};
+  Edicion AColumnas{u"AColumnas"};
+  Edicion BFilas{u"BFilas"};
+  Edicion BColumnas{u"BColumnas"};
+  Edicion CFilas{u"CFilas"};
+  Edicion CColumnas{u"CColumnas"};
+  Edicion Editor{u"Editor"};
+  ListaDesplegable ComboBox2{u"ComboBox2"};
+  EdicionNumerica Exponente{u"Exponente", 0, 50};
+  Edicion btnNumt{u"btnNumt"};
+  ListaDesplegable ComboBox3{u"ComboBox3"};
+  EdicionNumerica Decimal{u"Decimal", 0, 16};
+
+  // --- State ---
+  int32_t AColx = 1;      // column of the cell last selected in A or B
+  int32_t ARowy = 1;      // its row
+  int32_t Seleccion = 0;  // edit target: 0 none, 1 A, 2 B, 3 the t edit
+  TMatrices D;            // work matrix of the determinant
+  ListaLineas Salida;     // lines of a file being written; empty between uses
+  ListaLineas Entrada;    // lines of a file being read; empty between uses
+  char16_t SeparadorDecimal = u'.';  // the desktop's separator before start-up
+  bool ErrorD = false;    // the last ValidarTabla found a bad cell
+  TMatrices Resultado;    // the numbers behind what C shows
+
+  // --- Window and menu handlers ---
+  void FormCreate();
+  void FormActivate();
+  void E1Click();
+  // Puts the desktop's decimal separator back as it was before start-up; the
+  // exit command runs it before the program ends.
+  void RestaurarSeparadorDecimal();
+
+  // --- Size edits ---
+  void AFilasClick();
+  void AColumnasClick();
+  void BFilasClick();
+  void BColumnasClick();
+  void AFilasExit();
+  void BFilasExit();
+
+  // --- Tables ---
+  void ASelectCell(int32_t ACol, int32_t ARow, bool& CanSelect);
+  void BSelectCell(int32_t ACol, int32_t ARow, bool& CanSelect);
+  void AClick();
+  void BClick();
+  void AExit();
+  void BExit();
+  void ASetEditText(int32_t ACol, int32_t ARow, const Texto& Value);
+  void BSetEditText(int32_t ACol, int32_t ARow, const Texto& Value);
+  // A key pressed in A, in B or in the window itself.
+  void AKeyPress(char16_t& Key);
+  void ADblClick();
+  void BDblClick();
+  void CDblClick();
+
+  // --- Editing aids and parameters ---
+  void EditorChange();
+  void EditorDblClick();
+  void ComboBox2Click();
+  void btnNumtClick();
+  void btnNumtChange();
+  void btnNumtExit();
+  void DecimalChange();
+
+  // --- Operation box and "&Aplicar" ---
+  void btnAplicarClick();
+  void ComboBox3Change();
+  void ComboBox3Click();
+  void ComboBox3KeyPress(char16_t& Key);
+
+  // --- Commands (each reads the operation box's text) ---
+  void bSumar();
+  void bResta();
+  void bMultiploEscalar();
+  void bTraspuesta();
+  void bAsignar();
+  void bCero();
+  void bBorra();
+  void bIdentidad();
+  void ProEscalar();
+  void bProductoMatricial();
+  void Vectorial();
+  void bDeterminante();
+  void bInversa();
+  void bPotencia();
+
+  // --- Matrix files ---
+  void Guardar1Click();
+  void Abrir1Click();
+  // The lines a save of table "A", "B" or "C" writes: the header, then the
+  // cells row by row. Shows an error box and gives nullopt when the table's
+  // size edits do not hold usable counts. Saving and the command-line tool
+  // both use it, so they cannot differ.
+  std::optional<std::vector<Texto>> LineasDeMatriz(const Texto& nombre);
+
+  // --- Table operations ---
+  void LimpiarTabla(TablaCeldas& T);
+  void ValidarTabla(TablaCeldas& T);
+  void RotularTabla(TablaCeldas& T);
+  void IniciarTabla(TablaCeldas& T) { RotularTabla(T); }
+  void CopiarAMatriz(const TablaCeldas& T, TMatrices& M);
+  void CopyTablaAMatriz(TMatrices& M, const TablaCeldas& T, int32_t& Filas, int32_t& Columnas);
+  // Returns false after the box "Error desconocido" (a value with no text).
+  bool CopyMatrizATabla(TablaCeldas& T, const TMatrices& M, int32_t Filas, int32_t Columnas);
+  void MostrarResultado();
+  void SeleccionarEdicion(ControlTexto& E);
+  // The four closing steps of most commands: C's size into its edits, C's
+  // headers, and Resultado read back from C.
+  void EpilogoResultado();
+
+  // The decimals in use (the Decimal spin edit).
+  uint8_t Decimales() const;
+  // The text a computed value gets in a cell: with the current decimals and
+  // an exponent the evaluator can read back.
+  Texto NumeroTexto(Extended x) const;
+
+ private:
+  void ConectarEventos();
+  void ConectarTabla(TablaCeldas& T, void (TMatricialForm::*exit)(),
+                     void (TMatricialForm::*dblClick)());
+  void RedimensionarTabla(TablaCeldas& T, Edicion& filas, Edicion& columnas, char16_t por);
+  void SeleccionarCelda(TablaCeldas& T, int32_t seleccion, int32_t c, int32_t r);
+  void BorrarCSiOperandoNombra(char16_t tabla);
+
+  // Dispatch.
+  bool EjecutarTextoDeMenu(const Texto& texto);
+
+  // Private operations of the commands. Those that compute return false
+  // when a value overflows (the box has been shown and C left blank).
+  bool SumaTablas(const TablaCeldas& X, const TablaCeldas& Y);
+  bool RestaTablas(const TablaCeldas& X, const TablaCeldas& Y);
+  bool MultiploTabla(const TablaCeldas& X, Extended t);
+  bool CombinarTablas(const TablaCeldas& X, const TablaCeldas& Y, const Texto& operador);
+  void TrasponerTabla(const TablaCeldas& X);
+  void CopiarTabla(TablaCeldas& Dest, const TablaCeldas& Src);
+  void CerosTabla(TablaCeldas& T);
+  void IdentidadTabla(TablaCeldas& T);
+  bool ProductoEscalarTablas(const TablaCeldas& X, const TablaCeldas& Y);
+  bool ProductoTablas(const TablaCeldas& X, const TablaCeldas& Y);
+  bool ProductoVectorialTablas(const TablaCeldas& X, const TablaCeldas& Y);
+  Extended ValorDeterminante(int32_t& n);
+  void InversaTabla(const TablaCeldas& X);
+  void PotenciaTabla(const TablaCeldas& X);
+  void ExcedeRango();
+
+  // Files.
+  void CargarMatriz(const Texto& ruta);
+  void LlenarTabla(TablaCeldas& T, int32_t filas, int32_t columnas);
+
+  Ventana* sistemas_ = nullptr;
+  SeparadorEnMemoria separadorPropio_;
+  SeparadorProceso& separador_;
+  Texto ultimoAbierto_;  // the name last chosen in the open dialog
+};
+
+}  // namespace tessaru

@@ -1,0 +1,136 @@
+// Reading, writing, validating and labelling the cell tables.
+
+#include <cmath>
+
+#include "controls/Entero.h"
+#include "eval/Evaluador.h"
+#include "numeric/NumeroTexto.h"
+#include "workbench/MatricialForm.h"
+
+namespace tessaru {
+
+namespace {
+
+Extended Valor(const Texto& texto) {
+  bool error = false;
+  uint8_t codigo = 0;
+  return EvaluarExpresion(texto, error, codigo);
+}
+
+}  // namespace
+
+uint8_t TMatricialForm::Decimales() const { return static_cast<uint8_t>(Decimal.Value()); }
+
+Texto TMatricialForm::NumeroTexto(Extended x) const {
+  return ExponenteATexto(RealATexto(x, Decimales()));
+}
+
+// A single blank, not the empty text: a blanked cell still shows as written.
+void TMatricialForm::LimpiarTabla(TablaCeldas& T) {
+  for (int32_t r = 1; r < T.RowCount(); ++r) {
+    for (int32_t c = 1; c < T.ColCount(); ++c) T.SetCells(c, r, u" ");
+  }
+}
+
+void TMatricialForm::ValidarTabla(TablaCeldas& T) {
+  ErrorD = false;
+  for (int32_t r = 1; r < T.RowCount(); ++r) {
+    for (int32_t c = 1; c < T.ColCount(); ++c) {
+      bool error = false;
+      uint8_t codigo = 0;
+      EvaluarExpresion(T.Cells(c, r), error, codigo);
+      if (!error) continue;
+      Plat().MostrarError(u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," +
+                          EnteroATexto(c) + u"]");
+      // Column first, then row: for A and B each move binds the data editor.
+      T.SetCol(c);
+      T.SetRow(r);
+      ErrorD = true;
+      return;
+    }
+  }
+}
+
+void TMatricialForm::RotularTabla(TablaCeldas& T) {
+  for (int32_t c = 1; c < T.ColCount(); ++c) {
+    T.SetCells(c, 0, u" " + T.Name() + EnteroATexto(c));
+  }
+  for (int32_t r = 1; r < T.RowCount(); ++r) T.SetCells(0, r, u" " + EnteroATexto(r));
+  T.SetCells(0, 0, T.Name());
+}
+
+// The evaluator's flag is not consulted: callers that need clean input
+// validate the table first.
+void TMatricialForm::CopiarAMatriz(const TablaCeldas& T, TMatrices& M) {
+  const int32_t filas = T.RowCount() - 1;
+  const int32_t columnas = T.ColCount() - 1;
+  Redimensionar(M, filas, columnas);
+  for (int32_t r = 1; r <= filas; ++r) {
+    for (int32_t c = 1; c <= columnas; ++c) {
+      M[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] = Valor(T.Cells(c, r));
+    }
+  }
+}
+
+void TMatricialForm::CopyTablaAMatriz(TMatrices& M, const TablaCeldas& T, int32_t& Filas,
+                                      int32_t& Columnas) {
+  CopiarAMatriz(T, M);
+  Filas = T.RowCount() - 1;
+  Columnas = T.ColCount() - 1;
+}
+
+// A value with no text (not finite) stops the writing: the cells already
+// written keep their new texts, the others their old ones.
+bool TMatricialForm::CopyMatrizATabla(TablaCeldas& T, const TMatrices& M, int32_t Filas,
+                                      int32_t Columnas) {
+  T.SetRowCount(Filas + 1);
+  T.SetColCount(Columnas + 1);
+  for (int32_t r = 1; r <= Filas; ++r) {
+    for (int32_t c = 1; c <= Columnas; ++c) {
+      const auto i = static_cast<size_t>(r - 1);
+      const auto j = static_cast<size_t>(c - 1);
+      if (i >= M.size() || j >= M[i].size() || !std::isfinite(M[i][j])) {
+        Plat().MostrarError(u"Error desconocido");
+        return false;
+      }
+      T.SetCells(c, r, NumeroTexto(M[i][j]));
+    }
+  }
+  return true;
+}
+
+void TMatricialForm::MostrarResultado() {
+  for (int32_t r = 1; r < C.RowCount(); ++r) {
+    const auto i = static_cast<size_t>(r - 1);
+    if (i >= Resultado.size()) return;
+    for (int32_t c = 1; c < C.ColCount(); ++c) {
+      const auto j = static_cast<size_t>(c - 1);
+      if (j >= Resultado[i].size()) break;
+      if (!std::isfinite(Resultado[i][j])) {
+        Plat().MostrarError(u"Error desconocido");
+        return;
+      }
+      C.SetCells(c, r, NumeroTexto(Resultado[i][j]));
+    }
+  }
+}
+
+void TMatricialForm::SeleccionarEdicion(ControlTexto& E) {
+  E.SetSelStart(0);
+  E.SetSelLength(static_cast<int32_t>(E.Text().size()));
+  FocoVentana().Enfocar(E);
+}
+
+void TMatricialForm::EpilogoResultado() {
+  CFilas.SetText(EnteroATexto(C.RowCount() - 1));
+  CColumnas.SetText(EnteroATexto(C.ColCount() - 1));
+  RotularTabla(C);
+  CopiarAMatriz(C, Resultado);
+}
+
+void TMatricialForm::ExcedeRango() {
+  LimpiarTabla(C);
+  Plat().MostrarError(u"El resultado excede el rango num\u00E9rico");
+}
+
+}  // namespace tessaru
