@@ -1,0 +1,26 @@
+# Checks that the build produced a complete manual: a PDF with its header, its end marker
+# and a plausible number of pages (a truncated or empty file fails).
+# Usage: cmake -DPDF=<ruta> -P ComprobarPdf.cmake
+
+if(NOT EXISTS "${PDF}")
+  message(FATAL_ERROR "No se generó el manual: ${PDF}")
+endif()
+file(SIZE "${PDF}" tamano)
+if(tamano LESS 20000)
+  message(FATAL_ERROR "El manual ${PDF} es demasiado pequeño (${tamano} bytes)")
+endif()
+file(READ "${PDF}" cabecera LIMIT 8)
+if(NOT cabecera MATCHES "^%PDF-")
+  message(FATAL_ERROR "${PDF} no empieza como un PDF: '${cabecera}'")
+endif()
+math(EXPR desde "${tamano} - 16")
+file(READ "${PDF}" cola OFFSET ${desde})
+if(NOT cola MATCHES "%%EOF")
+  message(FATAL_ERROR "${PDF} está incompleto: falta la marca final %%EOF")
+endif()
+file(STRINGS "${PDF}" paginas REGEX "/Type /Page$")
+list(LENGTH paginas numero)
+if(numero LESS 15)
+  message(FATAL_ERROR "${PDF} tiene solo ${numero} páginas")
+endif()
+message(STATUS "Manual correcto: ${tamano} bytes, ${numero} páginas")
