@@ -27,8 +27,10 @@ enum class Aspecto {
 
 struct Cambio {
   Aspecto aspecto;
-  int32_t col = -1;  // only for Aspecto::Celda
-  int32_t row = -1;  // only for Aspecto::Celda
+  // For Aspecto::Celda: the cell that changed; -1 in both means that any
+  // cell may have changed (re-read them all).
+  int32_t col = -1;
+  int32_t row = -1;
 };
 
 using Observador = std::function<void(const Cambio&)>;

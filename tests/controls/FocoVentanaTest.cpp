@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/Controles.h"
 #include "controls/Edicion.h"
 #include "controls/Errores.h"
 #include "controls/Foco.h"
