@@ -42,4 +42,9 @@ void Ventana::UsuarioCierra() {
   PonerVisible(false);
 }
 
+char16_t Ventana::UsuarioTecla(char16_t tecla) {
+  if (OnKeyPress) OnKeyPress(tecla);
+  return tecla;
+}
+
 }  // namespace tessaru

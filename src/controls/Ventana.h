@@ -13,6 +13,8 @@
 // Mostrar/Cerrar/MostrarModal update Visible (notifying Aspecto::Visible)
 // and then ask the Plataforma to show or hide the real window.
 
+#include <functional>
+
 #include "controls/Foco.h"
 #include "controls/Observable.h"
 #include "controls/Plataforma.h"
@@ -46,6 +48,11 @@ class Ventana : public Observable {
   // The view reports that the user closed the real window (its close box):
   // Visible becomes false without asking the Plataforma to hide it again.
   void UsuarioCierra();
+
+  // A key the window itself receives (no control of it took the key).
+  // OnKeyPress may change it or swallow it (0); returns the key after it.
+  std::function<void(char16_t& tecla)> OnKeyPress;
+  char16_t UsuarioTecla(char16_t tecla);
 
   Foco& FocoVentana() { return foco_; }
   Plataforma& Plat() { return plataforma_; }

@@ -161,6 +161,14 @@ TEST(Ventana, Titulo) {
   EXPECT_EQ(avisos, 1);
 }
 
+TEST(Ventana, TeclaDeLaVentanaPasaPorSuOnKeyPress) {
+  PlataformaFalsa p;
+  VentanaDePrueba v(p);
+  EXPECT_EQ(v.UsuarioTecla(u'a'), u'a');  // no handler: unchanged
+  v.OnKeyPress = [](char16_t& k) { k = 0; };
+  EXPECT_EQ(v.UsuarioTecla(u'a'), 0);
+}
+
 TEST(PlataformaFalsa, ContestaDelGuionYRegistraCadaCaja) {
   PlataformaFalsa p;
   p.Responder(Respuesta::Si);
