@@ -190,3 +190,55 @@ TEST(RaicesPolinomio, RaicesConocidasHastaGrado20) {
 
 }  // namespace
 }  // namespace tessaru
+
+namespace tessaru {
+namespace {
+
+TEST(RaicesPolinomio, RaizMultipleSinConvergerDaMenos4) {
+  // (x - 1)^20: near the twenty-fold root the polynomial is rounding noise,
+  // no attempt converges, and P keeps the coefficients.
+  const TMatrices original = Columna(Polinomio(std::vector<Extended>(20, 1.0L), {}));
+  TMatrices P = original;
+  EXPECT_EQ(RaicesNoLocalizada, RaicesPolinomio(P, 20));
+  EsperarIgual(original, P);
+}
+
+TEST(RaicesPolinomio, ParteRealExactamenteCeroEsComplejaSiHayParteImaginaria) {
+  // The polish of x^4 - 1 and x^3 + x ends on x = 0 exactly for ±i: those
+  // roots are removed as a conjugate pair, and the real ones stay real.
+  const struct {
+    const char* nombre;
+    TMatrices P;
+    int32_t reales;
+  } casos[] = {
+      {"x^4 - 1", Columna({1, 0, 0, 0, -1}), 2},
+      {"x^3 + x", Columna({1, 0, 1, 0}), 1},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    TMatrices P = caso.P;
+    const int32_t n = Grado(caso.P);
+    ASSERT_EQ(RaicesEncontradas, RaicesPolinomio(P, n));
+    ASSERT_EQ(static_cast<size_t>(n), P.size());
+    int32_t reales = 0;
+    for (int32_t i = 0; i < n; ++i) {
+      if (P[i][1] == 0.0L) {
+        ++reales;
+        const Extended m = std::fabs(P[i][0]);  // the real roots are 0 and ±1
+        EXPECT_TRUE(m == 0.0L || std::fabs(m - 1.0L) <= 1e-15L) << P[i][0];
+        continue;
+      }
+      // A complex root is followed by its conjugate.
+      ASSERT_LT(i + 1, n);
+      EXPECT_EQ(0.0L, P[i][0]);
+      EXPECT_EQ(P[i][0], P[i + 1][0]);
+      EXPECT_EQ(-P[i][1], P[i + 1][1]);
+      EXPECT_PRED_FORMAT3(prueba::Cerca, 1.0L, std::fabs(P[i][1]), 1e-15L);
+      ++i;
+    }
+    EXPECT_EQ(caso.reales, reales);
+  }
+}
+
+}  // namespace
+}  // namespace tessaru
