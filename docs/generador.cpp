@@ -290,16 +290,18 @@ struct Titulo {
 void InsertarEntrada(QTextCursor& cursor, const Titulo& titulo, qreal ancho) {
   QTextBlockFormat bloque;
   bloque.setHeadingLevel(0);
-  bloque.setLeftMargin(Pt(titulo.nivel == 1 ? 0 : 14));
   bloque.setTopMargin(Pt(titulo.nivel == 1 ? 6 : 1));
-  const qreal tope = PixelesAUnidades(ancho) - 1;
-  bloque.setTabPositions({QTextOption::Tab(tope, QTextOption::RightTab)});
+  // Sections are indented with em spaces rather than a block margin, which would shift the
+  // right tab stop of their page numbers away from the edge.
+  bloque.setTabPositions({QTextOption::Tab(PixelesAUnidades(ancho) - 1, QTextOption::RightTab)});
   QTextCharFormat letra;
   letra.setFontPointSize(titulo.nivel == 1 ? 11.0 : kLetraBase);
   letra.setFontWeight(titulo.nivel == 1 ? QFont::Bold : QFont::Normal);
   cursor.insertBlock(bloque, letra);
-  cursor.insertText(titulo.texto + QLatin1Char('\t') + QString(kLargoMarcador, QLatin1Char('0')),
-                    letra);
+  const QString sangria = titulo.nivel == 1 ? QString() : QStringLiteral("\u2003\u2003");
+  cursor.insertText(
+      sangria + titulo.texto + QLatin1Char('\t') + QString(kLargoMarcador, QLatin1Char('0')),
+      letra);
 }
 
 void InsertarIndice(QTextDocument& documento, const Pagina& pagina) {
