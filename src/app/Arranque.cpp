@@ -1,0 +1,48 @@
+#include "app/Arranque.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "app/AboutBox.h"
+#include "app/Conversion.h"
+
+// Resources of a static library are registered by hand.
+static void RegistrarRecursos() { Q_INIT_RESOURCE(recursos); }
+
+namespace tessaru {
+
+bool PrepararAplicacion(QApplication& app) {
+  RegistrarRecursos();
+  auto* traductor = new QTranslator(&app);
+  const bool cargado =
+      traductor->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (cargado) {
+    QApplication::installTranslator(traductor);
+  } else {
+    delete traductor;
+  }
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessaru/tessaru.png")));
+  QApplication::setApplicationName(AQString(TituloDeEsteEjecutable()));
+  QApplication::setApplicationVersion(QStringLiteral("1.2"));
+  QApplication::setDesktopFileName(QStringLiteral("tessaru"));
+  return cargado;
+}
+
+Texto TituloDeEsteEjecutable() {
+  return TituloAplicacion(ATexto(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+}
+
+QString RutaDocumentacion(const QString& carpetaEjecutable) {
+  const QString propia =
+      QDir(carpetaEjecutable).filePath(QStringLiteral("Documentación/Tessaru.pdf"));
+  if (QFileInfo::exists(propia)) return propia;
+  const QString instalada = QDir::cleanPath(
+      QDir(carpetaEjecutable).filePath(QStringLiteral("../share/tessaru/Documentación/Tessaru.pdf")));
+  return QFileInfo::exists(instalada) ? instalada : propia;
+}
+
+}  // namespace tessaru

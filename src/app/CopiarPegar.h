@@ -1,0 +1,31 @@
+#pragma once
+// Copying a range of cells to the clipboard and pasting a block of text into
+// a table, in the form spreadsheets exchange: one line per row, cells
+// separated by tabs (or, when the text holds no tab, by ";").
+//
+// Toolkit-free: the table view calls these with the clipboard's text.
+
+#include <cstdint>
+#include <vector>
+
+#include "controls/TablaCeldas.h"
+#include "numeric/Texto.h"
+
+namespace tessaru {
+
+// The texts of columns c1..c2 and rows r1..r2 (inclusive, any order), tabs
+// between cells and "\n" between rows, no line end after the last row.
+Texto TextoDeRango(const TablaCeldas& tabla, int32_t c1, int32_t r1, int32_t c2, int32_t r2);
+
+// The rows and cells of a pasted text. Lines end at CR LF, LF or CR; one
+// empty last line (the text ended with a line end) is not a row.
+std::vector<std::vector<Texto>> PartirPegado(const Texto& texto);
+
+// Pastes the text into the table from its current cell rightwards and
+// downwards. Cells beyond the table's data extent are dropped. Each cell is
+// written as an in-place edit (UsuarioEdita), so the window hears of it as
+// of a user's typing; a table that takes no in-place edits changes nothing.
+// Returns the number of cells written.
+int32_t PegarEnTabla(TablaCeldas& tabla, const Texto& texto);
+
+}  // namespace tessaru

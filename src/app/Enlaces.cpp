@@ -1,0 +1,264 @@
+#include "app/Enlaces.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "app/Conversion.h"
+#include "app/PlataformaQt.h"
+#include "app/Proteger.h"
+
+namespace tessaru {
+
+namespace {
+
+constexpr char16_t kRetroceso = 8;
+
+// Hands a widget's focus to the window's Foco.
+class FiltroFoco : public QObject {
+ public:
+  FiltroFoco(Ventana& ventana, Plataforma& plataforma, Control& control, QObject* parent)
+      : QObject(parent), ventana_(ventana), plataforma_(plataforma), control_(control) {}
+
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::FocusIn) {
+      Proteger(plataforma_, [this] { ventana_.FocoVentana().Enfocar(control_); });
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+
+ private:
+  Ventana& ventana_;
+  Plataforma& plataforma_;
+  Control& control_;
+};
+
+// A control for a widget that has none in the model (a button).
+class Sustituto : public QObject {
+ public:
+  Sustituto(const QString& nombre, QObject* parent) : QObject(parent), control(ATexto(nombre)) {}
+  Control control;
+};
+
+// The selection of a line edit as the model counts it: start and length,
+// the caret at the selection's end.
+std::pair<int32_t, int32_t> SeleccionDe(const QLineEdit* linea) {
+  if (!linea->hasSelectedText()) return {linea->cursorPosition(), 0};
+  return {linea->selectionStart(), linea->selectionLength()};
+}
+
+// Keeps a QLineEdit and a ControlTexto showing the same text, selection and
+// read-only flag, and passes typing, clicks and double clicks to the model.
+class EnlaceTexto : public QObject {
+ public:
+  EnlaceTexto(PlataformaQt& plataforma, ControlTexto& control, QLineEdit* linea, bool clics)
+      : QObject(linea), plataforma_(plataforma), control_(control), linea_(linea), clics_(clics) {
+    handle_ = control_.Observar([this](const Cambio& cambio) { Mostrar(cambio.aspecto); });
+    connect(linea_, &QLineEdit::textEdited, this, [this](const QString& texto) {
+      if (aplicando_) return;
+      Proteger(plataforma_, [&] { control_.UsuarioEdita(ATexto(texto), linea_->cursorPosition()); });
+    });
+    connect(linea_, &QLineEdit::selectionChanged, this, [this] { LeerSeleccion(); });
+    connect(linea_, &QLineEdit::cursorPositionChanged, this, [this] { LeerSeleccion(); });
+    linea_->installEventFilter(this);
+    MostrarTodo();
+  }
+  ~EnlaceTexto() override { control_.DejarDeObservar(handle_); }
+
+  // Also receives the keys of a composite widget (spin box, combo box) that
+  // may see them before its line edit.
+  void EscucharTeclas(QWidget* widget) { widget->installEventFilter(this); }
+
+  void MostrarTodo() {
+    Mostrar(Aspecto::SoloLectura);
+    Mostrar(Aspecto::Text);
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    switch (evento->type()) {
+      case QEvent::KeyPress:
+        return Tecla(static_cast<QKeyEvent*>(evento));
+      case QEvent::MouseButtonRelease:
+        if (clics_ && objeto == linea_ &&
+            static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+          Proteger(plataforma_, [this] { control_.UsuarioClick(); });
+        }
+        break;
+      case QEvent::MouseButtonDblClick:
+        if (objeto == linea_) Proteger(plataforma_, [this] { control_.UsuarioDobleClick(); });
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+
+ private:
+  void Mostrar(Aspecto aspecto) {
+    aplicando_ = true;
+    switch (aspecto) {
+      case Aspecto::Text:
+        if (linea_->text() != AQString(control_.Text())) linea_->setText(AQString(control_.Text()));
+        AplicarSeleccion();
+        break;
+      case Aspecto::Seleccion:
+        AplicarSeleccion();
+        break;
+      case Aspecto::SoloLectura:
+        linea_->setReadOnly(control_.ReadOnly());
+        break;
+      default:
+        break;
+    }
+    aplicando_ = false;
+  }
+
+  void AplicarSeleccion() {
+    if (SeleccionDe(linea_) == std::make_pair(control_.SelStart(), control_.SelLength())) return;
+    if (control_.SelLength() > 0) {
+      linea_->setSelection(control_.SelStart(), control_.SelLength());
+    } else {
+      linea_->setCursorPosition(control_.SelStart());
+    }
+  }
+
+  void LeerSeleccion() {
+    if (aplicando_) return;
+    const auto [inicio, largo] = SeleccionDe(linea_);
+    if (inicio == control_.SelStart() && largo == control_.SelLength()) return;
+    Proteger(plataforma_, [&] { control_.UsuarioSelecciona(inicio, largo); });
+  }
+
+  // A typed character goes to the model, which runs the window's key handler
+  // and types it (or refuses it, as the digits-only edits do). Keys with
+  // Ctrl or Alt, and editing keys other than backspace, stay with Qt, whose
+  // edits report their changes through textEdited.
+  bool Tecla(QKeyEvent* tecla) {
+    if (tecla == ultimaTecla_ && tecla->timestamp() == ultimoInstante_) return manejada_;
+    ultimaTecla_ = tecla;
+    ultimoInstante_ = tecla->timestamp();
+    manejada_ = false;
+    if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+      return false;
+    }
+    if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab) return false;
+    const QString texto = tecla->text();
+    if (texto.size() != 1 || texto[0].unicode() == 127) return false;
+    const char16_t caracter = texto[0].unicode();
+    LeerSeleccion();
+    char16_t resultado = caracter;
+    Proteger(plataforma_, [&] { resultado = control_.UsuarioTecla(caracter); });
+    manejada_ = caracter >= u' ' || caracter == kRetroceso || resultado == 0;
+    return manejada_;
+  }
+
+  PlataformaQt& plataforma_;
+  ControlTexto& control_;
+  QLineEdit* linea_;
+  bool clics_;
+  int handle_ = 0;
+  bool aplicando_ = false;
+  const QKeyEvent* ultimaTecla_ = nullptr;
+  quint64 ultimoInstante_ = 0;
+  bool manejada_ = false;
+};
+
+void EscucharFoco(Ventana& ventana, PlataformaQt& plataforma, Control& control, QWidget* widget) {
+  widget->installEventFilter(new FiltroFoco(ventana, plataforma, control, widget));
+}
+
+// The entries of the box as the model holds them (already sorted), the entry
+// equal to the text current, and the model's text in the edit.
+class EnlaceLista : public QObject {
+ public:
+  EnlaceLista(PlataformaQt& plataforma, ListaDesplegable& control, QComboBox* caja)
+      : QObject(caja), plataforma_(plataforma), control_(control), caja_(caja) {
+    handle_ = control_.Observar([this](const Cambio& cambio) {
+      if (cambio.aspecto == Aspecto::Elementos) MostrarElementos();
+    });
+    connect(caja_, &QComboBox::activated, this, [this](int indice) {
+      Proteger(plataforma_, [&] { control_.UsuarioElige(indice); });
+    });
+    MostrarElementos();
+  }
+  ~EnlaceLista() override { control_.DejarDeObservar(handle_); }
+
+ private:
+  void MostrarElementos() {
+    const QSignalBlocker bloqueo(caja_);
+    const QString texto = AQString(control_.Text());
+    caja_->clear();
+    for (const Texto& entrada : control_.Items()) caja_->addItem(AQString(entrada));
+    caja_->setCurrentIndex(control_.ItemIndex());
+    caja_->setEditText(texto);
+  }
+
+  PlataformaQt& plataforma_;
+  ListaDesplegable& control_;
+  QComboBox* caja_;
+  int handle_ = 0;
+};
+
+}  // namespace
+
+CajaNumerica::CajaNumerica(QWidget* parent) : QAbstractSpinBox(parent) {
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+  setKeyboardTracking(true);
+}
+
+void CajaNumerica::stepBy(int pasos) {
+  if (AlPaso) AlPaso(pasos);
+}
+
+QValidator::State CajaNumerica::validate(QString&, int&) const {
+  // The model decides what the text may hold.
+  return QValidator::Acceptable;
+}
+
+QAbstractSpinBox::StepEnabled CajaNumerica::stepEnabled() const {
+  return StepUpEnabled | StepDownEnabled;
+}
+
+void Enlazar(Ventana& ventana, PlataformaQt& plataforma, ControlTexto& control, QLineEdit* linea) {
+  new EnlaceTexto(plataforma, control, linea, true);
+  EscucharFoco(ventana, plataforma, control, linea);
+  plataforma.Vincular(control, linea);
+}
+
+void Enlazar(Ventana& ventana, PlataformaQt& plataforma, EdicionNumerica& control,
+             CajaNumerica* caja) {
+  auto* enlace = new EnlaceTexto(plataforma, control, caja->Linea(), true);
+  enlace->EscucharTeclas(caja);
+  caja->AlPaso = [&plataforma, &control](int pasos) {
+    Proteger(plataforma, [&] {
+      for (int i = 0; i < pasos; ++i) control.UsuarioSube();
+      for (int i = 0; i > pasos; --i) control.UsuarioBaja();
+    });
+  };
+  EscucharFoco(ventana, plataforma, control, caja);
+  EscucharFoco(ventana, plataforma, control, caja->Linea());
+  plataforma.Vincular(control, caja);
+}
+
+void Enlazar(Ventana& ventana, PlataformaQt& plataforma, ListaDesplegable& control,
+             QComboBox* caja) {
+  caja->setEditable(true);
+  caja->setInsertPolicy(QComboBox::NoInsert);
+  caja->setCompleter(nullptr);
+  new EnlaceLista(plataforma, control, caja);
+  // Choosing an entry is the box's click; a click in its edit is not.
+  auto* enlace = new EnlaceTexto(plataforma, control, caja->lineEdit(), false);
+  enlace->EscucharTeclas(caja);
+  EscucharFoco(ventana, plataforma, control, caja);
+  EscucharFoco(ventana, plataforma, control, caja->lineEdit());
+  plataforma.Vincular(control, caja);
+}
+
+void EnlazarFoco(Ventana& ventana, PlataformaQt& plataforma, QWidget* widget) {
+  auto* sustituto = new Sustituto(widget->objectName(), widget);
+  EscucharFoco(ventana, plataforma, sustituto->control, widget);
+}
+
+}  // namespace tessaru

@@ -1,0 +1,30 @@
+#pragma once
+// The look shared by the windows: the platform's own sans font at the sizes
+// the windows were designed for, bold where the layout asks for it, and the
+// 3D-light colour (QPalette::Midlight) behind the controls and in the fixed
+// cells of the tables.
+
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace tessaru {
+
+// The font of a window: the platform's sans font, 11 pixels high.
+QFont FuenteVentana();
+// The same, bold and one step larger: table cells, size edits, buttons.
+QFont FuenteNegrita();
+
+// Gives the window the 3D-light background and its font.
+void AplicarEstiloVentana(QWidget* ventana);
+
+// A label above a control, in a widget of their own.
+QWidget* ConEtiqueta(const QString& etiqueta, QWidget* control, QLabel** creada = nullptr);
+
+// A size edit: digits only (the model filters keys), centred bold text.
+void EstiloEdicionTamano(QLineEdit* edicion);
+
+}  // namespace tessaru

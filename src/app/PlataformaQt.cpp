@@ -1,0 +1,166 @@
+#include "app/PlataformaQt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "app/Conversion.h"
+#include "app/Dialogos.h"
+#include "controls/Ventana.h"
+
+namespace tessaru {
+
+namespace {
+// Boxes belong to the window the user is working in, so that they stay above
+// it and come back to it.
+QWidget* Dueno() { return QApplication::activeWindow(); }
+
+QString TituloCaja(const char* tipo) { return QString::fromUtf8(tipo); }
+}  // namespace
+
+void PlataformaQt::Vincular(Control& control, QWidget* widget) { controles_[&control] = widget; }
+
+void PlataformaQt::Vincular(Ventana& ventana, QWidget* widget) { ventanas_[&ventana] = widget; }
+
+QWidget* PlataformaQt::WidgetDe(const Control& control) const {
+  const auto it = controles_.find(&control);
+  return it == controles_.end() ? nullptr : it->second.data();
+}
+
+QWidget* PlataformaQt::WidgetDe(const Ventana& ventana) const {
+  const auto it = ventanas_.find(&ventana);
+  return it == ventanas_.end() ? nullptr : it->second.data();
+}
+
+QAbstractButton* PlataformaQt::Ejecutar(QMessageBox& caja) {
+  if (ganchos_.caja) return ganchos_.caja(caja);
+  caja.exec();
+  return caja.clickedButton();
+}
+
+void PlataformaQt::MostrarError(const Texto& texto) {
+  QMessageBox caja(QMessageBox::Critical, TituloCaja("Error"), AQString(texto), QMessageBox::Ok,
+                   Dueno());
+  Ejecutar(caja);
+}
+
+void PlataformaQt::MostrarInformacion(const Texto& texto) {
+  QMessageBox caja(QMessageBox::Information, TituloCaja("Información"), AQString(texto),
+                   QMessageBox::Ok, Dueno());
+  Ejecutar(caja);
+}
+
+Respuesta PlataformaQt::Preguntar(const Texto& texto) {
+  QMessageBox caja(QMessageBox::Question, TituloCaja("Confirmación"), AQString(texto),
+                   QMessageBox::Yes | QMessageBox::No, Dueno());
+  caja.setDefaultButton(QMessageBox::No);
+  caja.setEscapeButton(QMessageBox::No);
+  QAbstractButton* pulsado = Ejecutar(caja);
+  // Closing the box without a button answers No.
+  return pulsado != nullptr && pulsado == caja.button(QMessageBox::Yes) ? Respuesta::Si
+                                                                       : Respuesta::No;
+}
+
+std::optional<QString> PlataformaQt::Ejecutar(QFileDialog& dialogo) {
+  if (ganchos_.dialogo) return ganchos_.dialogo(dialogo);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return dialogo.selectedFiles().constFirst();
+}
+
+std::optional<Texto> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedido, bool guardar) {
+  QFileDialog dialogo(Dueno());
+  dialogo.setWindowTitle(guardar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
+  dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // The windows ask about replacing a file themselves.
+  dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialogo.setNameFilters(FiltrosQt(pedido.filtro));
+  if (guardar) dialogo.setDefaultSuffix(QStringLiteral("dat"));
+  if (!pedido.nombrePropuesto.empty()) {
+    const QFileInfo propuesto(AQString(pedido.nombrePropuesto));
+    if (!propuesto.path().isEmpty() && propuesto.dir().exists()) {
+      dialogo.setDirectory(propuesto.absolutePath());
+    }
+    dialogo.selectFile(propuesto.fileName());
+  }
+  auto elegido = Ejecutar(dialogo);
+  if (!elegido || elegido->isEmpty()) return std::nullopt;
+  return ATexto(guardar ? ConExtensionDat(*elegido) : *elegido);
+}
+
+std::optional<Texto> PlataformaQt::ElegirArchivoAbrir(const PedidoArchivo& pedido) {
+  return ElegirArchivo(pedido, false);
+}
+
+std::optional<Texto> PlataformaQt::ElegirArchivoGuardar(const PedidoArchivo& pedido) {
+  return ElegirArchivo(pedido, true);
+}
+
+void PlataformaQt::PonerPortapapeles(const Texto& texto) {
+  QApplication::clipboard()->setText(AQString(texto));
+}
+
+Texto PlataformaQt::LeerPortapapeles() { return ATexto(QApplication::clipboard()->text()); }
+
+void PlataformaQt::Enfocar(Control& control) {
+  if (QWidget* widget = WidgetDe(control)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void PlataformaQt::MostrarVentana(Ventana& ventana) {
+  QWidget* widget = WidgetDe(ventana);
+  if (widget == nullptr) return;
+  widget->show();
+  widget->raise();
+  widget->activateWindow();
+}
+
+void PlataformaQt::OcultarVentana(Ventana& ventana) {
+  QWidget* widget = WidgetDe(ventana);
+  if (widget == nullptr) return;
+  // Hiding a dialog also ends its modal loop.
+  if (auto* dialogo = qobject_cast<QDialog*>(widget)) {
+    dialogo->done(QDialog::Rejected);
+  } else {
+    widget->hide();
+  }
+}
+
+void PlataformaQt::MostrarModal(Ventana& ventana) {
+  QWidget* widget = WidgetDe(ventana);
+  if (widget == nullptr) return;
+  if (ganchos_.modal) {
+    widget->show();
+    ganchos_.modal(ventana, *widget);
+    if (widget->isVisible()) widget->hide();
+    return;
+  }
+  if (auto* dialogo = qobject_cast<QDialog*>(widget)) {
+    dialogo->exec();
+    return;
+  }
+  // A plain widget shown modally: a local loop that ends when it is hidden.
+  widget->setWindowModality(Qt::ApplicationModal);
+  widget->show();
+  QEventLoop bucle;
+  while (widget->isVisible()) bucle.processEvents(QEventLoop::WaitForMoreEvents);
+  widget->setWindowModality(Qt::NonModal);
+}
+
+void PlataformaQt::AbrirDocumento(const Texto& ruta) {
+  // Neither a missing document nor a missing viewer is reported.
+  try {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(AQString(ruta)));
+  } catch (...) {
+  }
+}
+
+}  // namespace tessaru

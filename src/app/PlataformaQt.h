@@ -1,0 +1,75 @@
+#pragma once
+// The Plataforma of the desktop program: Qt message boxes, file dialogs, the
+// system clipboard, and the real widgets that the models' controls and
+// windows are bound to.
+//
+// Each view registers its widgets (Vincular) so that the models' focus moves
+// and show/hide requests reach the right QWidget. Tests install Ganchos to
+// answer boxes, dialogs and modal windows instead of waiting for a user; the
+// boxes and dialogs are still built exactly as a user would see them and are
+// handed to the hook before they would run.
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "controls/Plataforma.h"
+
+class QAbstractButton;
+class QFileDialog;
+class QMessageBox;
+
+namespace tessaru {
+
+class PlataformaQt : public Plataforma {
+ public:
+  struct Ganchos {
+    // Receives the built box instead of running it; returns the button the
+    // user pressed, or nullptr for a box closed without a button.
+    std::function<QAbstractButton*(QMessageBox&)> caja;
+    // Receives the built dialog instead of running it; returns the chosen
+    // file (as typed) or nullopt for a cancelled dialog.
+    std::function<std::optional<QString>(QFileDialog&)> dialogo;
+    // Runs while a window is shown modally, in place of the modal loop; the
+    // window is closed afterwards if the hook left it open.
+    std::function<void(Ventana&, QWidget&)> modal;
+  };
+
+  PlataformaQt() = default;
+  PlataformaQt(const PlataformaQt&) = delete;
+  PlataformaQt& operator=(const PlataformaQt&) = delete;
+
+  void Vincular(Control& control, QWidget* widget);
+  void Vincular(Ventana& ventana, QWidget* widget);
+  QWidget* WidgetDe(const Control& control) const;
+  QWidget* WidgetDe(const Ventana& ventana) const;
+
+  void PonerGanchos(Ganchos ganchos) { ganchos_ = std::move(ganchos); }
+
+  // --- Plataforma ---
+  void MostrarError(const Texto& texto) override;
+  void MostrarInformacion(const Texto& texto) override;
+  Respuesta Preguntar(const Texto& texto) override;
+  std::optional<Texto> ElegirArchivoAbrir(const PedidoArchivo& pedido) override;
+  std::optional<Texto> ElegirArchivoGuardar(const PedidoArchivo& pedido) override;
+  void PonerPortapapeles(const Texto& texto) override;
+  Texto LeerPortapapeles() override;
+  void Enfocar(Control& control) override;
+  void MostrarVentana(Ventana& ventana) override;
+  void OcultarVentana(Ventana& ventana) override;
+  void MostrarModal(Ventana& ventana) override;
+  void AbrirDocumento(const Texto& ruta) override;
+
+ private:
+  QAbstractButton* Ejecutar(QMessageBox& caja);
+  std::optional<QString> Ejecutar(QFileDialog& dialogo);
+  std::optional<Texto> ElegirArchivo(const PedidoArchivo& pedido, bool guardar);
+
+  std::map<const Control*, QPointer<QWidget>> controles_;
+  std::map<const Ventana*, QPointer<QWidget>> ventanas_;
+  Ganchos ganchos_;
+};
+
+}  // namespace tessaru

@@ -1,0 +1,78 @@
+#pragma once
+// The desktop program as a whole: the Qt Plataforma, the five windows
+// created in start-up order (TMatricialForm, TDeterminanteForm, TBloqueForm,
+// TSistemaForm, TAboutBox) and their views, and the commands that belong to
+// the program rather than to a window: exit, documentation and about.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "app/AboutBox.h"
+#include "app/PlataformaQt.h"
+#include "app/SeparadorLocale.h"
+#include "systems/TBloqueForm.h"
+#include "systems/TDeterminanteForm.h"
+#include "systems/TSistemaForm.h"
+#include "workbench/MatricialForm.h"
+
+namespace tessaru {
+
+class VistaBloque;
+class VistaDeterminante;
+class VistaMatricial;
+class VistaSistema;
+
+class Programa {
+ public:
+  // titulo: the application title; carpeta: the folder of the executable,
+  // where the manual is looked for.
+  Programa(Texto titulo, QString carpeta);
+  ~Programa();
+  Programa(const Programa&) = delete;
+  Programa& operator=(const Programa&) = delete;
+
+  // Shows the main window; the others stay hidden.
+  void Iniciar();
+
+  // "&Salir": puts the decimal separator back, then ends the event loop.
+  void Salir1Click();
+  // "&Documentación": asks the desktop to open the manual; any failure is
+  // swallowed.
+  void Documentacn1Click();
+  // "&Sobre Tessaru": a fresh about box, shown modally, destroyed when closed.
+  void SobreTessaru2Click();
+
+  // Plays a few model calls, as a user would: values into A and B, the sum
+  // applied. For the screenshot of the README.
+  void Demostracion();
+
+  // What ends the program; tests replace it.
+  std::function<void()> Terminar;
+
+  PlataformaQt plataforma;
+  SeparadorLocale separador;
+  // The windows, in the order of their creation.
+  TMatricialForm MatricialForm;
+  TDeterminanteForm DeterminanteForm;
+  TBloqueForm BloqueForm;
+  TSistemaForm SistemaForm;
+  TAboutBox AboutBox;
+
+  VistaMatricial& Principal() const { return *principal_; }
+  VistaSistema& Sistemas() const { return *sistemas_; }
+  VistaDeterminante& Determinante() const { return *determinante_; }
+  VistaBloque& Bloque() const { return *bloque_; }
+  const Texto& Titulo() const { return titulo_; }
+
+ private:
+  Texto titulo_;
+  QString carpeta_;
+  // The main view owns the others (Qt parents).
+  std::unique_ptr<VistaMatricial> principal_;
+  VistaSistema* sistemas_ = nullptr;
+  VistaDeterminante* determinante_ = nullptr;
+  VistaBloque* bloque_ = nullptr;
+};
+
+}  // namespace tessaru

@@ -1,0 +1,337 @@
+#include "app/VistaMatricial.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/Conversion.h"
+#include "app/Enlaces.h"
+#include "app/Estilo.h"
+#include "app/PlataformaQt.h"
+#include "app/Proteger.h"
+#include "app/VistaTabla.h"
+
+namespace tessaru {
+
+namespace {
+// The three table columns share the width in these proportions.
+constexpr int kProporcion[3] = {331, 336, 333};
+// The window's client area as designed, and its limits (the designed limits
+// counted the title bar and borders, about 31 and 16 pixels).
+constexpr int kAncho = 840;
+constexpr int kAlto = 342;
+constexpr int kAltoMinimo = 400 - 31;
+constexpr int kAltoMaximo = 513 - 31;
+constexpr int kAnchoMinimo = 600 - 16;
+}  // namespace
+
+VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma, Ordenes ordenes)
+    : modelo_(modelo), plataforma_(plataforma), ordenes_(std::move(ordenes)) {
+  setObjectName(QStringLiteral("MatricialForm"));
+  AplicarEstiloVentana(this);
+  plataforma_.Vincular(modelo_, this);
+
+  auto* centro = new QWidget;
+  auto* columna = new QVBoxLayout(centro);
+  columna->setContentsMargins(0, 0, 0, 0);
+  columna->setSpacing(0);
+  columna->addWidget(CrearFranjaSuperior());
+  columna->addWidget(CrearTablas(), 1);
+  columna->addWidget(CrearFranjaInferior());
+  columna->addWidget(CrearFranjaAplicar());
+  auto* credito = new QLabel(QStringLiteral("Tessaru Básica 1.2 · calculadora de matrices con "
+                                            "números de 80 bits · uso educativo"));
+  credito->setObjectName(QStringLiteral("Creditos"));
+  credito->setFixedHeight(20);
+  credito->setAlignment(Qt::AlignCenter);
+  columna->addWidget(credito);
+  setCentralWidget(centro);
+  CrearMenu();
+
+  setWindowTitle(AQString(modelo_.Caption()));
+  setMinimumSize(kAnchoMinimo, kAltoMinimo);
+  setMaximumHeight(kAltoMaximo);
+  resize(kAncho, std::clamp(kAlto + menuBar()->sizeHint().height(), kAltoMinimo, kAltoMaximo));
+  if (const QScreen* pantalla = QApplication::primaryScreen()) {
+    move(pantalla->availableGeometry().center() - rect().center());
+  }
+  qApp->installEventFilter(this);
+}
+
+VistaMatricial::~VistaMatricial() { qApp->removeEventFilter(this); }
+
+void VistaMatricial::Ejecutar(const std::function<void()>& accion) {
+  Proteger(plataforma_, accion);
+}
+
+QWidget* VistaMatricial::CrearFranjaSuperior() {
+  auto* franja = new QWidget;
+  franja->setFixedHeight(50);
+  auto* fila = new QHBoxLayout(franja);
+  fila->setContentsMargins(4, 2, 4, 2);
+  const std::pair<Edicion*, const char*> ediciones[3][2] = {
+      {{&modelo_.AFilas, "A: Filas"}, {&modelo_.AColumnas, "A:Columnas"}},
+      {{&modelo_.BFilas, "B: Filas"}, {&modelo_.BColumnas, "B:Columnas"}},
+      {{&modelo_.CFilas, "C: Filas"}, {&modelo_.CColumnas, "C:Columnas"}}};
+  for (int t = 0; t < 3; ++t) {
+    auto* grupo = new QWidget;
+    auto* par = new QHBoxLayout(grupo);
+    par->setContentsMargins(0, 0, 0, 0);
+    par->addStretch(1);
+    for (const auto& [edicion, etiqueta] : ediciones[t]) {
+      auto* linea = new QLineEdit;
+      linea->setObjectName(AQString(edicion->Name()));
+      linea->setFixedWidth(64);
+      EstiloEdicionTamano(linea);
+      Enlazar(modelo_, plataforma_, *edicion, linea);
+      par->addWidget(ConEtiqueta(QString::fromUtf8(etiqueta), linea));
+    }
+    par->addStretch(1);
+    fila->addWidget(grupo, kProporcion[t]);
+  }
+  return franja;
+}
+
+QWidget* VistaMatricial::CrearTablas() {
+  auto* zona = new QWidget;
+  auto* fila = new QHBoxLayout(zona);
+  fila->setContentsMargins(2, 0, 2, 0);
+  fila->setSpacing(4);
+  TablaCeldas* tablas[3] = {&modelo_.A, &modelo_.B, &modelo_.C};
+  for (int t = 0; t < 3; ++t) {
+    auto* vista = new VistaTabla(modelo_, plataforma_, *tablas[t]);
+    vista->setMinimumWidth(60);
+    plataforma_.Vincular(*tablas[t], vista);
+    fila->addWidget(vista, kProporcion[t]);
+  }
+  return zona;
+}
+
+QWidget* VistaMatricial::CrearFranjaInferior() {
+  auto* franja = new QWidget;
+  auto* columna = new QVBoxLayout(franja);
+  columna->setContentsMargins(4, 0, 4, 0);
+  columna->setSpacing(0);
+
+  // "Matriz : A " and "Matriz : B" at the top edge, under their tables.
+  auto* rotulos = new QHBoxLayout;
+  auto* matrizA = new QLabel(QStringLiteral("Matriz : A "));
+  auto* matrizB = new QLabel(QStringLiteral("Matriz : B"));
+  matrizA->setObjectName(QStringLiteral("LabelMatrizA"));
+  matrizB->setObjectName(QStringLiteral("LabelMatrizB"));
+  rotulos->addWidget(matrizA, kProporcion[0]);
+  rotulos->addWidget(matrizB, kProporcion[1]);
+  rotulos->addStretch(kProporcion[2]);
+  columna->addLayout(rotulos);
+
+  auto* controles = new QWidget;
+  controles->setFixedHeight(50);
+  auto* fila = new QHBoxLayout(controles);
+  fila->setContentsMargins(0, 0, 0, 0);
+  fila->setSpacing(6);
+
+  auto* editor = new QLineEdit;
+  editor->setObjectName(QStringLiteral("Editor"));
+  editor->setFont(FuenteNegrita());
+  Enlazar(modelo_, plataforma_, modelo_.Editor, editor);
+  fila->addWidget(ConEtiqueta(QStringLiteral("Editor de Datos"), editor), 3);
+
+  auto* funciones = new QComboBox;
+  funciones->setObjectName(QStringLiteral("ComboBox2"));
+  funciones->setMaxVisibleItems(6);
+  Enlazar(modelo_, plataforma_, modelo_.ComboBox2, funciones);
+  fila->addWidget(ConEtiqueta(QStringLiteral("Función"), funciones), 1);
+
+  auto* exponente = new CajaNumerica;
+  exponente->setObjectName(QStringLiteral("Exponente"));
+  Enlazar(modelo_, plataforma_, modelo_.Exponente, exponente);
+  fila->addWidget(ConEtiqueta(QStringLiteral("Exponente: k"), exponente), 1);
+
+  auto* numt = new QLineEdit;
+  numt->setObjectName(QStringLiteral("btnNumt"));
+  Enlazar(modelo_, plataforma_, modelo_.btnNumt, numt);
+  fila->addWidget(ConEtiqueta(QStringLiteral("Número: t"), numt), 1);
+
+  auto* operacion = new QComboBox;
+  operacion->setObjectName(QStringLiteral("ComboBox3"));
+  operacion->setMaxVisibleItems(6);
+  operacion->setFont(FuenteNegrita());
+  Enlazar(modelo_, plataforma_, modelo_.ComboBox3, operacion);
+  fila->addWidget(ConEtiqueta(QStringLiteral("Operación"), operacion), 3);
+
+  auto* decimal = new CajaNumerica;
+  decimal->setObjectName(QStringLiteral("Decimal"));
+  Enlazar(modelo_, plataforma_, modelo_.Decimal, decimal);
+  fila->addWidget(ConEtiqueta(QStringLiteral("Decimales"), decimal), 1);
+
+  columna->addWidget(controles);
+  return franja;
+}
+
+QWidget* VistaMatricial::CrearFranjaAplicar() {
+  auto* franja = new QWidget;
+  franja->setFixedHeight(35);
+  auto* fila = new QHBoxLayout(franja);
+  fila->setContentsMargins(4, 3, 4, 3);
+  aplicar_ = new QPushButton(QStringLiteral("&Aplicar"));
+  aplicar_->setObjectName(QStringLiteral("btnAplicar"));
+  aplicar_->setFont(FuenteNegrita());
+  aplicar_->setMinimumWidth(120);
+  EnlazarFoco(modelo_, plataforma_, aplicar_);
+  connect(aplicar_, &QPushButton::clicked, this, [this] { Ejecutar([this] { modelo_.btnAplicarClick(); }); });
+  fila->addStretch(1);
+  fila->addWidget(aplicar_);
+  fila->addStretch(1);
+  return franja;
+}
+
+QAction* VistaMatricial::Item(QMenu* menu, const QString& nombre, const QString& caption,
+                              std::function<void()> accion) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(nombre);
+  if (accion) {
+    connect(item, &QAction::triggered, this, [this, accion] { Ejecutar(accion); });
+  } else {
+    item->setEnabled(false);
+  }
+  return item;
+}
+
+void VistaMatricial::CrearMenu() {
+  QMenuBar* barra = menuBar();
+  auto espacio = [barra] {
+    // An empty item: it only spaces the menu bar.
+    QAction* hueco = barra->addAction(QString());
+    hueco->setObjectName(QStringLiteral("Espacio"));
+  };
+
+  QMenu* archivo = barra->addMenu(QStringLiteral("&Archivo"));
+  archivo->menuAction()->setObjectName(QStringLiteral("Archivo1"));
+  archivo->addSeparator();
+  Item(archivo, QStringLiteral("Abrir1"), QStringLiteral("&Abrir"), [this] { modelo_.Abrir1Click(); });
+  archivo->addSeparator();
+  Item(archivo, QStringLiteral("Guardar1"), QStringLiteral("&Guardar"),
+       [this] { modelo_.Guardar1Click(); });
+  archivo->addSeparator();
+  Item(archivo, QStringLiteral("Salir1"), QStringLiteral("&Salir"), ordenes_.salir);
+
+  QAction* ecuaciones = barra->addAction(QStringLiteral("&Ecuaciones Lineales"));
+  ecuaciones->setObjectName(QStringLiteral("E1"));
+  connect(ecuaciones, &QAction::triggered, this, [this] { Ejecutar([this] { modelo_.E1Click(); }); });
+
+  QMenu* polinomio = barra->addMenu(QStringLiteral("&Polinomio Característico"));
+  polinomio->menuAction()->setObjectName(QStringLiteral("PolinomioCaracteristico1"));
+  const struct {
+    const char* nombre;
+    const char* caption;
+  } polinomios[] = {
+      {"PolinomioCaracteristicodeA1", "Polinomio Caracteristico de A"},
+      {"PolinomioCaracteristicodeB1", "Polinomio Caracteristico de B"},
+      {"RaicesdePolinomioA1", "Raices del Polinomio A"},
+      {"RaicesdePolinomioB1", "Raices del Polinomio B"},
+      {"GenerardetA1", "Generar el sistema (λI - A)X=0"},
+      {"GenerarelsistemadetBI01", "Generar el sistema (λI - B)X=0"},
+  };
+  for (size_t i = 0; i < std::size(polinomios); ++i) {
+    if (i > 0) polinomio->addSeparator();
+    Item(polinomio, QString::fromUtf8(polinomios[i].nombre),
+         QString::fromUtf8(polinomios[i].caption), ManejadorDeMenu(polinomios[i].nombre));
+  }
+  espacio();
+
+  QMenu* ajuste = barra->addMenu(QStringLiteral("Ajuste Polinomial"));
+  ajuste->menuAction()->setObjectName(QStringLiteral("AjusteP"));
+  const struct {
+    const char* nombre;
+    const char* caption;
+  } ajustes[] = {
+      {"AjustePolinomialdeA1", "Ajuste Polinomial de A"},
+      {"AjustePolinomialdeB1", "Ajuste Polinomial de B"},
+      {"SistemaAjustePolinomialdeA1", "Sistema Ajuste Polinomial de A"},
+      {"SistemaAjustePolinomialdeB1", "Sistema Ajuste Polinomial de B"},
+  };
+  for (size_t i = 0; i < std::size(ajustes); ++i) {
+    if (i > 0) ajuste->addSeparator();
+    Item(ajuste, QString::fromUtf8(ajustes[i].nombre), QString::fromUtf8(ajustes[i].caption),
+         ManejadorDeMenu(ajustes[i].nombre));
+  }
+  espacio();
+
+  QMenu* minimos = barra->addMenu(QStringLiteral("Línea Mínimos Cuadrados"));
+  minimos->menuAction()->setObjectName(QStringLiteral("MnimosCuadradosPuntosdeA1"));
+  Item(minimos, QStringLiteral("LneaMnimosCuadradosdeA1"),
+       QStringLiteral("Línea Mínimos Cuadrados de A"), ManejadorDeMenu("LneaMnimosCuadradosdeA1"));
+  minimos->addSeparator();
+  Item(minimos, QStringLiteral("LneaMnimosCuadradosdeB1"),
+       QStringLiteral("Línea Mínimos Cuadrados de B"), ManejadorDeMenu("LneaMnimosCuadradosdeB1"));
+  for (int i = 0; i < 6; ++i) espacio();
+
+  QMenu* sobre = barra->addMenu(QStringLiteral("&Sobre Tessaru"));
+  sobre->menuAction()->setObjectName(QStringLiteral("SobreTessaru1"));
+  Item(sobre, QStringLiteral("Documentacn1"), QStringLiteral("&Documentación"),
+       ordenes_.documentacion);
+  sobre->addSeparator();
+  Item(sobre, QStringLiteral("SobreTessaru2"), QStringLiteral("&Sobre Tessaru"), ordenes_.acercaDe);
+}
+
+std::function<void()> VistaMatricial::ManejadorDeMenu(std::string_view nombre) {
+  // The polynomial and curve-fitting commands of the window's logic.
+  (void)nombre;
+  return {};
+}
+
+bool VistaMatricial::event(QEvent* evento) {
+  if (evento->type() == QEvent::WindowActivate) {
+    Ejecutar([this] { modelo_.FormActivate(); });
+  }
+  return QMainWindow::event(evento);
+}
+
+void VistaMatricial::closeEvent(QCloseEvent* evento) {
+  // Closing the main window ends the program (without the exit command's
+  // restoring of the decimal separator).
+  evento->accept();
+  QApplication::quit();
+}
+
+bool VistaMatricial::TeclaDeVentana(QObject* objeto, QKeyEvent* evento) {
+  auto* widget = qobject_cast<QWidget*>(objeto);
+  if (widget == nullptr || widget->window() != this) return false;
+  // The tables report their keys through their own OnKeyPress.
+  for (QWidget* w = widget; w != nullptr && w != this; w = w->parentWidget()) {
+    if (qobject_cast<VistaTabla*>(w) != nullptr) return false;
+  }
+  if (evento == ultimaTecla_ && evento->timestamp() == ultimoInstante_) return ultimaTragada_;
+  ultimaTecla_ = evento;
+  ultimoInstante_ = evento->timestamp();
+  ultimaTragada_ = false;
+  if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    return false;
+  }
+  const QString texto = evento->text();
+  if (texto.size() != 1 || evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab) {
+    return false;
+  }
+  char16_t tecla = texto[0].unicode();
+  Ejecutar([&] { modelo_.AKeyPress(tecla); });
+  ultimaTragada_ = tecla == 0;
+  return ultimaTragada_;
+}
+
+bool VistaMatricial::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress && TeclaDeVentana(objeto, static_cast<QKeyEvent*>(evento))) {
+    return true;
+  }
+  return QMainWindow::eventFilter(objeto, evento);
+}
+
+}  // namespace tessaru

@@ -1,0 +1,66 @@
+#pragma once
+// The main window on screen, bound to TMatricialForm: the size edits, the
+// tables A, B and C, the editing aids, the operation box, "&Aplicar" and the
+// main menu. Every widget is named as its control ("AFilas", "A",
+// "ComboBox3", "btnAplicar"), every menu action as its menu item ("Abrir1",
+// "E1", "Salir1").
+
+#include <QMainWindow>
+#include <functional>
+#include <string_view>
+
+#include "workbench/MatricialForm.h"
+
+class QPushButton;
+
+namespace tessaru {
+
+class PlataformaQt;
+class VistaTabla;
+
+class VistaMatricial : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The commands of the program itself, not of the window's logic.
+  struct Ordenes {
+    std::function<void()> salir;          // "&Salir"
+    std::function<void()> documentacion;  // "&Documentación"
+    std::function<void()> acercaDe;       // "&Sobre Tessaru"
+  };
+
+  VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma, Ordenes ordenes);
+  ~VistaMatricial() override;
+
+  TMatricialForm& Modelo() const { return modelo_; }
+
+ protected:
+  bool event(QEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  QWidget* CrearFranjaSuperior();
+  QWidget* CrearTablas();
+  QWidget* CrearFranjaInferior();
+  QWidget* CrearFranjaAplicar();
+  void CrearMenu();
+  // A menu item that runs a handler of the model (through Proteger).
+  QAction* Item(QMenu* menu, const QString& nombre, const QString& caption,
+                std::function<void()> accion);
+  void Ejecutar(const std::function<void()>& accion);
+  // The handler of a polynomial or curve-fitting menu item, or none.
+  std::function<void()> ManejadorDeMenu(std::string_view nombre);
+  // A key typed anywhere in the window outside the tables, which report
+  // their keys themselves.
+  bool TeclaDeVentana(QObject* objeto, QKeyEvent* evento);
+
+  TMatricialForm& modelo_;
+  PlataformaQt& plataforma_;
+  Ordenes ordenes_;
+  QPushButton* aplicar_ = nullptr;
+  const QEvent* ultimaTecla_ = nullptr;
+  quint64 ultimoInstante_ = 0;
+  bool ultimaTragada_ = false;
+};
+
+}  // namespace tessaru

@@ -1,0 +1,40 @@
+#pragma once
+// The systems window on screen, bound to TSistemaForm: the band of size
+// edits, data editor and function list, the table StringGrid1, the buttons
+// and the decimals, and the menu "&Archivos". Non-modal; hidden at start.
+
+#include <QMainWindow>
+#include <functional>
+
+#include "systems/TSistemaForm.h"
+
+namespace tessaru {
+
+class PlataformaQt;
+
+class VistaSistema : public QMainWindow {
+  Q_OBJECT
+ public:
+  VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidget* parent = nullptr);
+
+  TSistemaForm& Modelo() const { return modelo_; }
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void moveEvent(QMoveEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+
+ private:
+  QWidget* CrearBanda();
+  QWidget* CrearBotones();
+  void CrearMenu();
+  void Ejecutar(const std::function<void()>& accion);
+  void GuardarRectangulo();
+
+  TSistemaForm& modelo_;
+  PlataformaQt& plataforma_;
+  bool centrada_ = false;
+};
+
+}  // namespace tessaru

@@ -1,0 +1,373 @@
+#include "app/VistaTabla.h"
+
+#include <QAbstractButton>
+#include <cstdint>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+#include "app/Conversion.h"
+#include "app/CopiarPegar.h"
+#include "app/PlataformaQt.h"
+#include "app/Proteger.h"
+
+namespace tessaru {
+
+// --- ModeloTabla ---
+
+ModeloTabla::ModeloTabla(TablaCeldas& tabla, Plataforma& plataforma, QObject* parent)
+    : QAbstractTableModel(parent),
+      tabla_(tabla),
+      plataforma_(plataforma),
+      filas_(std::max(tabla.RowCount() - 1, 0)),
+      columnas_(std::max(tabla.ColCount() - 1, 0)) {
+  handle_ = tabla_.Observar([this](const Cambio& cambio) { AlCambiar(cambio); });
+}
+
+ModeloTabla::~ModeloTabla() { tabla_.DejarDeObservar(handle_); }
+
+int ModeloTabla::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : filas_; }
+
+int ModeloTabla::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : columnas_;
+}
+
+QVariant ModeloTabla::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    return AQString(tabla_.Cells(index.column() + 1, index.row() + 1));
+  }
+  return {};
+}
+
+QVariant ModeloTabla::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (section < 0) return {};
+  if (role == Qt::DisplayRole) {
+    return orientation == Qt::Horizontal ? AQString(tabla_.Cells(section + 1, 0))
+                                         : AQString(tabla_.Cells(0, section + 1));
+  }
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+  return {};
+}
+
+Qt::ItemFlags ModeloTabla::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (tabla_.EdicionEnSitio()) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool ModeloTabla::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  bool hecho = false;
+  Proteger(plataforma_, [&] {
+    hecho = tabla_.UsuarioEdita(index.column() + 1, index.row() + 1, ATexto(value.toString()));
+  });
+  return hecho;
+}
+
+void ModeloTabla::AjustarTamano() {
+  const int filas = std::max(tabla_.RowCount() - 1, 0);
+  const int columnas = std::max(tabla_.ColCount() - 1, 0);
+  if (filas > filas_) {
+    beginInsertRows({}, filas_, filas - 1);
+    filas_ = filas;
+    endInsertRows();
+  } else if (filas < filas_) {
+    beginRemoveRows({}, filas, filas_ - 1);
+    filas_ = filas;
+    endRemoveRows();
+  }
+  if (columnas > columnas_) {
+    beginInsertColumns({}, columnas_, columnas - 1);
+    columnas_ = columnas;
+    endInsertColumns();
+  } else if (columnas < columnas_) {
+    beginRemoveColumns({}, columnas, columnas_ - 1);
+    columnas_ = columnas;
+    endRemoveColumns();
+  }
+  emit TamanoCambiado();
+}
+
+void ModeloTabla::AlCambiar(const Cambio& cambio) {
+  switch (cambio.aspecto) {
+    case Aspecto::Celda: {
+      const int c = cambio.col;
+      const int r = cambio.row;
+      if (c < 0 || r < 0) {  // every text changed
+        if (filas_ > 0 && columnas_ > 0) {
+          emit dataChanged(index(0, 0), index(filas_ - 1, columnas_ - 1));
+        }
+        if (columnas_ > 0) emit headerDataChanged(Qt::Horizontal, 0, columnas_ - 1);
+        if (filas_ > 0) emit headerDataChanged(Qt::Vertical, 0, filas_ - 1);
+        emit EsquinaCambiada();
+      } else if (c == 0 && r == 0) {
+        emit EsquinaCambiada();
+      } else if (r == 0) {
+        if (c - 1 < columnas_) emit headerDataChanged(Qt::Horizontal, c - 1, c - 1);
+      } else if (c == 0) {
+        if (r - 1 < filas_) emit headerDataChanged(Qt::Vertical, r - 1, r - 1);
+      } else if (r - 1 < filas_ && c - 1 < columnas_) {
+        emit dataChanged(index(r - 1, c - 1), index(r - 1, c - 1));
+      }
+      break;
+    }
+    case Aspecto::Tamano:
+      AjustarTamano();
+      break;
+    case Aspecto::CeldaActual:
+      emit CeldaActualCambiada();
+      break;
+    case Aspecto::EdicionEnSitio:
+      if (filas_ > 0 && columnas_ > 0) {
+        emit dataChanged(index(0, 0), index(filas_ - 1, columnas_ - 1));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// --- DelegadoCeldas ---
+
+DelegadoCeldas::DelegadoCeldas(VistaTabla& vista, Plataforma& plataforma)
+    : QStyledItemDelegate(&vista), vista_(vista), plataforma_(plataforma) {}
+
+QWidget* DelegadoCeldas::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                      const QModelIndex& index) const {
+  auto* editor = new QLineEdit(parent);
+  editor->setFrame(false);
+  editor->setFont(vista_.font());
+  const int32_t c = index.column() + 1;
+  const int32_t r = index.row() + 1;
+  TablaCeldas& tabla = vista_.Tabla();
+  Plataforma& plataforma = plataforma_;
+  connect(editor, &QLineEdit::textEdited, editor, [&tabla, &plataforma, c, r](const QString& t) {
+    Proteger(plataforma, [&] { tabla.UsuarioEdita(c, r, ATexto(t)); });
+  });
+  return editor;
+}
+
+void DelegadoCeldas::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* linea = qobject_cast<QLineEdit*>(editor);
+  if (linea == nullptr) return;
+  const QString texto = index.data(Qt::EditRole).toString();
+  if (linea->text() != texto) linea->setText(texto);
+}
+
+void DelegadoCeldas::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {}
+
+bool DelegadoCeldas::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress) {
+    if (vista_.TeclaDelEditor(static_cast<QKeyEvent*>(evento))) return true;
+  } else if (evento->type() == QEvent::FocusIn) {
+    vista_.EditorEnfocado();
+  }
+  return QStyledItemDelegate::eventFilter(objeto, evento);
+}
+
+// --- VistaTabla ---
+
+VistaTabla::VistaTabla(Ventana& ventana, PlataformaQt& plataforma, TablaCeldas& tabla,
+                       QWidget* parent)
+    : QTableView(parent),
+      ventana_(ventana),
+      plataforma_(plataforma),
+      tabla_(tabla),
+      modelo_(new ModeloTabla(tabla, plataforma, this)) {
+  setObjectName(AQString(tabla.Name()));
+  setModel(modelo_);
+  setItemDelegate(new DelegadoCeldas(*this, plataforma));
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed);
+  setCornerButtonEnabled(false);
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
+
+  QFont negrita = font();
+  negrita.setBold(true);
+  setFont(negrita);
+  QPalette fijas = horizontalHeader()->palette();
+  fijas.setColor(QPalette::Button, QApplication::palette().color(QPalette::Midlight));
+  fijas.setColor(QPalette::Window, QApplication::palette().color(QPalette::Midlight));
+  for (QHeaderView* cabecera : {horizontalHeader(), verticalHeader()}) {
+    cabecera->setFont(negrita);
+    cabecera->setPalette(fijas);
+    cabecera->setSectionsClickable(false);
+    cabecera->setHighlightSections(false);
+    cabecera->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setMinimumSectionSize(8);
+  verticalHeader()->setMinimumSectionSize(8);
+
+  esquina_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (esquina_ != nullptr) {
+    esquina_->setPalette(fijas);
+    esquina_->installEventFilter(this);
+  }
+  AplicarMedidas();
+
+  connect(modelo_, &ModeloTabla::CeldaActualCambiada, this, [this] { MostrarCeldaActual(); });
+  connect(modelo_, &ModeloTabla::TamanoCambiado, this, [this] {
+    AplicarMedidas();
+    MostrarCeldaActual();
+  });
+  connect(modelo_, &ModeloTabla::EsquinaCambiada, this, [this] {
+    if (esquina_ != nullptr) esquina_->update();
+  });
+  MostrarCeldaActual();
+}
+
+void VistaTabla::AplicarMedidas() {
+  const int ancho = tabla_.AnchoColumna();
+  const int alto = tabla_.AltoFila();
+  horizontalHeader()->setDefaultSectionSize(ancho);
+  verticalHeader()->setDefaultSectionSize(alto);
+  horizontalHeader()->setFixedHeight(alto);
+  verticalHeader()->setFixedWidth(ancho);
+}
+
+void VistaTabla::MostrarCeldaActual() {
+  const QModelIndex indice = modelo_->index(tabla_.Row() - 1, tabla_.Col() - 1);
+  if (!indice.isValid() || currentIndex() == indice) return;
+  sincronizando_ = true;
+  selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect);
+  scrollTo(indice);
+  sincronizando_ = false;
+}
+
+void VistaTabla::currentChanged(const QModelIndex& actual, const QModelIndex& anterior) {
+  QTableView::currentChanged(actual, anterior);
+  if (sincronizando_ || !actual.isValid()) return;
+  const int32_t c = actual.column() + 1;
+  const int32_t r = actual.row() + 1;
+  if (c == tabla_.Col() && r == tabla_.Row()) return;
+  Proteger(plataforma_, [&] { tabla_.UsuarioSelecciona(c, r); });
+  // A refused move, or a handler that moved elsewhere, puts the view back on
+  // the control's current cell.
+  MostrarCeldaActual();
+}
+
+bool VistaTabla::TeclaAlModelo(QKeyEvent* evento) {
+  if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    return false;
+  }
+  const QString texto = evento->text();
+  if (texto.size() != 1 || evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab) {
+    return false;
+  }
+  char16_t tecla = texto[0].unicode();
+  Proteger(plataforma_, [&] { tecla = tabla_.UsuarioTecla(tecla); });
+  return tecla == 0;
+}
+
+void VistaTabla::keyPressEvent(QKeyEvent* evento) {
+  if (evento->matches(QKeySequence::Copy)) {
+    Copiar();
+    return;
+  }
+  if (evento->matches(QKeySequence::Paste)) {
+    Pegar();
+    return;
+  }
+  if (TeclaAlModelo(evento)) return;
+  // A key that opens the in-place editor is sent on to it; it has been
+  // reported already.
+  teclaEnCurso_ = evento;
+  QTableView::keyPressEvent(evento);
+  teclaEnCurso_ = nullptr;
+}
+
+bool VistaTabla::TeclaDelEditor(QKeyEvent* evento) {
+  if (evento == teclaEnCurso_) return false;
+  return TeclaAlModelo(evento);
+}
+
+void VistaTabla::EditorEnfocado() {
+  Proteger(plataforma_, [this] { ventana_.FocoVentana().Enfocar(tabla_); });
+}
+
+void VistaTabla::focusInEvent(QFocusEvent* evento) {
+  QTableView::focusInEvent(evento);
+  Proteger(plataforma_, [this] { ventana_.FocoVentana().Enfocar(tabla_); });
+}
+
+void VistaTabla::mousePressEvent(QMouseEvent* evento) {
+  actualAlPulsar_ = {tabla_.Col(), tabla_.Row()};
+  QTableView::mousePressEvent(evento);
+}
+
+void VistaTabla::mouseReleaseEvent(QMouseEvent* evento) {
+  QTableView::mouseReleaseEvent(evento);
+  if (evento->button() != Qt::LeftButton) return;
+  const QModelIndex indice = indexAt(evento->position().toPoint());
+  if (!indice.isValid()) return;
+  const std::pair<int32_t, int32_t> celda{indice.column() + 1, indice.row() + 1};
+  // A press that moved the current cell has had its click from the control.
+  if (celda == actualAlPulsar_ && celda == std::make_pair(tabla_.Col(), tabla_.Row())) {
+    Proteger(plataforma_, [this] { tabla_.UsuarioClick(); });
+  }
+}
+
+void VistaTabla::mouseDoubleClickEvent(QMouseEvent* evento) {
+  QTableView::mouseDoubleClickEvent(evento);
+  if (evento->button() != Qt::LeftButton) return;
+  Proteger(plataforma_, [this] { tabla_.UsuarioDobleClick(); });
+}
+
+bool VistaTabla::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == esquina_ && evento->type() == QEvent::Paint) {
+    // The corner shows the table's name, as a fixed cell.
+    QPainter pintor(esquina_);
+    QStyleOptionHeader opcion;
+    opcion.initFrom(esquina_);
+    opcion.rect = esquina_->rect();
+    opcion.position = QStyleOptionHeader::OnlyOneSection;
+    opcion.orientation = Qt::Horizontal;
+    opcion.text = AQString(tabla_.Cells(0, 0));
+    opcion.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    opcion.state = QStyle::State_Enabled | QStyle::State_Raised;
+    // The corner is not clickable, but its name reads as clearly as the
+    // other fixed cells.
+    opcion.palette = horizontalHeader()->palette();
+    opcion.palette.setCurrentColorGroup(QPalette::Active);
+    pintor.setFont(horizontalHeader()->font());
+    style()->drawControl(QStyle::CE_Header, &opcion, &pintor, esquina_);
+    return true;
+  }
+  return QTableView::eventFilter(objeto, evento);
+}
+
+void VistaTabla::Copiar() {
+  int32_t c1 = tabla_.Col();
+  int32_t r1 = tabla_.Row();
+  int32_t c2 = c1;
+  int32_t r2 = r1;
+  const QModelIndexList elegidas = selectionModel()->selectedIndexes();
+  if (!elegidas.isEmpty()) {
+    c1 = r1 = INT32_MAX;
+    c2 = r2 = 0;
+    for (const QModelIndex& i : elegidas) {
+      c1 = std::min(c1, i.column() + 1);
+      c2 = std::max(c2, i.column() + 1);
+      r1 = std::min(r1, i.row() + 1);
+      r2 = std::max(r2, i.row() + 1);
+    }
+  }
+  Proteger(plataforma_,
+           [&] { plataforma_.PonerPortapapeles(TextoDeRango(tabla_, c1, r1, c2, r2)); });
+}
+
+void VistaTabla::Pegar() {
+  Proteger(plataforma_, [this] { PegarEnTabla(tabla_, plataforma_.LeerPortapapeles()); });
+}
+
+}  // namespace tessaru

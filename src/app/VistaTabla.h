@@ -1,0 +1,124 @@
+#pragma once
+// A cell table (controls/TablaCeldas.h) on screen: a QTableView over a
+// QAbstractTableModel that reads the texts straight from the control. Row 0
+// and column 0 of the control are drawn as the view's fixed header row and
+// column (with the control's name in the corner); data cell (c, r) is the
+// view's index (r - 1, c - 1).
+//
+// Every event the control reports is raised from the widget: a cell about to
+// become current, an in-place edit at every keystroke, a key pressed, a
+// click, a double click, and the focus coming and leaving (through the
+// window's Foco). Ctrl+C copies the selected cells as tab-separated text;
+// Ctrl+V pastes tab- or ";"-separated text from the current cell, each cell
+// as an in-place edit.
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include "controls/TablaCeldas.h"
+#include "controls/Ventana.h"
+
+namespace tessaru {
+
+class PlataformaQt;
+
+class ModeloTabla : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  ModeloTabla(TablaCeldas& tabla, Plataforma& plataforma, QObject* parent);
+  ~ModeloTabla() override;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // Forwards to the control as the user's in-place edit; the control's
+  // notification emits dataChanged.
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+  TablaCeldas& Tabla() const { return tabla_; }
+
+ signals:
+  void CeldaActualCambiada();
+  void TamanoCambiado();
+  void EsquinaCambiada();
+
+ private:
+  void AlCambiar(const Cambio& cambio);
+  void AjustarTamano();
+
+  TablaCeldas& tabla_;
+  Plataforma& plataforma_;
+  int handle_ = 0;
+  int filas_ = 0;     // the extent the view was last told of
+  int columnas_ = 0;
+};
+
+class VistaTabla : public QTableView {
+  Q_OBJECT
+ public:
+  VistaTabla(Ventana& ventana, PlataformaQt& plataforma, TablaCeldas& tabla,
+             QWidget* parent = nullptr);
+
+  TablaCeldas& Tabla() const { return tabla_; }
+  ModeloTabla* Modelo() const { return modelo_; }
+
+  void Copiar();
+  void Pegar();
+
+  // Called by the cell editor: a key typed while editing in place.
+  bool TeclaDelEditor(QKeyEvent* evento);
+  // Called by the cell editor when it takes the focus.
+  void EditorEnfocado();
+
+ protected:
+  void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  void focusInEvent(QFocusEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+  void mouseDoubleClickEvent(QMouseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void MostrarCeldaActual();
+  void AplicarMedidas();
+  // The key goes to the control's OnKeyPress; true when the handler
+  // swallowed it.
+  bool TeclaAlModelo(QKeyEvent* evento);
+
+  Ventana& ventana_;
+  PlataformaQt& plataforma_;
+  TablaCeldas& tabla_;
+  ModeloTabla* modelo_;
+  bool sincronizando_ = false;
+  const QKeyEvent* teclaEnCurso_ = nullptr;
+  std::pair<int32_t, int32_t> actualAlPulsar_{-1, -1};
+  QWidget* esquina_ = nullptr;
+};
+
+// The in-place editor: a line edit whose every change is the user's edit of
+// the cell.
+class DelegadoCeldas : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  DelegadoCeldas(VistaTabla& vista, Plataforma& plataforma);
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  // The cell already holds every keystroke; nothing is left to commit.
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
+
+ protected:
+  // Keys typed and the focus taken by the in-place editor.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  VistaTabla& vista_;
+  Plataforma& plataforma_;
+};
+
+}  // namespace tessaru
