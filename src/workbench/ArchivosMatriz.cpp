@@ -159,22 +159,26 @@ void TMatricialForm::CargarMatriz(const Texto& ruta) {
     return;
   }
   Encabezado e = PartirEncabezado(Entrada[0]);
-  if (e.etiqueta == kEtiquetaSistema) {
-    // A system: its equations (written negative) are the rows, its
-    // augmented columns the columns; the whole matrix goes to C.
-    e.columnas = e.filas;
-    const auto ecuaciones = TextoAEntero(e.nombre);
-    e.filas = ecuaciones ? EnteroATexto(std::llabs(*ecuaciones)) : Texto();
-    e.nombre = u"C";
-  }
   // Read as 64 bits: the absolute value of the most negative count fits.
   int64_t filas = 0;
   int64_t columnas = 0;
   int64_t decimales = 0;
+  bool cuentas = false;
+  if (e.etiqueta == kEtiquetaSistema) {
+    // A system: its equations (written negative) are the rows, its
+    // augmented columns the columns; the whole matrix goes to C.
+    e.columnas = e.filas;
+    cuentas = LeerEntero(e.nombre, filas) && LeerEntero(e.columnas, columnas);
+    filas = std::llabs(filas);
+    e.filas = EnteroATexto(filas);
+    e.nombre = u"C";
+  } else {
+    cuentas = LeerEntero(e.filas, filas) && LeerEntero(e.columnas, columnas);
+  }
   const Texto malEncabezado = u"El archivo " + archivo +
                               u" no tiene un encabezado de matriz v\u00E1lido: filas, columnas y "
                               u"decimales deben ser n\u00FAmeros enteros";
-  if (!LeerEntero(e.filas, filas) || !LeerEntero(e.columnas, columnas)) {
+  if (!cuentas) {
     Plat().MostrarError(malEncabezado);
     return;
   }
