@@ -1,0 +1,274 @@
+// The systems window's buttons: reductions, determinant, identity block and
+// the decimals.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Ayudas.h"
+
+namespace tessaru::prueba {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// 2x + 4y = 6, x + 3y = 4.
+const Filas kSistema2x2 = {{u"2", u"4", u"6"}, {u"1", u"3", u"4"}};
+
+TEST_F(SistemaTest, EscalonadaReducidaResuelveElSistema) {
+  Poner(2, kSistema2x2);
+  s.EscalonReducidaClick();
+  EXPECT_EQ(Tabla(), (Filas{{u"1", u"0", u"1"}, {u"0", u"1", u"1"}}));
+  EXPECT_TRUE(s.AjusteDecimal);
+  EXPECT_THAT(p.Cajas(), IsEmpty());
+}
+
+TEST_F(SistemaTest, EscalonadaNoNormalizaLosPivotes) {
+  Poner(2, kSistema2x2);
+  s.MatrizEscalonadaClick();
+  EXPECT_EQ(Tabla(), (Filas{{u"2", u"4", u"6"}, {u"0", u"1", u"1"}}));
+  EXPECT_TRUE(s.AjusteDecimal);
+}
+
+TEST_F(SistemaTest, LasReduccionesEvaluanExpresiones) {
+  Poner(1, {{u"2*sen(pi/2)+1", u"raiz(4)/2"}});
+  s.EscalonReducidaClick();
+  EXPECT_EQ(Tabla(), (Filas{{u"1", u"0.3333333333333333"}}));
+}
+
+TEST_F(SistemaTest, LosDecimalesVuelvenADibujarLaUltimaReduccion) {
+  Poner(1, {{u"3", u"1"}});
+  s.EscalonReducidaClick();
+  EXPECT_EQ(Tabla(), (Filas{{u"1", u"0.3333333333333333"}}));
+  s.Decimal.SetValue(2);
+  EXPECT_EQ(Tabla(), (Filas{{u"1", u"0.33"}}));
+  s.Decimal.SetValue(16);  // A kept the full value
+  EXPECT_EQ(Tabla(), (Filas{{u"1", u"0.3333333333333333"}}));
+}
+
+TEST_F(SistemaTest, UnaEdicionEnSitioTerminaElAjusteDeDecimales) {
+  Poner(1, {{u"3", u"1"}});
+  s.EscalonReducidaClick();
+  ASSERT_TRUE(s.StringGrid1.UsuarioEdita(1, 1, u"5"));
+  EXPECT_FALSE(s.AjusteDecimal);
+  s.Decimal.SetValue(2);
+  EXPECT_EQ(Tabla(), (Filas{{u"5", u"0.3333333333333333"}}));
+}
+
+TEST_F(SistemaTest, EditarPorElEditorNoTerminaElAjusteDeDecimales) {
+  Poner(1, {{u"3", u"1"}});
+  s.EscalonReducidaClick();
+  s.StringGrid1.UsuarioSelecciona(2, 1);
+  s.Editor.SetText(u"7");
+  EXPECT_EQ(s.StringGrid1.Cells(2, 1), u"7");
+  EXPECT_TRUE(s.AjusteDecimal);
+  s.Decimal.SetValue(3);  // A is written over the edit
+  EXPECT_EQ(Tabla(), (Filas{{u"1", u"0.333"}}));
+}
+
+TEST_F(SistemaTest, SinReduccionLosDecimalesNoTocanLaTabla) {
+  Poner(1, {{u"1/3", u"2"}});
+  s.Decimal.SetValue(2);
+  EXPECT_EQ(Tabla(), (Filas{{u"1/3", u"2"}}));
+}
+
+// A cell that does not evaluate stops every operation before anything changes.
+struct CasoCeldaMala {
+  const char* operacion;
+  void (TSistemaForm::*boton)();
+};
+
+class CeldaMalaTest : public SistemaTest, public ::testing::WithParamInterface<CasoCeldaMala> {};
+
+TEST_P(CeldaMalaTest, UnDatoQueNoSeEvaluaDetieneLaOperacion) {
+  Poner(3, {{u"1", u"2", u"3", u"4"}, {u"5", u"6", u"", u"8"}, {u"9", u"1", u"2", u"3"}});
+  s.StringGrid1.SetCells(1, 3, u"3+");  // after the first failure: never reached
+  s.AjusteDecimal = true;
+  const Filas antes = Tabla();
+  (s.*GetParam().boton)();
+  EXPECT_THAT(p.Errores(), ElementsAre(u"Error en dato [2,3]"));
+  EXPECT_TRUE(s.ErrorD);
+  EXPECT_EQ(Tabla(), antes);
+  EXPECT_EQ(s.StringGrid1.Col(), 3);
+  EXPECT_EQ(s.StringGrid1.Row(), 2);
+  EXPECT_EQ(s.AColx, 3);
+  EXPECT_EQ(s.ARowy, 2);
+  EXPECT_EQ(s.Editor.Text(), u"");
+  EXPECT_TRUE(s.FocoVentana().Tiene(s.Editor));
+  EXPECT_TRUE(s.AjusteDecimal);
+  EXPECT_FALSE(determinante.Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Botones, CeldaMalaTest,
+    ::testing::Values(CasoCeldaMala{"escalonada", &TSistemaForm::MatrizEscalonadaClick},
+                      CasoCeldaMala{"reducida", &TSistemaForm::EscalonReducidaClick},
+                      CasoCeldaMala{"determinante", &TSistemaForm::DeterClick}),
+    [](const auto& caso) { return std::string(caso.param.operacion); });
+
+TEST_F(SistemaTest, UnaReduccionQueDesbordaMuestraErrorDesconocido) {
+  // The factor 10^1000 / 10^-4000 leaves the range of Extended.
+  Poner(2, {{u"10^(-4000)", u"10^(1000)", u"0"}, {u"1", u"1", u"0"}});
+  s.MatrizEscalonadaClick();
+  EXPECT_THAT(p.Errores(), ElementsAre(u"Error desconocido"));
+  for (const auto& fila : Tabla()) {
+    for (const auto& celda : fila) {
+      EXPECT_EQ(celda.find(u"inf"), Texto::npos);
+      EXPECT_EQ(celda.find(u"nan"), Texto::npos);
+    }
+  }
+}
+
+// --- Determinant ---
+
+struct CasoDeterminante {
+  const char* nombre;
+  int32_t variables;
+  Filas filas;
+  int32_t decimales;
+  Texto texto;
+};
+
+const CasoDeterminante kDeterminantes[] = {
+    {"dos_por_dos", 2, {{u"1", u"2", u"5"}, {u"3", u"4", u"6"}}, 16, u"-2"},
+    {"residuo_cero", 1, {{u"1/10^18", u"1"}}, 16, u"0"},
+    {"exponente", 1, {{u"1.5*10^(25)", u"0"}}, 4, u"1.5*10^(25)"},
+    {"decimales", 1, {{u"2/3", u"0"}}, 3, u"0.667"},
+    {"singular_tres",
+     3,
+     {{u"1", u"2", u"3", u"0"}, {u"2", u"4", u"6", u"0"}, {u"1", u"0", u"1", u"0"}},
+     16,
+     u"0"},
+    {"orden_seis",
+     6,
+     {{u"2", u"0", u"0", u"0", u"0", u"0", u"1"},
+      {u"0", u"2", u"0", u"0", u"0", u"0", u"1"},
+      {u"0", u"0", u"2", u"0", u"0", u"0", u"1"},
+      {u"0", u"0", u"0", u"2", u"0", u"0", u"1"},
+      {u"0", u"0", u"0", u"0", u"2", u"0", u"1"},
+      {u"0", u"0", u"0", u"0", u"0", u"2", u"1"}},
+     16,
+     u"64"},
+};
+
+class DeterminanteTest : public SistemaTest,
+                         public ::testing::WithParamInterface<CasoDeterminante> {};
+
+TEST_P(DeterminanteTest, ElDialogoMuestraElDeterminanteDelBloqueDeCoeficientes) {
+  const CasoDeterminante& k = GetParam();
+  Poner(k.variables, k.filas);
+  s.Decimal.SetValue(k.decimales);
+  const Filas antes = Tabla();
+  Texto mostrado;
+  p.AlMostrarModal = [&](Ventana& ventana) {
+    EXPECT_EQ(&ventana, &determinante);
+    mostrado = determinante.Determinante.Text();
+    determinante.btnOkClick();
+  };
+  s.DeterClick();
+  EXPECT_EQ(mostrado, k.texto);
+  EXPECT_THAT(p.Cajas(), IsEmpty());
+  EXPECT_EQ(Tabla(), antes);
+  EXPECT_FALSE(s.AjusteDecimal);
+  EXPECT_FALSE(determinante.Visible());
+  EXPECT_TRUE(s.Visible());  // "&OK" leaves the systems window on screen
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DeterminanteTest, ::testing::ValuesIn(kDeterminantes),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
+TEST_F(SistemaTest, SinSistemaCuadradoElDeterminanteNoEstaDefinido) {
+  Poner(3, {{u"1", u"2", u"3", u"4"}, {u"5", u"6", u"7", u"8"}});
+  s.DeterClick();
+  EXPECT_THAT(p.Cajas(), ElementsAre(Caja{TipoCaja::Informacion, u"Determinante no definido"}));
+  EXPECT_THAT(p.Ventanas(), IsEmpty());
+}
+
+TEST_F(SistemaTest, UnDeterminanteQueDesbordaNoSeMuestra) {
+  Poner(2, {{u"10^3000", u"0", u"0"}, {u"0", u"10^3000", u"0"}});
+  s.DeterClick();
+  EXPECT_THAT(p.Errores(), ElementsAre(u"El resultado excede el rango numérico"));
+  EXPECT_FALSE(determinante.Visible());
+  EXPECT_THAT(p.Ventanas(), IsEmpty());
+}
+
+TEST_F(SistemaTest, DobleClicEnElDeterminanteLoCopia) {
+  Poner(1, {{u"1.5*10^(25)", u"0"}});
+  s.Decimal.SetValue(4);
+  p.AlMostrarModal = [&](Ventana&) { determinante.Determinante.UsuarioDobleClick(); };
+  s.DeterClick();
+  EXPECT_EQ(p.Portapapeles(), u"1.5*10^(25)");
+}
+
+TEST_F(SistemaTest, ElDeterminanteAjustaLaTablaALosContadores) {
+  // A refused size update leaves the table at its former extent; the
+  // determinant's second step brings it to the counts.
+  s.MFilas.SetText(u"11");
+  s.MVariables.SetText(u"4");
+  s.MColumnas.SetText(u"6");
+  s.MFilasExit();
+  ASSERT_EQ(s.StringGrid1.ColCount(), 6);
+  s.StringGrid1.SetCells(6, 1, u"9");  // the sixth column is hidden, not validated
+  p.OlvidarRegistro();
+  s.DeterClick();
+  EXPECT_EQ(s.StringGrid1.ColCount(), 7);
+  EXPECT_EQ(s.StringGrid1.Cells(6, 0), u" b1");
+  EXPECT_THAT(p.Errores(), IsEmpty());
+}
+
+// --- Identity block ---
+
+TEST_F(SistemaTest, AgregarIdentidadYReducirDaLaInversa) {
+  Poner(2, kSistema2x2);
+  s.btnAgregaInClick();
+  EXPECT_EQ(s.NColumnas, 5);
+  EXPECT_EQ(s.NVariables, 2);
+  EXPECT_EQ(s.MColumnas.Text(), u"5");
+  EXPECT_THAT(Encabezados(), ElementsAre(u"Ecuación", u" x1", u" x2", u" b", u" b1", u" b2"));
+  EXPECT_EQ(Tabla(), (Filas{{u"2", u"4", u"6", u"1", u"0"}, {u"1", u"3", u"4", u"0", u"1"}}));
+  EXPECT_FALSE(s.AjusteDecimal);
+  s.EscalonReducidaClick();
+  // Solution in column 3, the inverse of [[2, 4], [1, 3]] in columns 4 and 5.
+  EXPECT_EQ(Tabla(), (Filas{{u"1", u"0", u"1", u"1.5", u"-2"}, {u"0", u"1", u"1", u"-0.5", u"1"}}));
+}
+
+TEST_F(SistemaTest, AgregarIdentidadDosVecesAgregaDosBloques) {
+  Poner(2, kSistema2x2);
+  s.btnAgregaInClick();
+  s.btnAgregaInClick();
+  EXPECT_EQ(s.NColumnas, 7);
+  EXPECT_EQ(Tabla(), (Filas{{u"2", u"4", u"6", u"1", u"0", u"1", u"0"},
+                            {u"1", u"3", u"4", u"0", u"1", u"0", u"1"}}));
+  EXPECT_EQ(s.StringGrid1.Cells(7, 0), u" b4");
+}
+
+TEST_F(SistemaTest, IdentidadConDemasiadasEcuacionesQuedaFueraDeLaTabla) {
+  Poner(2, kSistema2x2);
+  s.MFilas.SetText(u"11");  // typed, and the button pressed without leaving it
+  s.btnAgregaInClick();
+  EXPECT_THAT(p.Errores(), ElementsAre(u"El máximo número de ecuaciones es: 10"));
+  EXPECT_EQ(s.StringGrid1.ColCount(), 4);      // not resized
+  EXPECT_EQ(s.StringGrid1.Cells(4, 1), u"1");  // kept beyond the extent
+  EXPECT_EQ(s.StringGrid1.Cells(5, 2), u"1");
+  EXPECT_EQ(s.StringGrid1.Cells(5, 1), u"0");
+}
+
+TEST_F(SistemaTest, IdentidadMasAllaDelLimiteDeColumnasNoCambiaNada) {
+  Poner(1, {{u"1", u"2"}});
+  s.MVariables.SetText(u"999");
+  s.MColumnas.SetText(u"999");
+  s.MFilasExit();
+  ASSERT_EQ(s.NColumnas, 999);
+  s.StringGrid1.SetCells(2, 1, u"2");
+  p.OlvidarRegistro();
+  s.btnAgregaInClick();  // 999 + 1 columns would do, 999 + 2 would not
+  EXPECT_THAT(p.Errores(), IsEmpty());
+  s.btnAgregaInClick();
+  EXPECT_THAT(p.Errores(), ElementsAre(u"El máximo número de columnas es: 1000"));
+  EXPECT_EQ(s.NColumnas, 1000);
+  EXPECT_EQ(s.MColumnas.Text(), u"1000");
+  EXPECT_EQ(s.StringGrid1.Cells(1001, 1), u"");
+}
+
+}  // namespace
+}  // namespace tessaru::prueba
