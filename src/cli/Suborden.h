@@ -49,5 +49,6 @@ void EscribirAyudaDe(const Suborden& suborden, std::ostream& salida);
 // The subcommands, one per file.
 Suborden SubordenEvaluar();
 Suborden SubordenPreparar();
+Suborden SubordenAplicar();
 
 }  // namespace tessaru::cli

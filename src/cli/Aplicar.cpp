@@ -1,0 +1,152 @@
+// tessaru-calc aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N]
+//                     [--decimales N] [--mostrar A|B|C] [--salida F]
+// Runs one operation of the main window exactly as "&Aplicar" does, on
+// tables loaded from matrix files, and prints the table asked for as the
+// lines that saving it would write.
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/PlataformaConsola.h"
+#include "cli/Suborden.h"
+#include "controls/ArchivoTexto.h"
+#include "controls/Errores.h"
+#include "numeric/Texto.h"
+#include "workbench/MatricialForm.h"
+
+namespace tessaru::cli {
+
+namespace {
+
+struct PeticionAplicar {
+  std::string operacion;
+  std::vector<std::string> archivos;
+  std::optional<std::string> t;
+  std::optional<int32_t> k;
+  std::optional<int32_t> decimales;
+  std::string mostrar = "C";
+  std::optional<std::string> salida;
+};
+
+int32_t LeerEnRango(std::string_view opcion, std::string_view texto, int32_t maximo) {
+  int32_t n = -1;
+  const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+  if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || n < 0 || n > maximo) {
+    throw ErrorDeUso{std::string(opcion) + " debe ser un entero de 0 a " + std::to_string(maximo) +
+                     ", no \"" + std::string(texto) + "\"."};
+  }
+  return n;
+}
+
+// Applies one option with its value.
+void Opcion(PeticionAplicar& p, std::string_view nombre, const std::string& valor) {
+  if (nombre == "--t") {
+    p.t = valor;
+  } else if (nombre == "--k") {
+    p.k = LeerEnRango(nombre, valor, 50);
+  } else if (nombre == "--decimales") {
+    p.decimales = LeerEnRango(nombre, valor, 16);
+  } else if (nombre == "--mostrar") {
+    if (valor != "A" && valor != "B" && valor != "C") {
+      throw ErrorDeUso{"--mostrar admite A, B o C, no \"" + valor + "\"."};
+    }
+    p.mostrar = valor;
+  } else if (nombre == "--salida") {
+    p.salida = valor;
+  } else {
+    throw ErrorDeUso{"opción desconocida: " + std::string(nombre)};
+  }
+}
+
+// Options (also written --opcion=valor) may stand anywhere before a "--";
+// the value of an option is taken as it is, so "--t -pi" works. The first
+// other argument is the operation, the rest are files.
+PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
+  PeticionAplicar p;
+  std::vector<std::string> posicionales;
+  bool opciones = true;
+  for (size_t i = 0; i < argumentos.size(); ++i) {
+    const std::string& a = argumentos[i];
+    if (!opciones || !a.starts_with("--")) {
+      posicionales.push_back(a);
+    } else if (a == "--") {
+      opciones = false;
+    } else if (const auto igual = a.find('='); igual != std::string::npos) {
+      Opcion(p, std::string_view(a).substr(0, igual), a.substr(igual + 1));
+    } else {
+      if (i + 1 >= argumentos.size()) throw ErrorDeUso{"falta el valor tras " + a + "."};
+      Opcion(p, a, argumentos[++i]);
+    }
+  }
+  if (posicionales.empty()) throw ErrorDeUso{"falta la operación."};
+  p.operacion = posicionales.front();
+  p.archivos.assign(posicionales.begin() + 1, posicionales.end());
+  return p;
+}
+
+// Loads the files, sets the parameters and presses "&Aplicar". False as soon
+// as a box was shown (its text is on the error stream already).
+bool Aplicar(TMatricialForm& form, PlataformaConsola& plataforma, const PeticionAplicar& p) {
+  for (const auto& archivo : p.archivos) {
+    plataforma.ResponderArchivo(DesdeUtf8(archivo));
+    form.Abrir1Click();
+    if (plataforma.HuboAviso()) return false;
+  }
+  if (p.decimales) form.Decimal.SetValue(*p.decimales);
+  if (p.t) form.btnNumt.SetText(DesdeUtf8(*p.t));
+  if (p.k) form.Exponente.SetValue(*p.k);
+  // Typed into the box as the user does, so the box's own rule runs too.
+  const Texto operacion = DesdeUtf8(p.operacion);
+  form.ComboBox3.UsuarioEdita(operacion, static_cast<int32_t>(operacion.size()));
+  form.btnAplicarClick();
+  return !plataforma.HuboAviso();
+}
+
+int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
+  if (!argumentos.empty() && PideAyuda(argumentos[0])) {
+    EscribirAyudaDe(SubordenAplicar(), consola.salida);
+    return kSalidaBien;
+  }
+  const PeticionAplicar p = LeerPeticion(argumentos);
+  PlataformaConsola plataforma(consola.errores);
+  TMatricialForm form(plataforma);
+  try {
+    if (!Aplicar(form, plataforma, p)) return kSalidaFallo;
+    const auto lineas = form.LineasDeMatriz(DesdeUtf8(p.mostrar));
+    if (!lineas) return kSalidaFallo;
+    if (p.salida) {
+      EscribirLineas(DesdeUtf8(*p.salida), *lineas);
+    } else {
+      for (const auto& linea : *lineas) consola.salida << AUtf8(linea) << "\n";
+    }
+  } catch (const ErrorInesperado& e) {
+    consola.errores << AUtf8(e.Mensaje()) << "\n";
+    return kSalidaFallo;
+  }
+  return kSalidaBien;
+}
+
+}  // namespace
+
+Suborden SubordenAplicar() {
+  return {
+      "aplicar",
+      "aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N] [--decimales N] [--mostrar A|B|C] "
+      "[--salida F]",
+      "      Hace lo que \"&Aplicar\" en la ventana principal. Parte de las tablas\n"
+      "      del arranque (A, B y C de 4x3 vacías), abre cada ARCHIVO en orden como\n"
+      "      \"&Abrir\" (cada uno va a la tabla que nombra su encabezado; un sistema\n"
+      "      va a C), pone los decimales (0 a 16), el número t y el exponente k\n"
+      "      (0 a 50), escribe OPERACION en la caja (\"Suma(A+B)\", \"Inversa(A)\"...)\n"
+      "      y la aplica. Si aparece un mensaje, lo escribe en la salida de errores\n"
+      "      y termina con estado 1. Si no, escribe la tabla de --mostrar (C si no\n"
+      "      se indica) tal como la guardaría \"&Guardar\": el encabezado y una\n"
+      "      línea por celda; con --salida la guarda en ese archivo de matriz.\n"
+      "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" a.dat --decimales 4\n",
+      Ejecutar,
+  };
+}
+
+}  // namespace tessaru::cli
