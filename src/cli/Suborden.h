@@ -49,6 +49,7 @@ void EscribirAyudaDe(const Suborden& suborden, std::ostream& salida);
 // The subcommands, one per file.
 Suborden SubordenEvaluar();
 Suborden SubordenPreparar();
+Suborden SubordenSistema();
 Suborden SubordenAplicar();
 
 }  // namespace tessaru::cli

@@ -6,6 +6,7 @@ std::vector<Suborden> Subordenes() {
   return {
       SubordenEvaluar(),
       SubordenPreparar(),
+      SubordenSistema(),
       SubordenAplicar(),
   };
 }
