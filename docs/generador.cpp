@@ -27,7 +27,6 @@
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextTable>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -43,11 +42,11 @@ struct Pagina {
   qreal altoPie = 0;     // height reserved for the footer
 };
 
-constexpr int kResolucion = 300;       // dots per inch of the PDF writer
-constexpr qreal kMargenMm = 20.0;      // page margins
-constexpr qreal kPieMm = 10.0;         // footer band inside the bottom margin area
-constexpr qreal kLetraBase = 10.5;     // body text, in points
-constexpr qreal kReservaTitulo = 0.09; // a heading this close to the page end moves on
+constexpr int kResolucion = 300;        // dots per inch of the PDF writer
+constexpr qreal kMargenMm = 20.0;       // page margins
+constexpr qreal kPieMm = 10.0;          // footer band inside the bottom margin area
+constexpr qreal kLetraBase = 10.5;      // body text, in points
+constexpr qreal kReservaTitulo = 0.09;  // a heading this close to the page end moves on
 constexpr int kMaxBytesFuente = 4 * 1024 * 1024;
 
 qreal MmAPixeles(qreal mm) { return mm / 25.4 * kResolucion; }
@@ -75,7 +74,7 @@ void Fallar(const QString& mensaje) {
   std::fprintf(stderr, "tessaru-manual: %s\n", mensaje.toUtf8().constData());
 }
 
-// The manual source is small; anything huge or undecodable is a mistake, not a manual.
+// The manual source is small; anything huge or blank is a mistake, not a manual.
 std::optional<QString> LeerFuente(const QString& ruta) {
   QFile archivo(ruta);
   if (!archivo.open(QIODevice::ReadOnly)) {
@@ -335,8 +334,7 @@ void NumerarIndice(QTextDocument& documento, const Pagina& pagina) {
   for (const int numero : paginas) {
     QTextCursor cursor(entrada);
     cursor.movePosition(QTextCursor::EndOfBlock);
-    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor,
-                        kLargoMarcador);
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, kLargoMarcador);
     cursor.insertText(QString::number(numero));
     entrada = entrada.next();
   }
@@ -384,8 +382,8 @@ bool Dibujar(QTextDocument& documento, QPdfWriter& escritor, const Pagina& pagin
     if (i > 0 && !escritor.newPage()) return false;
     pintor.save();
     pintor.translate(0, -i * pagina.altoCuerpo);
-    documento.drawContents(&pintor, QRectF(0, i * pagina.altoCuerpo, pagina.ancho,
-                                           pagina.altoCuerpo));
+    documento.drawContents(&pintor,
+                           QRectF(0, i * pagina.altoCuerpo, pagina.ancho, pagina.altoCuerpo));
     pintor.restore();
     if (i > 0) DibujarPie(pintor, pagina, i + 1, total);
   }
