@@ -12,6 +12,8 @@ namespace tessaru {
 namespace {
 
 constexpr char16_t kFin = 13;
+constexpr std::u16string_view kPiEscrito = u"3.1415926535897932385";
+constexpr Extended kPi = 3.1415926535897932385L;
 // Sums and divisors this close to zero are rounding residue of an exact zero:
 // 0.1+0.2-0.3 is 0, and 1/(0.1+0.2-0.3) is a division by zero.
 constexpr Extended kCasiCero = 1E-16L;
@@ -143,12 +145,11 @@ class Evaluacion {
 
   // t^s through exp(s ln|t|), never by repeated products.
   Extended Elevar(Extended t, Extended s) {
-    if (t != 0.0L && std::fabs(s * std::log(std::fabs(t))) > kLogaritmoMaximo) {
-      return Fallar(kCodigoDesbordamiento);
-    }
-    if (t > 0.0L) return std::exp(s * std::log(t));
     if (t == 0.0L) return s > 0.0L ? 0.0L : Fallar(kCodigoFuncion);
-    const Extended magnitud = std::exp(s * std::log(-t));
+    const Extended exponente = s * std::log(std::fabs(t));
+    if (std::fabs(exponente) > kLogaritmoMaximo) return Fallar(kCodigoDesbordamiento);
+    const Extended magnitud = std::exp(exponente);
+    if (t > 0.0L) return magnitud;
     if (s == std::trunc(s)) {
       return std::trunc(s / 2.0L) != s / 2.0L ? -magnitud : magnitud;
     }
@@ -203,8 +204,15 @@ class Evaluacion {
     }
     if (puntos >= 2) return Fallar(kCodigoSintaxis);
     const size_t fin = pos_ > texto_.size() ? texto_.size() + 1 : pos_;
-    Texto numeral = texto_.substr(inicio - 1, fin - inicio);
-    std::erase(numeral, u' ');  // only in a text that skipped preparation
+    const std::u16string_view numeral = std::u16string_view(texto_).substr(inicio - 1, fin - inicio);
+    // Preparation writes pi out in every text that names it; its value is
+    // known without converting the digits again.
+    if (numeral == kPiEscrito) return kPi;
+    if (numeral.find(u' ') != std::u16string_view::npos) {
+      Texto sinBlancos(numeral);  // only in a text that skipped preparation
+      std::erase(sinBlancos, u' ');
+      return LeerNumeral(sinBlancos);
+    }
     return LeerNumeral(numeral);
   }
 

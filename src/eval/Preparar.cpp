@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <vector>
 #include <string_view>
 
 namespace tessaru {
@@ -14,6 +16,13 @@ constexpr char16_t kTokenPi = u'\u00B9';
 constexpr char16_t kTokenE = u'\u00D4';
 constexpr u16string_view kPiEscrito = u"3.1415926535897932385";
 constexpr u16string_view kEEscrito = u"2.71828182845904524";
+
+// Characters that may not begin the expression, end the text, follow "(" or
+// precede ")".
+constexpr u16string_view kNoEmpiezan = u")*/^";
+constexpr u16string_view kNoTerminan = u"(*+,-./^";
+constexpr u16string_view kNoSiguenAAbrir = u"*/^";
+constexpr u16string_view kNoPrecedenACerrar = u"*+-./^";
 
 struct NombreToken {
   u16string_view nombre;
@@ -46,31 +55,53 @@ constexpr std::array<NombreToken, 28> kCanonicos{{
     {u"ABS", u'\u00BD'},    {u"LOG", u'\u00C4'},    {u"SGN", u'\u00D5'},    {u"LN", u'\u00BC'},
 }};
 
-bool EsLetraVariable(char16_t c) {
-  return c == u'$' || c == u'&' || (c >= u'A' && c <= u'D') || (c >= u'F' && c <= u'Z') ||
-         (c >= u'a' && c <= u'd') || (c >= u'f' && c <= u'z') || c == u'\u00B5' ||
-         c == u'\u00D8' || c == u'\u00DF';
+// Character classes of the code units below 256 (a unit above 255 belongs
+// to none), looked up in one table instead of being searched for.
+enum Clase : uint8_t {
+  kLetraVariable = 1,    // may be declared as a variable (either case)
+  kTokenFuncion = 2,     // stands for a function name
+  kConstante = 4,        // the tokens of pi and e
+  kCifra = 8,            // "0" to "9"
+  kInicioOperando = 16,  // upper-case variable letters and every token
+};
+
+constexpr std::array<uint8_t, 256> TablaDeClases() {
+  std::array<uint8_t, 256> t{};
+  for (char16_t c = u'A'; c <= u'Z'; ++c) {
+    if (c != u'E') t[c] |= kLetraVariable | kInicioOperando;
+  }
+  for (char16_t c = u'a'; c <= u'z'; ++c) {
+    if (c != u'e') t[c] |= kLetraVariable;
+  }
+  for (char16_t c : {u'$', u'&', u'\u00B5', u'\u00D8', u'\u00DF'}) {
+    t[c] |= kLetraVariable | kInicioOperando;
+  }
+  for (const auto& n : kCanonicos) t[n.token] |= kTokenFuncion | kInicioOperando;
+  t[kTokenPi] |= kConstante | kInicioOperando;
+  t[kTokenE] |= kConstante | kInicioOperando;
+  for (char16_t c = u'0'; c <= u'9'; ++c) t[c] |= kCifra;
+  return t;
 }
+
+constexpr auto kClases = TablaDeClases();
+
+bool EsDeClase(char16_t c, uint8_t clase) { return c < 256 && (kClases[c] & clase) != 0; }
+
+bool EsLetraVariable(char16_t c) { return EsDeClase(c, kLetraVariable); }
 
 bool Contiene(u16string_view conjunto, char16_t c) { return conjunto.find(c) != u16string_view::npos; }
 
-bool EsOperador(char16_t c) { return Contiene(u"*+-/^", c); }
-
-bool EsTokenDeFuncion(char16_t c) {
-  return std::any_of(kCanonicos.begin(), kCanonicos.end(),
-                     [c](const NombreToken& n) { return n.token == c; });
+bool EsOperador(char16_t c) {
+  return c == u'*' || c == u'+' || c == u'-' || c == u'/' || c == u'^';
 }
 
-bool EsNumeral(char16_t c) { return (c >= u'0' && c <= u'9') || c == kTokenPi || c == kTokenE; }
+bool EsNumeral(char16_t c) { return EsDeClase(c, kCifra | kConstante); }
 
-bool EsConstante(char16_t c) { return c == kTokenPi || c == kTokenE; }
+bool EsConstante(char16_t c) { return EsDeClase(c, kConstante); }
 
-bool EsFuncionOConstante(char16_t c) { return EsConstante(c) || EsTokenDeFuncion(c); }
+bool EsFuncionOConstante(char16_t c) { return EsDeClase(c, kTokenFuncion | kConstante); }
 
-// Operand starts: the upper-case variable letters and every token.
-bool EsInicioDeOperando(char16_t c) {
-  return (EsLetraVariable(c) && !(c >= u'a' && c <= u'z')) || EsFuncionOConstante(c);
-}
+bool EsInicioDeOperando(char16_t c) { return EsDeClase(c, kInicioOperando); }
 
 void AMayusculas(Texto& s) {
   for (auto& c : s) {
@@ -78,9 +109,16 @@ void AMayusculas(Texto& s) {
   }
 }
 
-void ReemplazarTodos(Texto& s, char16_t de, u16string_view por) {
-  for (size_t p = s.find(de); p != Texto::npos; p = s.find(de, p + por.size())) {
-    s.replace(p, 1, por);
+// α, β, θ and γ become the variable letters µ, ß, $ and &.
+void CambiarLetrasGriegas(Texto& s) {
+  for (auto& c : s) {
+    switch (c) {
+      case u'\u03B1': c = u'\u00B5'; break;
+      case u'\u03B2': c = u'\u00DF'; break;
+      case u'\u03B8': c = u'$'; break;
+      case u'\u03B3': c = u'&'; break;
+      default: break;
+    }
   }
 }
 
@@ -100,19 +138,74 @@ Texto ListaDeCabeza(u16string_view cabeza) {
   return Texto(cabeza.substr(desde, cierra - desde));
 }
 
-// Replaces every spelling of every name by its token; each function token
-// must be followed by "(". Returns false at the first that is not.
+// For each capital letter, the names (bits in list order) that begin with it.
+constexpr std::array<uint64_t, 26> NombresPorInicial() {
+  std::array<uint64_t, 26> t{};
+  for (size_t k = 0; k < kNombres.size(); ++k) {
+    t[static_cast<size_t>(kNombres[k].nombre[0] - u'A')] |= uint64_t{1} << k;
+  }
+  return t;
+}
+
+// Replaces every spelling of every name by its token, name after name in
+// list order, each name at all its places before the next one is looked for;
+// a function token must be followed by "(". Returns false when one is not.
+//
+// Tokens are no letters, so a name found in the text as it stands after the
+// earlier replacements is one found in the original text whose letters no
+// earlier name has taken. The places of every name are therefore gathered in
+// one scan and then claimed in list order, which gives the same text as
+// replacing name by name without rescanning the text 39 times.
 bool NombresATokens(Texto& s) {
-  for (const auto& n : kNombres) {
-    for (size_t p = s.find(n.nombre); p != Texto::npos; p = s.find(n.nombre, p + 1)) {
-      s.replace(p, n.nombre.size(), 1, n.token);
-      if (n.token != kTokenPi && (p + 1 >= s.size() || s[p + 1] != u'(')) return false;
+  constexpr auto kPorInicial = NombresPorInicial();
+  struct Lugar {
+    uint8_t nombre;
+    size_t pos;
+  };
+  std::vector<Lugar> lugares;
+  const u16string_view texto(s);
+  for (size_t p = 0; p < texto.size(); ++p) {
+    const char16_t c = texto[p];
+    if (c < u'A' || c > u'Z') continue;
+    for (uint64_t m = kPorInicial[static_cast<size_t>(c - u'A')]; m != 0; m &= m - 1) {
+      const auto k = static_cast<uint8_t>(std::countr_zero(m));
+      if (texto.substr(p).starts_with(kNombres[k].nombre)) lugares.push_back({k, p});
     }
   }
+  if (lugares.empty()) return true;
+  std::sort(lugares.begin(), lugares.end(), [](const Lugar& x, const Lugar& y) {
+    return x.nombre != y.nombre ? x.nombre < y.nombre : x.pos < y.pos;
+  });
+  // 0: the original character stays; 1: taken by a name; else the token.
+  std::vector<char16_t> destino(s.size(), 0);
+  for (const auto& l : lugares) {
+    const auto& n = kNombres[l.nombre];
+    const size_t fin = l.pos + n.nombre.size();
+    if (std::any_of(destino.begin() + static_cast<std::ptrdiff_t>(l.pos),
+                    destino.begin() + static_cast<std::ptrdiff_t>(fin),
+                    [](char16_t d) { return d != 0; })) {
+      continue;
+    }
+    if (n.token != kTokenPi && (fin >= s.size() || s[fin] != u'(')) return false;
+    std::fill(destino.begin() + static_cast<std::ptrdiff_t>(l.pos),
+              destino.begin() + static_cast<std::ptrdiff_t>(fin), char16_t{1});
+    destino[l.pos] = n.token;
+  }
+  Texto salida;
+  salida.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (destino[i] == 0) {
+      salida.push_back(s[i]);
+    } else if (destino[i] != 1) {
+      salida.push_back(destino[i]);
+    }
+  }
+  s.swap(salida);
   return true;
 }
 
-bool HayPar(u16string_view s, bool (*primero)(char16_t), bool (*segundo)(char16_t)) {
+template <typename Primero, typename Segundo>
+bool HayPar(u16string_view s, Primero primero, Segundo segundo) {
   for (size_t i = 1; i < s.size(); ++i) {
     if (primero(s[i - 1]) && segundo(s[i])) return true;
   }
@@ -137,13 +230,15 @@ uint8_t Validar(const Texto& t) {
       resto.find(u"()") != u16string_view::npos || HayPar(resto, EsOperador, EsOperador)) {
     return kCodigoMalFormado;
   }
-  if (Contiene(resto, u'=') || Contiene(u")*/^", resto[0]) || Contiene(u"(*+,-./^", t.back())) {
+  if (Contiene(resto, u'=') || Contiene(kNoEmpiezan, resto[0]) || Contiene(kNoTerminan, t.back())) {
     return kCodigoMalFormado;
   }
   const auto abre = [](char16_t c) { return c == u'('; };
   const auto cierra = [](char16_t c) { return c == u')'; };
-  if (HayPar(resto, abre, [](char16_t c) { return Contiene(u"*/^", c); })) return kCodigoMalFormado;
-  if (HayPar(resto, [](char16_t c) { return Contiene(u"*+-./^", c); }, cierra)) {
+  if (HayPar(resto, abre, [](char16_t c) { return Contiene(kNoSiguenAAbrir, c); })) {
+    return kCodigoMalFormado;
+  }
+  if (HayPar(resto, [](char16_t c) { return Contiene(kNoPrecedenACerrar, c); }, cierra)) {
     return kCodigoMalFormado;
   }
   if (resto.find(u"..") != u16string_view::npos) return kCodigoMalFormado;
@@ -195,28 +290,33 @@ bool PideProducto(char16_t b, char16_t c, u16string_view v) {
          (EsFuncionOConstante(c) && bVar) || (cVar && bVar) || (EsNumeral(c) && EsConstante(b));
 }
 
-void HacerProductosExplicitos(Texto& e, u16string_view variables) {
-  for (size_t i = 1; i < e.size(); ++i) {
-    if (PideProducto(e[i - 1], e[i], variables)) {
-      e.insert(i, 1, u'*');
-      ++i;
+// Appends the text a token stands for: pi and e as numerals, a function
+// token as its canonical name; any other character as it is.
+void Expandir(char16_t c, Texto& salida) {
+  if (c == kTokenPi) {
+    salida += kPiEscrito;
+  } else if (c == kTokenE) {
+    salida += kEEscrito;
+  } else if (EsDeClase(c, kTokenFuncion)) {
+    for (const auto& n : kCanonicos) {
+      if (n.token == c) salida += n.nombre;
     }
+  } else {
+    salida.push_back(c);
   }
 }
 
-void TokensANombres(Texto& e) {
+// Writes "*" into every implicit product and expands the tokens, in one
+// pass: each pair is judged on the characters as they were, and after an
+// insertion the scan goes on from the right-hand character.
+Texto ProductosYNombres(u16string_view e, u16string_view variables) {
   Texto salida;
-  salida.reserve(e.size() + 8);
-  for (char16_t c : e) {
-    const auto* n = std::find_if(kCanonicos.begin(), kCanonicos.end(),
-                                 [c](const NombreToken& x) { return x.token == c; });
-    if (n == kCanonicos.end()) {
-      salida.push_back(c);
-    } else {
-      salida += n->nombre;
-    }
+  salida.reserve(e.size() + 48);
+  for (size_t i = 0; i < e.size(); ++i) {
+    if (i > 0 && PideProducto(e[i - 1], e[i], variables)) salida.push_back(u'*');
+    Expandir(e[i], salida);
   }
-  e.swap(salida);
+  return salida;
 }
 
 }  // namespace
@@ -225,10 +325,7 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
   Error = false;
   Codigo = 0;
   Variables.clear();
-  ReemplazarTodos(texto, u'\u03B1', u"\u00B5");
-  ReemplazarTodos(texto, u'\u03B2', u"\u00DF");
-  ReemplazarTodos(texto, u'\u03B8', u"$");
-  ReemplazarTodos(texto, u'\u03B3', u"&");
+  CambiarLetrasGriegas(texto);
   std::erase(texto, u' ');
 
   if (const uint8_t codigo = Validar(texto); codigo != 0) {
@@ -250,11 +347,7 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
   }
   std::replace(expresion.begin(), expresion.end(), u'E', kTokenE);
   std::replace(expresion.begin(), expresion.end(), u'\u03C0', kTokenPi);
-  HacerProductosExplicitos(expresion, Variables);
-  ReemplazarTodos(expresion, kTokenPi, kPiEscrito);
-  ReemplazarTodos(expresion, kTokenE, kEEscrito);
-  TokensANombres(expresion);
-  return expresion;
+  return ProductosYNombres(expresion, Variables);
 }
 
 }  // namespace tessaru

@@ -1,0 +1,49 @@
+// EvaluarExpresion on typical cell texts; the target is a median under 2 µs
+// per text (run with --benchmark_repetitions=9 to read the median).
+
+#include <benchmark/benchmark.h>
+
+#include "eval/Evaluador.h"
+#include "eval/Preparar.h"
+
+namespace {
+
+using tessaru::Texto;
+
+const Texto& TextoDeCaso(int64_t i) {
+  static const Texto kTextos[] = {
+      u"2+3*4",
+      u"sen(pi/6)",
+      u"(1+2)(3-4)/5",
+      u"raiz(2)^2-1",
+      u"2sen(pi/6)^2+raiz(3)*cos(0.5)-ln(10)/exp(1.5)+abs(0-2.5)^3+1",  // 60 characters
+      u"1.2345678901234568*10^(23)",  // a number text read back
+  };
+  return kTextos[i];
+}
+
+void BM_EvaluarExpresion(benchmark::State& state) {
+  const Texto& texto = TextoDeCaso(state.range(0));
+  state.SetLabel(tessaru::AUtf8(texto));
+  for (auto _ : state) {
+    bool error = false;
+    uint8_t codigo = 0;
+    benchmark::DoNotOptimize(tessaru::EvaluarExpresion(texto, error, codigo));
+    benchmark::DoNotOptimize(error);
+  }
+}
+BENCHMARK(BM_EvaluarExpresion)->DenseRange(0, 5);
+
+void BM_PrepararExpresion(benchmark::State& state) {
+  const Texto& texto = TextoDeCaso(state.range(0));
+  state.SetLabel(tessaru::AUtf8(texto));
+  for (auto _ : state) {
+    bool error = false;
+    uint8_t codigo = 0;
+    Texto variables;
+    benchmark::DoNotOptimize(tessaru::PrepararExpresion(texto, variables, error, codigo));
+  }
+}
+BENCHMARK(BM_PrepararExpresion)->DenseRange(0, 5);
+
+}  // namespace
