@@ -184,12 +184,13 @@ void TSistemaForm::CargarSistema(int32_t ecuaciones, int32_t columnas, int32_t v
 }
 
 void TSistemaForm::LlenarDesdeEntrada() {
+  // Cells past the last line are left empty, also those beyond the columns
+  // that "&Nuevo" blanked, where texts of an earlier, wider system may be
+  // kept.
   int32_t i = 1;
   for (int32_t r = 1; r <= NEcuaciones; ++r) {
-    for (int32_t c = 1; c <= NColumnas; ++c) {
-      if (i >= Entrada.Count()) return;
-      StringGrid1.SetCells(c, r, Entrada[i]);
-      ++i;
+    for (int32_t c = 1; c <= NColumnas; ++c, ++i) {
+      StringGrid1.SetCells(c, r, i < Entrada.Count() ? Entrada[i] : Texto());
     }
   }
 }

@@ -1,6 +1,7 @@
 // The buttons of the systems window: both reductions, the determinant, the
 // identity block, and the re-rendering when the decimals change.
 
+#include <algorithm>
 #include <cmath>
 
 #include "controls/Entero.h"
@@ -50,16 +51,21 @@ void TSistemaForm::CopiarSistemaAMatriz() {
 void TSistemaForm::MostrarSistema() {
   StringGrid1.SetRowCount(NEcuaciones + 1);
   StringGrid1.SetColCount(NColumnas + 1);
-  for (int32_t r = 1; r <= NEcuaciones; ++r) {
-    for (int32_t c = 1; c <= NColumnas; ++c) {
-      const Extended x = A[r - 1][c - 1];
+  // A refused size update may have changed the counts since A was reduced;
+  // only the cells that A covers are written, the others keep their texts.
+  const auto filas = std::min<size_t>(static_cast<size_t>(NEcuaciones), A.size());
+  for (size_t r = 0; r < filas; ++r) {
+    const auto columnas = std::min<size_t>(static_cast<size_t>(NColumnas), A[r].size());
+    for (size_t c = 0; c < columnas; ++c) {
+      const Extended x = A[r][c];
       // A value that overflowed in the reduction has no text; the cells
       // written so far keep their new texts, the others their old ones.
       if (!std::isfinite(x)) {
         Plat().MostrarError(u"Error desconocido");
         return;
       }
-      StringGrid1.SetCells(c, r, TextoNumero(x));
+      StringGrid1.SetCells(static_cast<int32_t>(c + 1), static_cast<int32_t>(r + 1),
+                           TextoNumero(x));
     }
   }
 }

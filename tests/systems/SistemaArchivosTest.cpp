@@ -228,6 +228,17 @@ TEST_P(AbrirTest, AbrirCargaElSistemaDelArchivo) {
 INSTANTIATE_TEST_SUITE_P(Archivos, AbrirTest, ::testing::ValuesIn(kCasosAbrir),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
+TEST_F(ArchivosTest, UnArchivoCortoNoMuestraTextosDeUnSistemaAnterior) {
+  Poner(1, {std::vector<Texto>(20, u"viejo")});
+  Poner(1, {{u"1", u"2", u"3", u"4", u"5"}});  // columns 6 to 20 hidden, kept
+  Escribir("x.dat", LineasLF({"-1;20;20;16;*SisLin**", "a", "b"}));
+  Abrir("x.dat");
+  std::vector<Texto> fila(20, u"");
+  fila[0] = u"a";
+  fila[1] = u"b";
+  EXPECT_EQ(Tabla(), Filas{fila});
+}
+
 TEST_F(ArchivosTest, UnaMatrizSeLeeSinColumnaB) {
   Escribir("m.dat", ArchivoDe({"B;2;3;16;*Alma**", "1", "2", "3", "4", "5", "6"}));
   Abrir("m.dat");

@@ -66,6 +66,21 @@ TEST_F(SistemaTest, EditarPorElEditorNoTerminaElAjusteDeDecimales) {
   EXPECT_EQ(Tabla(), (Filas{{u"1", u"0.333"}}));
 }
 
+TEST_F(SistemaTest, LosDecimalesTrasUnTamanoRechazadoSoloDibujanLoQueCubreA) {
+  Poner(1, {{u"3", u"1"}});
+  s.EscalonReducidaClick();
+  // Refused: the equations go back, the new column count stays, and the
+  // table still shows the reduction.
+  s.MFilas.SetText(u"11");
+  s.MColumnas.SetText(u"4");
+  s.MFilasExit();
+  ASSERT_EQ(s.NColumnas, 4);
+  ASSERT_TRUE(s.AjusteDecimal);
+  s.Decimal.SetValue(2);
+  // Columns 3 and 4 show the zeros kept there since the window was created.
+  EXPECT_EQ(Tabla(), (Filas{{u"1", u"0.33", u"0", u"0"}}));
+}
+
 TEST_F(SistemaTest, SinReduccionLosDecimalesNoTocanLaTabla) {
   Poner(1, {{u"1/3", u"2"}});
   s.Decimal.SetValue(2);
