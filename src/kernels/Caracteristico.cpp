@@ -78,16 +78,12 @@ Extended SumaMenores2(const TMatrices& W, int32_t n) {
 }
 
 // Sum of the i x i principal minors, each by DeterminantePivoteo in K.
-Extended SumaMenoresPivoteo(const TMatrices& W, int32_t n, int32_t i, TAreaPivoteo& K) {
+Extended SumaMenoresPivoteo(const TAreaPivoteo& W, int32_t n, int32_t i, TAreaPivoteo& K) {
   TIndices s{};
   PrimerConjunto(s, i);
   Extended S = 0.0L;
   do {
-    for (int32_t p = 0; p < i; ++p) {
-      const auto& fila = W[s[p]];
-      for (int32_t q = 0; q < i; ++q) K(p, q) = fila[s[q]];
-    }
-    S = DeterminantePivoteo(K, i) + S;
+    S = DeterminantePrincipal(W, s.data(), i, K) + S;
   } while (SiguienteConjunto(s, i, n));
   return S;
 }
@@ -114,8 +110,12 @@ void CaracteristicoDesde6(const TMatrices& A, TMatrices& R, int32_t n) {
   c[n] = Signo(n);
   c[n - 1] = Signo(n - 1) * Traza(A, n);
   c[n - 2] = Signo(n - 2) * SumaMenores2(A, n);
+  TAreaPivoteo W(n);  // the copy of A the minors are read from
+  for (int32_t i = 0; i < n; ++i) {
+    for (int32_t j = 0; j < n; ++j) W(i, j) = A[i][j];
+  }
   TAreaPivoteo K(kOrdenMaximo);
-  for (int32_t i = 3; i <= n; ++i) c[n - i] = Signo(n - i) * SumaMenoresPivoteo(A, n, i, K);
+  for (int32_t i = 3; i <= n; ++i) c[n - i] = Signo(n - i) * SumaMenoresPivoteo(W, n, i, K);
   TMatrices C;
   Redimensionar(C, n + 1, 1);
   for (int32_t k = 0; k <= n; ++k) C[k][0] = c[n - k];

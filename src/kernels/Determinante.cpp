@@ -1,6 +1,8 @@
 #include "kernels/Determinante.h"
 
 #include <cmath>
+#include <type_traits>
+#include <utility>
 #include <stdexcept>
 #include <utility>
 
@@ -81,29 +83,137 @@ void ExtraerMenor(const TMatrices& M, TMatrices& menor, int32_t n, int32_t k) {
   }
 }
 
-Extended DeterminantePivoteo(TAreaPivoteo& K, int32_t m) {
-  if (m > K.Orden()) throw std::invalid_argument("DeterminantePivoteo: orden mayor que el area");
+namespace {
+
+// The elimination as stated, in place on K: columns j .. m-1 of the pivot row
+// and the row below are exchanged, then each row below is reduced.
+Extended EliminarEnArea(TAreaPivoteo& K, int32_t m) {
   Extended signo = 1.0L;
   for (int32_t j = 0; j < m; ++j) {
     int32_t p = j;
     for (int32_t r = j + 1; r < m; ++r) {
-      if (std::fabs(K(r, j)) > std::fabs(K(p, j))) p = r;
+      if (std::fabs(K(r, j)) > std::fabs(K(p, j))) p = r;  // the upper row wins a tie
     }
     if (p != j) {
-      // Columns left of j are no longer read, so they are not exchanged.
       for (int32_t c = j; c < m; ++c) std::swap(K(p, c), K(j, c));
       signo = -signo;
     }
     const Extended pivote = K(j, j);
     if (pivote == 0.0L) return 0.0L;
     for (int32_t r = j + 1; r < m; ++r) {
-      const Extended q = K(r, j) / pivote;
-      for (int32_t c = j; c < m; ++c) K(r, c) = K(r, c) - q * K(j, c);
+      const Extended v = K(r, j);
+      for (int32_t c = j; c < m; ++c) K(r, c) = K(r, c) - (v / pivote) * K(j, c);
     }
   }
   Extended producto = 1.0L;
   for (int32_t i = 0; i < m; ++i) producto = producto * K(i, i);
   return signo * producto;
+}
+
+// The same elimination for a fixed order M, organised by columns.
+//
+// At step k the elimination above sets x(r, c) = x(r, c) - q(r, k) * x(k, c)
+// for every row r below the pivot, with q(r, k) = x(r, k) / x(k, k). The value
+// an entry holds when it is next read is therefore its input value minus
+// q(r, 0) * u(0, c), minus q(r, 1) * u(1, c), ... in that order, where u(k, c)
+// is the k-th pivot row's value at column c. This computes exactly those
+// chains, one column at a time and each in a register, so every operation
+// and its rounding is the same while each entry is read once and written
+// once, and with M known every loop unrolls. Row exchanges permute positions,
+// so ties are broken by position as above. The 968 minors of an order-10
+// characteristic polynomial spend their time here.
+template <int32_t M, class Entrada>
+Extended EliminarFijo(const Entrada& entrada) {
+  Extended q[M][M];  // q(r, k), by input row
+  Extended u[M];     // pivot rows' values at the current column
+  Extended w[M];     // the other rows' values, by position
+  int32_t fila[M];   // input row held at each position
+#pragma GCC unroll 10
+  for (int32_t t = 0; t < M; ++t) fila[t] = t;
+  Extended signo = 1.0L;
+  Extended producto = 1.0L;
+#pragma GCC unroll 10
+  for (int32_t j = 0; j < M; ++j) {
+#pragma GCC unroll 10
+    for (int32_t k = 0; k < j; ++k) {
+      const int32_t r = fila[k];
+      Extended x = entrada(r, j);
+#pragma GCC unroll 10
+      for (int32_t i = 0; i < k; ++i) x = x - q[r][i] * u[i];
+      u[k] = x;
+    }
+#pragma GCC unroll 10
+    for (int32_t t = j; t < M; ++t) {
+      const int32_t r = fila[t];
+      Extended x = entrada(r, j);
+#pragma GCC unroll 10
+      for (int32_t i = 0; i < j; ++i) x = x - q[r][i] * u[i];
+      w[t] = x;
+    }
+    int32_t p = j;
+    Extended mayor = std::fabs(w[j]);
+#pragma GCC unroll 10
+    for (int32_t t = j + 1; t < M; ++t) {
+      const Extended candidato = std::fabs(w[t]);
+      if (candidato > mayor) {
+        p = t;
+        mayor = candidato;
+      }
+    }
+    if (p != j) {
+      std::swap(fila[p], fila[j]);
+      std::swap(w[p], w[j]);
+      signo = -signo;
+    }
+    const Extended pivote = w[j];
+    if (pivote == 0.0L) return 0.0L;
+#pragma GCC unroll 10
+    for (int32_t t = j + 1; t < M; ++t) q[fila[t]][j] = w[t] / pivote;
+    producto = producto * pivote;
+  }
+  return signo * producto;
+}
+
+constexpr int32_t kOrdenFijoMaximo = 10;
+
+// The fixed-order form for orders 1 .. 10; 0 with hecho false otherwise.
+template <class Entrada, int32_t... M>
+Extended EliminarSegunOrden(const Entrada& entrada, int32_t m, bool& hecho,
+                            std::integer_sequence<int32_t, M...>) {
+  Extended d = 0.0L;
+  hecho = ((m == M + 1 && (d = EliminarFijo<M + 1>(entrada), true)) || ...);
+  return d;
+}
+
+void RequiereArea(const TAreaPivoteo& K, int32_t m) {
+  if (m > K.Orden()) throw std::invalid_argument("DeterminantePivoteo: orden mayor que el area");
+}
+
+}  // namespace
+
+Extended DeterminantePivoteo(TAreaPivoteo& K, int32_t m) {
+  RequiereArea(K, m);
+  if (m <= 0) return 1.0L;
+  bool hecho = false;
+  const auto propia = [&K](int32_t r, int32_t c) { return K(r, c); };
+  const Extended d = EliminarSegunOrden(propia, m, hecho,
+                                        std::make_integer_sequence<int32_t, kOrdenFijoMaximo>{});
+  return hecho ? d : EliminarEnArea(K, m);
+}
+
+Extended DeterminantePrincipal(const TAreaPivoteo& W, const int32_t* s, int32_t m,
+                               TAreaPivoteo& K) {
+  RequiereArea(K, m);
+  if (m <= 0) return 1.0L;
+  bool hecho = false;
+  const auto principal = [&W, s](int32_t r, int32_t c) { return W.Fila(s[r])[s[c]]; };
+  const Extended d = EliminarSegunOrden(principal, m, hecho,
+                                        std::make_integer_sequence<int32_t, kOrdenFijoMaximo>{});
+  if (hecho) return d;
+  for (int32_t p = 0; p < m; ++p) {
+    for (int32_t q = 0; q < m; ++q) K(p, q) = principal(p, q);
+  }
+  return EliminarEnArea(K, m);
 }
 
 }  // namespace tessaru

@@ -19,10 +19,19 @@
 // leading n x n block of M.
 //
 // DeterminantePivoteo(K, m): determinant of the leading m x m block of the
-// work area K (m <= K.Orden()), which it destroys. The pivot of a column is the
-// entry of largest magnitude from the diagonal down (the upper row wins a
-// tie); a column that is zero from the diagonal down gives 0 at once. No
-// threshold is applied to entries or to the result.
+// work area K (m <= K.Orden(); checked), whose contents are undefined
+// afterwards. At step j the pivot is the entry of largest magnitude in column
+// j from row j down (the upper row wins a tie); it is exchanged into row j
+// (sign negated), a zero pivot gives 0 at once, and every row r below gets
+// x(r, c) = x(r, c) - (x(r, j) / pivot) * x(j, c). The result is the sign times
+// 1 * x(0,0) * x(1,1) * ..., formed left to right. No threshold is applied to
+// entries or to the result. Orders up to 10 are computed by a column-wise
+// arrangement of the same operations, bit for bit.
+//
+// DeterminantePrincipal(W, s, m, K): what DeterminantePivoteo(K, m) gives after
+// K(p, q) = W(s[p], s[q]) for p, q < m, bit for bit, without the copy (the
+// characteristic polynomial takes 968 of these for order 10). s holds m
+// distinct indices below W.Orden(); W and K must be different areas.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +50,7 @@ class TAreaPivoteo {
   Extended& operator()(int32_t i, int32_t j) { return datos_[Indice(i, j)]; }
   Extended operator()(int32_t i, int32_t j) const { return datos_[Indice(i, j)]; }
   int32_t Orden() const { return orden_; }
+  const Extended* Fila(int32_t i) const { return &datos_[Indice(i, 0)]; }
 
  private:
   size_t Indice(int32_t i, int32_t j) const {
@@ -54,5 +64,7 @@ class TAreaPivoteo {
 Extended CalcularDeterminante(const TMatrices& M, int32_t n);
 void ExtraerMenor(const TMatrices& M, TMatrices& menor, int32_t n, int32_t k);
 Extended DeterminantePivoteo(TAreaPivoteo& K, int32_t m);
+Extended DeterminantePrincipal(const TAreaPivoteo& W, const int32_t* s, int32_t m,
+                               TAreaPivoteo& K);
 
 }  // namespace tessaru

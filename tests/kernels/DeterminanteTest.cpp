@@ -1,6 +1,7 @@
 #include "kernels/Determinante.h"
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
@@ -155,14 +156,14 @@ TEST(ExtraerMenor, QuitaLaFila0YLaColumnaK) {
 }
 
 TEST(DeterminantePivoteo, EmpateDeMagnitudesConservaLaFilaSuperior) {
+  // Column 0 reads 3 and -3. Keeping the upper row as pivot gives exactly 18;
+  // taking the lower one would round to 18.0000000000000000035.
   TAreaPivoteo K(3);
-  K(0, 0) = 3;
-  K(0, 1) = 1;
-  K(1, 0) = -3;
-  K(1, 1) = 2;
-  EXPECT_EQ(9.0L, DeterminantePivoteo(K, 2));
-  EXPECT_EQ(3.0L, K(0, 0));  // no exchange: the upper row stayed the pivot
-  EXPECT_EQ(1.0L, K(0, 1));
+  const Extended v[3][3] = {{3, 1, 1}, {-3, 1, 1}, {1, 2, 5}};
+  for (int32_t i = 0; i < 3; ++i) {
+    for (int32_t j = 0; j < 3; ++j) K(i, j) = v[i][j];
+  }
+  EXPECT_EQ(18.0L, DeterminantePivoteo(K, 3));
 }
 
 TEST(DeterminantePivoteo, ElMayorEnMagnitudEsElPivote) {
@@ -172,17 +173,71 @@ TEST(DeterminantePivoteo, ElMayorEnMagnitudEsElPivote) {
   K(1, 0) = -4;
   K(1, 1) = 3;
   EXPECT_EQ(11.0L, DeterminantePivoteo(K, 2));
-  EXPECT_EQ(-4.0L, K(0, 0));
 }
 
 TEST(DeterminantePivoteo, ColumnaNulaTerminaConCero) {
+  // Column 1 is zero from row 1 down: the result is 0 at once, whatever
+  // column 2 holds (elimination would turn its entries into nan).
   TAreaPivoteo K(3);
-  const Extended v[3][3] = {{1, 2, 3}, {0, 0, 5}, {0, 0, 6}};
+  const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+  const Extended v[3][3] = {{1, 2, nan}, {0, 0, 5}, {0, 0, 6}};
   for (int32_t i = 0; i < 3; ++i) {
     for (int32_t j = 0; j < 3; ++j) K(i, j) = v[i][j];
   }
   EXPECT_EQ(0.0L, DeterminantePivoteo(K, 3));
-  EXPECT_EQ(6.0L, K(2, 2));  // column 2 was never eliminated
+}
+
+// The elimination written out step by step, entries moved by each exchange:
+// the reference every faster arrangement must match bit for bit.
+Extended PivoteoLiteral(TMatrices K) {
+  const auto m = static_cast<int32_t>(K.size());
+  Extended signo = 1.0L;
+  for (int32_t j = 0; j < m; ++j) {
+    int32_t p = j;
+    for (int32_t r = j + 1; r < m; ++r) {
+      if (std::fabs(K[r][j]) > std::fabs(K[p][j])) p = r;
+    }
+    if (p != j) {
+      for (int32_t c = j; c < m; ++c) std::swap(K[p][c], K[j][c]);
+      signo = -signo;
+    }
+    if (K[j][j] == 0.0L) return 0.0L;
+    for (int32_t r = j + 1; r < m; ++r) {
+      const Extended v = K[r][j];
+      for (int32_t c = j; c < m; ++c) K[r][c] = K[r][c] - (v / K[j][j]) * K[j][c];
+    }
+  }
+  Extended producto = 1.0L;
+  for (int32_t i = 0; i < m; ++i) producto = producto * K[i][i];
+  return signo * producto;
+}
+
+TEST(DeterminantePivoteo, IgualBitABitQueLaEliminacionPasoAPaso) {
+  std::mt19937 gen(1234);
+  std::uniform_int_distribution<int> d(-99, 99);
+  std::uniform_int_distribution<int> especial(0, 9);
+  for (int32_t m = 1; m <= 12; ++m) {
+    for (int vez = 0; vez < 30; ++vez) {
+      SCOPED_TRACE(::testing::Message() << "orden " << m << ", caso " << vez);
+      TMatrices M;
+      Redimensionar(M, m, m);
+      for (auto& fila : M) {
+        for (auto& v : fila) {
+          // Zeros and repeated magnitudes exercise ties and early exits.
+          const int e = especial(gen);
+          v = e == 0 ? 0.0L : e == 1 ? 3.0L : e == 2 ? -3.0L : static_cast<Extended>(d(gen)) / 7.0L;
+        }
+      }
+      TAreaPivoteo K(m);
+      for (int32_t i = 0; i < m; ++i) {
+        for (int32_t j = 0; j < m; ++j) K(i, j) = M[i][j];
+      }
+      const Extended esperado = PivoteoLiteral(M);
+      const Extended obtenido = DeterminantePivoteo(K, m);
+      EXPECT_EQ(esperado, obtenido);
+      EXPECT_EQ(std::signbit(esperado), std::signbit(obtenido));
+    }
+  }
 }
 
 TEST(DeterminantePivoteo, SinUmbral) {
@@ -191,6 +246,36 @@ TEST(DeterminantePivoteo, SinUmbral) {
   K(1, 1) = 1e-9L;
   EXPECT_EQ(1e-9L * 1e-9L, DeterminantePivoteo(K, 2));
   EXPECT_THROW(DeterminantePivoteo(K, 3), std::invalid_argument);
+}
+
+TEST(DeterminantePrincipal, IgualBitABitQueCopiarYPivotear) {
+  std::mt19937 gen(99);
+  std::uniform_int_distribution<int> d(-50, 50);
+  TAreaPivoteo W(7);
+  for (int32_t i = 0; i < 7; ++i) {
+    for (int32_t j = 0; j < 7; ++j) W(i, j) = static_cast<Extended>(d(gen)) / 7.0L;
+  }
+  W(2, 2) = 0;  // zeros and ties exercise the pivot choice
+  W(4, 2) = -W(3, 2);
+  W(5, 5) = 0;
+  W(6, 5) = 0;
+  const int32_t conjuntos[][5] = {{0, 1, 2, 3, 4}, {2, 3, 4, 5, 6}, {6, 5, 4, 3, 2},
+                                  {1, 3, 5, 0, 0}, {2, 4, 6, 0, 0}, {5, 6, 0, 0, 0}};
+  const int32_t tamanos[] = {5, 5, 5, 3, 3, 2};
+  TAreaPivoteo K(7);
+  TAreaPivoteo copia(7);
+  for (size_t caso = 0; caso < std::size(tamanos); ++caso) {
+    SCOPED_TRACE(caso);
+    const int32_t m = tamanos[caso];
+    const int32_t* s = conjuntos[caso];
+    for (int32_t p = 0; p < m; ++p) {
+      for (int32_t q = 0; q < m; ++q) copia(p, q) = W(s[p], s[q]);
+    }
+    const Extended esperado = DeterminantePivoteo(copia, m);
+    const Extended obtenido = DeterminantePrincipal(W, s, m, K);
+    EXPECT_EQ(esperado, obtenido);
+    EXPECT_EQ(std::signbit(esperado), std::signbit(obtenido));
+  }
 }
 
 }  // namespace
