@@ -204,57 +204,35 @@ bool NombresATokens(Texto& s) {
   return true;
 }
 
-template <typename Primero, typename Segundo>
-bool HayPar(u16string_view s, Primero primero, Segundo segundo) {
-  for (size_t i = 1; i < s.size(); ++i) {
-    if (primero(s[i - 1]) && segundo(s[i])) return true;
+// Rules 3 to 9 of the validation on the text t and its expression part
+// resto, in one pass; every one of them answers 22, so their order does not
+// matter. True when the text passes them.
+bool FormaValida(u16string_view t, u16string_view resto, u16string_view lista) {
+  if (!lista.empty()) {
+    for (size_t i = 0; i + 1 < t.size(); ++i) {
+      if (t[i] == u'.' && Contiene(lista, t[i + 1])) return false;
+    }
   }
-  return false;
-}
-
-// The validation rules in their order; returns 0 when the text passes.
-uint8_t Validar(const Texto& t) {
-  const size_t igual = t.find(u'=');
-  const u16string_view todo(t);
-  const u16string_view cabeza = (igual == Texto::npos || igual == 0) ? u"" : todo.substr(0, igual);
-  const u16string_view resto = igual == Texto::npos ? todo : todo.substr(igual + 1);
-  const Texto lista = ListaDeCabeza(cabeza);
-
-  if (!t.empty() && t[0] == u'=') return kCodigoMalFormado;
-  if (Contiene(lista, u'E') || Contiene(lista, u'e')) return kCodigoVariableE;
-  for (size_t i = 0; i + 1 < t.size(); ++i) {
-    if (t[i] == u'.' && Contiene(lista, t[i + 1])) return kCodigoMalFormado;
+  if (resto.empty()) return false;
+  if (Contiene(kNoEmpiezan, resto[0]) || Contiene(kNoTerminan, t.back())) return false;
+  // Parentheses are counted over the whole text and once more over resto.
+  const size_t cabeza = t.size() - resto.size();
+  long saldo = 0;
+  for (size_t i = 0; i < cabeza; ++i) saldo += t[i] == u'(' ? 1 : t[i] == u')' ? -1 : 0;
+  for (size_t i = 0; i < resto.size(); ++i) {
+    const char16_t c = resto[i];
+    if (c == u'(') saldo += 2;
+    if (c == u')') saldo -= 2;
+    if (c == u'=') return false;
+    if (i == 0) continue;
+    const char16_t b = resto[i - 1];
+    if ((b == u'(' && (c == u')' || Contiene(kNoSiguenAAbrir, c))) ||
+        (c == u')' && Contiene(kNoPrecedenACerrar, b)) || (EsOperador(b) && EsOperador(c)) ||
+        (b == u'.' && c == u'.')) {
+      return false;
+    }
   }
-  if (resto.empty()) return kCodigoMalFormado;
-  if (Contar(todo, u'(') + Contar(resto, u'(') != Contar(todo, u')') + Contar(resto, u')') ||
-      resto.find(u"()") != u16string_view::npos || HayPar(resto, EsOperador, EsOperador)) {
-    return kCodigoMalFormado;
-  }
-  if (Contiene(resto, u'=') || Contiene(kNoEmpiezan, resto[0]) || Contiene(kNoTerminan, t.back())) {
-    return kCodigoMalFormado;
-  }
-  const auto abre = [](char16_t c) { return c == u'('; };
-  const auto cierra = [](char16_t c) { return c == u')'; };
-  if (HayPar(resto, abre, [](char16_t c) { return Contiene(kNoSiguenAAbrir, c); })) {
-    return kCodigoMalFormado;
-  }
-  if (HayPar(resto, [](char16_t c) { return Contiene(kNoPrecedenACerrar, c); }, cierra)) {
-    return kCodigoMalFormado;
-  }
-  if (resto.find(u"..") != u16string_view::npos) return kCodigoMalFormado;
-
-  Texto restoMayus(resto);
-  Texto listaMayus(lista);
-  AMayusculas(restoMayus);
-  AMayusculas(listaMayus);
-  if (!NombresATokens(restoMayus)) return kCodigoMalFormado;
-  for (char16_t c : restoMayus) {
-    if (EsLetraVariable(c) && !Contiene(listaMayus, c)) return kCodigoMalFormado;
-  }
-  for (char16_t c : lista) {
-    if (!EsLetraVariable(c) && c != u',') return kCodigoMalFormado;
-  }
-  return 0;
+  return saldo == 0;
 }
 
 // The head's list as letters only, or "?" when it is malformed.
@@ -325,28 +303,48 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
   Error = false;
   Codigo = 0;
   Variables.clear();
+  const auto rechazar = [&](uint8_t codigo) {
+    Error = true;
+    Codigo = codigo;
+    return Texto();
+  };
   CambiarLetrasGriegas(texto);
   std::erase(texto, u' ');
 
-  if (const uint8_t codigo = Validar(texto); codigo != 0) {
-    Error = true;
-    Codigo = codigo;
-    return {};
-  }
-
-  AMayusculas(texto);
+  // Validation. The head is what stands before the first "=", the
+  // expression what follows it, and the list the head's parenthesised part.
   const size_t igual = texto.find(u'=');
-  Texto expresion = igual == Texto::npos ? texto : texto.substr(igual + 1);
-  Variables = ListaDeVariables(igual == Texto::npos ? u"" : u16string_view(texto).substr(0, igual));
-  if (Variables != u"?") NormalizarSignos(expresion);
-
-  if (!NombresATokens(expresion)) {
-    Error = true;
-    Codigo = kCodigoMalFormado;
-    return {};
+  const u16string_view todo(texto);
+  const u16string_view cabeza = igual == Texto::npos ? u"" : todo.substr(0, igual);
+  const u16string_view resto = igual == Texto::npos ? todo : todo.substr(igual + 1);
+  const Texto lista = ListaDeCabeza(cabeza);
+  if (igual == 0) return rechazar(kCodigoMalFormado);
+  if (Contiene(lista, u'E') || Contiene(lista, u'e')) return rechazar(kCodigoVariableE);
+  if (!FormaValida(todo, resto, lista)) return rechazar(kCodigoMalFormado);
+  // The upper-case expression with its names as tokens serves both the last
+  // rules and the rest of the preparation: the "0"s that the sign
+  // normalisation adds go only at the start and after "(", never inside a
+  // name, so replacing the names before it gives the same text as after it.
+  Texto expresion(resto);
+  AMayusculas(expresion);
+  if (!NombresATokens(expresion)) return rechazar(kCodigoMalFormado);
+  Texto listaMayus = lista;
+  AMayusculas(listaMayus);
+  for (char16_t c : expresion) {
+    if (EsLetraVariable(c) && !Contiene(listaMayus, c)) return rechazar(kCodigoMalFormado);
   }
-  std::replace(expresion.begin(), expresion.end(), u'E', kTokenE);
-  std::replace(expresion.begin(), expresion.end(), u'\u03C0', kTokenPi);
+  for (char16_t c : lista) {
+    if (!EsLetraVariable(c) && c != u',') return rechazar(kCodigoMalFormado);
+  }
+
+  Texto cabezaMayus(cabeza);
+  AMayusculas(cabezaMayus);
+  Variables = ListaDeVariables(cabezaMayus);
+  if (Variables != u"?") NormalizarSignos(expresion);
+  for (auto& c : expresion) {
+    if (c == u'E') c = kTokenE;
+    if (c == u'\u03C0') c = kTokenPi;
+  }
   return ProductosYNombres(expresion, Variables);
 }
 
