@@ -90,7 +90,7 @@ TEST_F(SistemaTest, SinReduccionLosDecimalesNoTocanLaTabla) {
 // A cell that does not evaluate stops every operation before anything changes.
 struct CasoCeldaMala {
   const char* operacion;
-  void (TSistemaForm::*boton)();
+  void (*boton)(TSistemaForm&);
 };
 
 class CeldaMalaTest : public SistemaTest, public ::testing::WithParamInterface<CasoCeldaMala> {};
@@ -100,7 +100,7 @@ TEST_P(CeldaMalaTest, UnDatoQueNoSeEvaluaDetieneLaOperacion) {
   s.StringGrid1.SetCells(1, 3, u"3+");  // after the first failure: never reached
   s.AjusteDecimal = true;
   const Filas antes = Tabla();
-  (s.*GetParam().boton)();
+  GetParam().boton(s);
   EXPECT_THAT(p.Errores(), ElementsAre(u"Error en dato [2,3]"));
   EXPECT_TRUE(s.ErrorD);
   EXPECT_EQ(Tabla(), antes);
@@ -116,9 +116,10 @@ TEST_P(CeldaMalaTest, UnDatoQueNoSeEvaluaDetieneLaOperacion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Botones, CeldaMalaTest,
-    ::testing::Values(CasoCeldaMala{"escalonada", &TSistemaForm::MatrizEscalonadaClick},
-                      CasoCeldaMala{"reducida", &TSistemaForm::EscalonReducidaClick},
-                      CasoCeldaMala{"determinante", &TSistemaForm::DeterClick}),
+    ::testing::Values(CasoCeldaMala{"escalonada",
+                                    [](TSistemaForm& f) { f.MatrizEscalonadaClick(); }},
+                      CasoCeldaMala{"reducida", [](TSistemaForm& f) { f.EscalonReducidaClick(); }},
+                      CasoCeldaMala{"determinante", [](TSistemaForm& f) { f.DeterClick(); }}),
     [](const auto& caso) { return std::string(caso.param.operacion); });
 
 TEST_F(SistemaTest, UnaReduccionQueDesbordaMuestraErrorDesconocido) {
