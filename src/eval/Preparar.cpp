@@ -85,6 +85,15 @@ constexpr std::array<uint8_t, 256> TablaDeClases() {
 
 constexpr auto kClases = TablaDeClases();
 
+// For each function token, its place in kCanonicos.
+constexpr std::array<uint8_t, 256> IndicesDeTokens() {
+  std::array<uint8_t, 256> t{};
+  for (size_t i = 0; i < kCanonicos.size(); ++i) t[kCanonicos[i].token] = static_cast<uint8_t>(i);
+  return t;
+}
+
+constexpr auto kIndiceDeToken = IndicesDeTokens();
+
 bool EsDeClase(char16_t c, uint8_t clase) { return c < 256 && (kClases[c] & clase) != 0; }
 
 bool EsLetraVariable(char16_t c) { return EsDeClase(c, kLetraVariable); }
@@ -276,9 +285,7 @@ void Expandir(char16_t c, Texto& salida) {
   } else if (c == kTokenE) {
     salida += kEEscrito;
   } else if (EsDeClase(c, kTokenFuncion)) {
-    for (const auto& n : kCanonicos) {
-      if (n.token == c) salida += n.nombre;
-    }
+    salida += kCanonicos[kIndiceDeToken[c]].nombre;
   } else {
     salida.push_back(c);
   }
