@@ -18,9 +18,8 @@ using TIndices = std::array<int32_t, kOrdenMaximo>;
 
 void RequiereOrden(int32_t n, int32_t minimo, int32_t maximo, const char* quien) {
   if (n < minimo || n > maximo) {
-    throw std::out_of_range(std::string(quien) + ": orden " + std::to_string(n) +
-                            " fuera de " + std::to_string(minimo) + ".." +
-                            std::to_string(maximo));
+    throw std::out_of_range(std::string(quien) + ": orden " + std::to_string(n) + " fuera de " +
+                            std::to_string(minimo) + ".." + std::to_string(maximo));
   }
 }
 

@@ -15,8 +15,7 @@ inline int32_t NoNegativo(int32_t n) { return n < 0 ? 0 : n; }
 
 // A kernel handed a matrix smaller than the sizes it is told to work on would
 // read or write outside it; that is a programming error, so it throws.
-inline void RequiereTamano(const TMatrices& M, int32_t filas, int32_t columnas,
-                           const char* quien) {
+inline void RequiereTamano(const TMatrices& M, int32_t filas, int32_t columnas, const char* quien) {
   const auto f = static_cast<size_t>(NoNegativo(filas));
   const auto c = static_cast<size_t>(NoNegativo(columnas));
   bool cabe = M.size() >= f;

@@ -1,9 +1,8 @@
 #include "kernels/Determinante.h"
 
 #include <cmath>
-#include <type_traits>
-#include <utility>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "kernels/Comprobaciones.h"
@@ -196,8 +195,8 @@ Extended DeterminantePivoteo(TAreaPivoteo& K, int32_t m) {
   if (m <= 0) return 1.0L;
   bool hecho = false;
   const auto propia = [&K](int32_t r, int32_t c) { return K(r, c); };
-  const Extended d = EliminarSegunOrden(propia, m, hecho,
-                                        std::make_integer_sequence<int32_t, kOrdenFijoMaximo>{});
+  const Extended d =
+      EliminarSegunOrden(propia, m, hecho, std::make_integer_sequence<int32_t, kOrdenFijoMaximo>{});
   return hecho ? d : EliminarEnArea(K, m);
 }
 

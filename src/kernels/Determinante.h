@@ -64,7 +64,6 @@ class TAreaPivoteo {
 Extended CalcularDeterminante(const TMatrices& M, int32_t n);
 void ExtraerMenor(const TMatrices& M, TMatrices& menor, int32_t n, int32_t k);
 Extended DeterminantePivoteo(TAreaPivoteo& K, int32_t m);
-Extended DeterminantePrincipal(const TAreaPivoteo& W, const int32_t* s, int32_t m,
-                               TAreaPivoteo& K);
+Extended DeterminantePrincipal(const TAreaPivoteo& W, const int32_t* s, int32_t m, TAreaPivoteo& K);
 
 }  // namespace tessaru

@@ -32,10 +32,10 @@ namespace tessaru {
 // What a reduction leaves behind. Valid from one call of Escalonar until the
 // next one on the same TEscalonador.
 struct TEstadoEscalon {
-  int32_t FilasEsc = 0;        // rows of the last reduction
-  int32_t ColumnasEsc = 0;     // total columns of the last reduction
-  int32_t ColumnasPivote = 0;  // pivot columns of the last reduction
-  int32_t NumPivotes = 0;      // elimination passes (calls of EliminarAbajo)
+  int32_t FilasEsc = 0;          // rows of the last reduction
+  int32_t ColumnasEsc = 0;       // total columns of the last reduction
+  int32_t ColumnasPivote = 0;    // pivot columns of the last reduction
+  int32_t NumPivotes = 0;        // elimination passes (calls of EliminarAbajo)
   int32_t SignoPermutacion = 1;  // +1 or -1, negated at every row swap
   bool Desbordamiento = false;   // an entry of the reduced block is not finite
 };
@@ -52,8 +52,7 @@ class TEscalonador {
 
   // Clears column j below row i (pivot (i, j), which must not be zero) over
   // columns j .. ultimaColumna and rows i+1 .. ultimaFila; raises NumPivotes.
-  void EliminarAbajo(TMatrices& M, int32_t i, int32_t j, int32_t ultimaColumna,
-                     int32_t ultimaFila);
+  void EliminarAbajo(TMatrices& M, int32_t i, int32_t j, int32_t ultimaColumna, int32_t ultimaFila);
   // Divides rows 0 .. NumPivotes (at most FilasEsc-1) by their leading entry
   // among the pivot columns.
   void NormalizarFilas(TMatrices& M) const;

@@ -15,8 +15,8 @@ void CrearIdentidad(int32_t n, TMatrices& M) {
   M = std::move(I);
 }
 
-bool MultiplicarMatrices(const TMatrices& A, const TMatrices& B, int32_t filasA,
-                         int32_t interior, int32_t columnasB, TMatrices& R) {
+bool MultiplicarMatrices(const TMatrices& A, const TMatrices& B, int32_t filasA, int32_t interior,
+                         int32_t columnasB, TMatrices& R) {
   filasA = NoNegativo(filasA);
   interior = NoNegativo(interior);
   columnasB = NoNegativo(columnasB);

@@ -192,7 +192,8 @@ class TNewton {
       const Extended t = static_cast<Extended>(p) * c[g - p];
       d.x = d.x + t * potencia.x;
       d.y = d.y + t * potencia.y;
-      potencia = TComplejo{potencia.x * z.x - potencia.y * z.y, potencia.x * z.y + potencia.y * z.x};
+      potencia =
+          TComplejo{potencia.x * z.x - potencia.y * z.y, potencia.x * z.y + potencia.y * z.x};
       f.x = f.x + c[g - p] * potencia.x;
       f.y = f.y + c[g - p] * potencia.y;
     }

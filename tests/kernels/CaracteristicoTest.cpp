@@ -1,13 +1,12 @@
-#include "kernels/Caracteristico.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 #include <stdexcept>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "Matrices.h"
+#include "kernels/Caracteristico.h"
 
 namespace tessaru {
 namespace {
@@ -108,7 +107,9 @@ TEST(Caracteristico, MatricesTriangulares) {
     ASSERT_EQ(static_cast<size_t>(n + 1), R.size());
     for (int32_t k = 0; k <= n; ++k) {
       ASSERT_EQ(1u, R[k].size());
-      EXPECT_PRED_FORMAT3(prueba::Cerca, esperado[k], R[k][0], 1e-12L * (1.0L + std::fabs(esperado[k]))) << "k = " << k;
+      EXPECT_PRED_FORMAT3(prueba::Cerca, esperado[k], R[k][0],
+                          1e-12L * (1.0L + std::fabs(esperado[k])))
+          << "k = " << k;
     }
   }
 }
@@ -122,7 +123,8 @@ TEST(Caracteristico, LosDosMetodosCoincidenEnOrdenesBajos) {
     CaracteristicoHasta5(A, cofactores, n);
     CaracteristicoDesde6(A, pivoteo, n);
     for (int32_t k = 0; k <= n; ++k) {
-      EXPECT_PRED_FORMAT3(prueba::Cerca, cofactores[k][0], pivoteo[k][0], 1e-15L * (1.0L + std::fabs(pivoteo[k][0])))
+      EXPECT_PRED_FORMAT3(prueba::Cerca, cofactores[k][0], pivoteo[k][0],
+                          1e-15L * (1.0L + std::fabs(pivoteo[k][0])))
           << "k = " << k;
     }
   }

@@ -1,13 +1,12 @@
-#include "kernels/Determinante.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <random>
 #include <stdexcept>
 
-#include <gtest/gtest.h>
-
 #include "Matrices.h"
+#include "kernels/Determinante.h"
 #include "kernels/Productos.h"
 
 namespace tessaru {
@@ -96,7 +95,8 @@ TEST(CalcularDeterminante, ProductoDeDeterminantes) {
     TMatrices AB;
     ASSERT_TRUE(MultiplicarMatrices(A, B, n, n, n, AB));
     const Extended esperado = CalcularDeterminante(A, n) * CalcularDeterminante(B, n);
-    EXPECT_PRED_FORMAT3(prueba::Cerca, esperado, CalcularDeterminante(AB, n), 1e-15L * std::fabs(esperado));
+    EXPECT_PRED_FORMAT3(prueba::Cerca, esperado, CalcularDeterminante(AB, n),
+                        1e-15L * std::fabs(esperado));
   }
 }
 

@@ -1,11 +1,10 @@
-#include "kernels/Escalonar.h"
+#include <gtest/gtest.h>
 
 #include <random>
 #include <stdexcept>
 
-#include <gtest/gtest.h>
-
 #include "Matrices.h"
+#include "kernels/Escalonar.h"
 #include "kernels/Productos.h"
 
 namespace tessaru {
@@ -25,6 +24,7 @@ struct CasoEscalon {
 };
 
 // Small systems whose every step can be followed by hand; results exact.
+// clang-format off
 const CasoEscalon kCasos[] = {
     {"intercambio inicial",
      {{0, 1, 2}, {2, 4, 6}}, 2, 3, 2,
@@ -63,6 +63,7 @@ const CasoEscalon kCasos[] = {
      {}, 1, 0,
      {}},
 };
+// clang-format on
 
 TEST(Escalonar, CasosSeguidosAMano) {
   for (const auto& caso : kCasos) {

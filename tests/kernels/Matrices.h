@@ -1,14 +1,14 @@
 #pragma once
 // Matrix helpers shared by the kernel tests.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <random>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "numeric/Extended.h"
 
@@ -46,8 +46,8 @@ inline TMatrices Dominante(int32_t n, std::mt19937& gen) {
 }
 
 // |a - b| <= tol in Extended (EXPECT_NEAR would round through double).
-inline ::testing::AssertionResult Cerca(const char* ea, const char* eb, const char*,
-                                        Extended a, Extended b, Extended tol) {
+inline ::testing::AssertionResult Cerca(const char* ea, const char* eb, const char*, Extended a,
+                                        Extended b, Extended tol) {
   if (std::fabs(a - b) <= tol) return ::testing::AssertionSuccess();
   std::ostringstream s;
   s.precision(21);
@@ -83,8 +83,8 @@ inline void EsperarCerca(const TMatrices& esperada, const TMatrices& obtenida, E
   for (size_t i = 0; i < esperada.size(); ++i) {
     ASSERT_EQ(esperada[i].size(), obtenida[i].size()) << "fila " << i;
     for (size_t j = 0; j < esperada[i].size(); ++j) {
-      EXPECT_LE(std::fabs(esperada[i][j] - obtenida[i][j]), tol)
-          << "(" << i << ", " << j << ")\n" << Texto(obtenida);
+      EXPECT_LE(std::fabs(esperada[i][j] - obtenida[i][j]), tol) << "(" << i << ", " << j << ")\n"
+                                                                 << Texto(obtenida);
     }
   }
 }

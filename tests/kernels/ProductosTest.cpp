@@ -1,12 +1,11 @@
-#include "kernels/Productos.h"
+#include <gtest/gtest.h>
 
 #include <limits>
 #include <stdexcept>
 
-#include <gtest/gtest.h>
-
 #include "Matrices.h"
 #include "kernels/Determinante.h"
+#include "kernels/Productos.h"
 
 namespace tessaru {
 namespace {
@@ -69,8 +68,10 @@ TEST(PotenciaMatriz, ExponentesDelEnunciado) {
       {"k = 1", A, 1, A},
       {"k = 3", A, 3, {{1, 3}, {0, 1}}},
       {"k negativo no invierte", A, -3, {{1, 0}, {0, 1}}},
-      {"k = 50", {{1, 1}, {1, 0}}, 50, {{20365011074.0L, 12586269025.0L},
-                                        {12586269025.0L, 7778742049.0L}}},
+      {"k = 50",
+       {{1, 1}, {1, 0}},
+       50,
+       {{20365011074.0L, 12586269025.0L}, {12586269025.0L, 7778742049.0L}}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -127,13 +128,19 @@ TEST(Productos, DesbordamientoSeInformaSinTocarLaSalida) {
          return MultiplicarMatrices(A, {{1}, {1}}, 1, 2, 1, R);
        }},
       {"infinito menos infinito",
-       [](TMatrices& R) { return MultiplicarMatrices({{inf, inf}}, {{1}, {-1}}, 1, 2, 1, R); }},
+       [](TMatrices& R) {
+         return MultiplicarMatrices({{inf, inf}}, {{1}, {-1}}, 1, 2, 1, R);
+       }},
       {"nan en la entrada",
        [](TMatrices& R) { return MultiplicarMatrices({{nan}}, {{1}}, 1, 1, 1, R); }},
       {"potencia",
-       [](TMatrices& R) { return PotenciaMatriz({{1e200L, 0}, {0, 1}}, 2, 50, R); }},
+       [](TMatrices& R) {
+         return PotenciaMatriz({{1e200L, 0}, {0, 1}}, 2, 50, R);
+       }},
       {"multiplo escalar",
-       [](TMatrices& R) { return MultiplicarEscalar({{1, grande}}, 1, 2, grande, R); }},
+       [](TMatrices& R) {
+         return MultiplicarEscalar({{1, grande}}, 1, 2, grande, R);
+       }},
       {"escalar infinito por cero",
        [](TMatrices& R) { return MultiplicarEscalar({{0}}, 1, 1, inf, R); }},
   };

@@ -1,4 +1,4 @@
-#include "kernels/Raices.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
@@ -7,9 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "Matrices.h"
+#include "kernels/Raices.h"
 
 namespace tessaru {
 namespace {
@@ -70,8 +69,8 @@ TEST(RaicesPolinomio, FallosDejanPIntacto) {
       {"discriminante que desborda", Columna({1, 1e3000L, 1}), 2, RaicesErrorCoeficientes},
       {"grado 2 con 2a que desborda", Columna({1e4932L, 1, 1}), 2, RaicesErrorCoeficientes},
       {"iteracion que desborda", Columna({1, 1e4900L, 1e4900L, 1}), 3, RaicesErrorCoeficientes},
-      {"coeficientes enormes de grado 20",
-       Columna(std::vector<Extended>(21, 1e4000L)), 20, RaicesErrorCoeficientes},
+      {"coeficientes enormes de grado 20", Columna(std::vector<Extended>(21, 1e4000L)), 20,
+       RaicesErrorCoeficientes},
       {"coeficiente infinito", Columna({1, inf, 1, 1}), 3, RaicesErrorCoeficientes},
       {"coeficiente nan", Columna({1, 1, nan}), 2, RaicesErrorCoeficientes},
   };
