@@ -5,7 +5,6 @@
 // cell texts one per line, row by row. A system file's header is
 // "-equations;columns;variables;decimals;*SisLin**".
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "controls/ArchivoTexto.h"
@@ -78,14 +77,15 @@ std::optional<std::vector<Texto>> TMatricialForm::LineasDeMatriz(const Texto& no
   const Edicion& columnas = T == &A ? AColumnas : T == &B ? BColumnas : CColumnas;
   const auto m = TextoAEntero(filas.Text());
   const auto n = TextoAEntero(columnas.Text());
-  if (!m || !n) {
+  // A count typed but not yet confirmed can be anything; a file with counts
+  // that are not positive, or with more lines than a file of ours may hold,
+  // could not be read back.
+  if (!m || !n || *m <= 0 || *n <= 0) {
     Plat().MostrarError(u"No se puede guardar la matriz " + nombre +
-                        u": sus filas y columnas deben ser n\u00FAmeros enteros");
+                        u": sus filas y columnas deben ser n\u00FAmeros enteros positivos");
     return std::nullopt;
   }
-  // A count typed but not yet confirmed can be absurd; such a file could not
-  // even be read back.
-  if (static_cast<int64_t>(std::max(*m, 0)) * std::max(*n, 0) >=
+  if (static_cast<int64_t>(*m) * *n >=
       static_cast<int64_t>(LimitesLectura{}.lineas)) {
     Plat().MostrarError(u"No se puede guardar la matriz " + nombre + u": es demasiado grande");
     return std::nullopt;

@@ -148,15 +148,18 @@ TEST_F(ArchivosTest, GuardarSinTablaPideElegirlaYProponeGuardaA) {
 }
 
 TEST_F(ArchivosTest, UnTamanoNoUtilizableNoEscribeNada) {
+  const Texto kNoPositivas =
+      u"No se puede guardar la matriz A: sus filas y columnas deben ser n\u00FAmeros enteros "
+      u"positivos";
   struct Caso {
     Texto filas;
     Texto mensaje;
   };
   const Caso casos[] = {
-      {u"4a", u"No se puede guardar la matriz A: sus filas y columnas deben ser n\u00FAmeros "
-              u"enteros"},
-      {u"", u"No se puede guardar la matriz A: sus filas y columnas deben ser n\u00FAmeros "
-            u"enteros"},
+      {u"4a", kNoPositivas},
+      {u"", kNoPositivas},
+      {u"0", kNoPositivas},
+      {u"-2", kNoPositivas},
       {u"99999999", u"No se puede guardar la matriz A: es demasiado grande"},
   };
   for (const Caso& caso : casos) {
