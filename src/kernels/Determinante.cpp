@@ -33,6 +33,9 @@ Extended Cofactores(const TMatrices& a, int32_t n) {
   return t;
 }
 
+// Orders of 6 and more. Row echelon form with its 1e-6 zeroing would wipe out
+// a small but genuine pivot (diag(1, 1, 1, 1, 1, 1e-7) would give 0), so the
+// determinant is taken by partial pivoting on a copy, with no zeroing.
 Extended PorPivoteo(const TMatrices& a, int32_t n) {
   TAreaPivoteo K(n);
   for (int32_t i = 0; i < n; ++i) {

@@ -35,6 +35,8 @@ struct TRaices {
   int32_t cuantas = 0;
 
   void Agregar(Extended x, Extended y) {
+    // Each root lowers the working degree by one, so n roots never overflow.
+    if (cuantas >= GradoMaximoRaices) throw std::logic_error("RaicesPolinomio: demasiadas raices");
     re[cuantas] = x;
     im[cuantas] = y;
     ++cuantas;
