@@ -241,3 +241,25 @@ TEST(RaicesPolinomio, ParteRealExactamenteCeroEsComplejaSiHayParteImaginaria) {
 
 }  // namespace
 }  // namespace tessaru
+
+namespace tessaru {
+namespace {
+
+TEST(RaicesPolinomio, ParCasiRealSeGuardaComoDosRaicesReales) {
+  // (x^2 - 4x + 4 + 1e-10)(x - 5): roots 2 ± 1e-5 i and 5. |y / x| = 5e-6 is
+  // under 1e-4, so each root of the pair is taken as real, with imaginary
+  // part exactly 0, and removed alone.
+  const TMatrices original = Columna(Polinomio({5}, {Complejo(2, 1e-5L)}));
+  TMatrices P = original;
+  ASSERT_EQ(RaicesEncontradas, RaicesPolinomio(P, 3));
+  ASSERT_EQ(3u, P.size());
+  int32_t cercaDe2 = 0;
+  for (const auto& raiz : P) {
+    EXPECT_EQ(0.0L, raiz[1]);
+    if (std::fabs(raiz[0] - 2.0L) < 1e-4L) ++cercaDe2;
+  }
+  EXPECT_EQ(2, cercaDe2);
+}
+
+}  // namespace
+}  // namespace tessaru
