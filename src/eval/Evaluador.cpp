@@ -220,7 +220,7 @@ class Evaluacion {
     const std::u16string_view texto(texto_);
     const std::u16string_view resto = pos_ > texto.size() ? u"" : texto.substr(pos_ - 1);
     for (const auto& f : TablaDeFunciones()) {
-      if (resto.starts_with(f.Nombre)) return Aplicar(f);
+      if (f.Nombre[0] == actual_ && resto.starts_with(f.Nombre)) return Aplicar(f);
     }
     return Fallar(kCodigoSintaxis);
   }

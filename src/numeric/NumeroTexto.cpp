@@ -110,15 +110,19 @@ constexpr std::array<Extended, 28> PotenciasDeDiez() {
 // Every power of ten up to 10^27 is exact in the 64-bit significand, so a
 // numeral of at most 19 significant digits and 27 decimals converts with a
 // single rounding: the correctly rounded quotient of two exact values.
-bool ConversionRapida(std::string_view cifras, size_t punto, Extended& valor) {
+bool ConversionRapida(std::u16string_view cifras, Extended& valor) {
   constexpr auto kPotencias = PotenciasDeDiez();
   uint64_t entero = 0;
   int significativas = 0;
   int decimales = 0;
-  for (size_t i = 0; i < cifras.size(); ++i) {
-    if (i == punto) continue;
-    if (i > punto) ++decimales;
-    const auto dig = static_cast<uint64_t>(cifras[i] - '0');
+  bool punto = false;
+  for (char16_t c : cifras) {
+    if (c == u'.') {
+      punto = true;
+      continue;
+    }
+    if (punto) ++decimales;
+    const auto dig = static_cast<uint64_t>(c - u'0');
     if (entero != 0 || dig != 0) ++significativas;
     if (significativas > 19 || decimales > 27) return false;
     entero = entero * 10 + dig;
@@ -196,24 +200,25 @@ void PartirTexto(Texto texto, char16_t separador, Texto& Antes, Texto& Despues) 
 }
 
 Extended LeerNumeral(std::u16string_view numeral) {
-  std::string cifras;
-  cifras.reserve(numeral.size() + 1);
-  size_t punto = std::string::npos;
+  size_t puntos = 0;
   bool hayDigitos = false;
   for (char16_t c : numeral) {
-    if (c == u'.' && punto == std::string::npos) {
-      punto = cifras.size();
+    if (c == u'.') {
+      ++puntos;
     } else if (c < u'0' || c > u'9') {
       throw FalloNumerico(TipoFallo::OperacionInvalida);
     } else {
       hayDigitos = true;
     }
-    cifras.push_back(static_cast<char>(c));
   }
+  if (puntos > 1) throw FalloNumerico(TipoFallo::OperacionInvalida);
   if (!hayDigitos) return 0.0L;
   Extended valor = 0.0L;
-  if (ConversionRapida(cifras, punto, valor)) return valor;
-  if (punto == 0) cifras.insert(cifras.begin(), '0');  // from_chars wants a digit first
+  if (ConversionRapida(numeral, valor)) return valor;
+  std::string cifras;
+  cifras.reserve(numeral.size() + 1);
+  if (numeral[0] == u'.') cifras.push_back('0');  // from_chars wants a digit first
+  for (char16_t c : numeral) cifras.push_back(static_cast<char>(c));
   const auto r = std::from_chars(cifras.data(), cifras.data() + cifras.size(), valor);
   if (r.ec == std::errc()) return valor;
   // Out of range: too large when a significant digit stands before the point.

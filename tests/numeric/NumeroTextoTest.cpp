@@ -204,6 +204,13 @@ TEST(LeerNumeral, DemasiadoGrandeFallaYDiminutoNo) {
   EXPECT_EQ(LeerNumeral(u"0." + Texto(6000, u'0') + u"1"), 0.0L);
 }
 
+TEST(LeerNumeral, UnTextoQueNoEsNumeralNoSeConvierte) {
+  for (const Texto t : {u"1.2.3", u"1a", u"-1", u"1 2", u"..", u"1e5"}) {
+    SCOPED_TRACE(AUtf8(t));
+    EXPECT_THROW(LeerNumeral(t), FalloNumerico);
+  }
+}
+
 // The short-numeral path and the general conversion must agree: both are
 // the correctly rounded value.
 TEST(LeerNumeral, ConversionCorrectamenteRedondeada) {
