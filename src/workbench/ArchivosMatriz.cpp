@@ -85,8 +85,7 @@ std::optional<std::vector<Texto>> TMatricialForm::LineasDeMatriz(const Texto& no
                         u": sus filas y columnas deben ser n\u00FAmeros enteros positivos");
     return std::nullopt;
   }
-  if (static_cast<int64_t>(*m) * *n >=
-      static_cast<int64_t>(LimitesLectura{}.lineas)) {
+  if (static_cast<int64_t>(*m) * *n >= static_cast<int64_t>(LimitesLectura{}.lineas)) {
     Plat().MostrarError(u"No se puede guardar la matriz " + nombre + u": es demasiado grande");
     return std::nullopt;
   }

@@ -11,19 +11,45 @@ namespace tessaru {
 // The 39 operations in the order they are added to the box (the box shows
 // them sorted).
 inline constexpr std::array<std::u16string_view, 39> kOperaciones = {
-    u"Suma(A+B)",           u"Suma(A+A)",          u"Suma(B+B)",
-    u"Resta(A-B)",          u"Resta(B-A)",         u"Traspuesta(A)",
-    u"Traspuesta(B)",       u"Borra(A)",           u"Borra(B)",
-    u"Borra(C)",            u"Cero(A)",            u"Cero(B)",
-    u"Cero(C)",             u"MultiploEscalar(tA)", u"MultiploEscalar(tB)",
-    u"Asignar(A=C)",        u"Asignar(B=C)",       u"Guarda(A)",
-    u"Guarda(B)",           u"Guarda(C)",          u"Abre(Un Archivo)",
-    u"Escalar(A.B)",        u"Escalar(A.A)",       u"Escalar(B.B)",
-    u"Producto(AB)",        u"Producto(BA)",       u"Producto(AA)",
-    u"Producto(BB)",        u"Asignar(A=B)",       u"Asignar(B=A)",
-    u"Identidad(A)",        u"Identidad(B)",       u"Vectorial(AxB)",
-    u"Determinante(A)",     u"Determinante(B)",    u"Inversa(A)",
-    u"Inversa(B)",          u"Potencia(B^k)",      u"Potencia(A^k)",
+    u"Suma(A+B)",
+    u"Suma(A+A)",
+    u"Suma(B+B)",
+    u"Resta(A-B)",
+    u"Resta(B-A)",
+    u"Traspuesta(A)",
+    u"Traspuesta(B)",
+    u"Borra(A)",
+    u"Borra(B)",
+    u"Borra(C)",
+    u"Cero(A)",
+    u"Cero(B)",
+    u"Cero(C)",
+    u"MultiploEscalar(tA)",
+    u"MultiploEscalar(tB)",
+    u"Asignar(A=C)",
+    u"Asignar(B=C)",
+    u"Guarda(A)",
+    u"Guarda(B)",
+    u"Guarda(C)",
+    u"Abre(Un Archivo)",
+    u"Escalar(A.B)",
+    u"Escalar(A.A)",
+    u"Escalar(B.B)",
+    u"Producto(AB)",
+    u"Producto(BA)",
+    u"Producto(AA)",
+    u"Producto(BB)",
+    u"Asignar(A=B)",
+    u"Asignar(B=A)",
+    u"Identidad(A)",
+    u"Identidad(B)",
+    u"Vectorial(AxB)",
+    u"Determinante(A)",
+    u"Determinante(B)",
+    u"Inversa(A)",
+    u"Inversa(B)",
+    u"Potencia(B^k)",
+    u"Potencia(A^k)",
 };
 
 inline constexpr std::u16string_view kOperacionInicial = u"Suma(A+B)";
@@ -61,8 +87,7 @@ inline constexpr std::array<std::u16string_view, 8> kMenuSinBorrarC = {
 // A key pressed in A, B or the window blanks C while one of these is chosen:
 // their result in C depends on the tables' contents.
 inline constexpr std::array<std::u16string_view, 8> kMenuBorraCAlTeclear = {
-    kPolinomioA, kPolinomioB, kRaicesA,  kRaicesB,
-    kAjusteA,    kAjusteB,    kMinimosA, kMinimosB,
+    kPolinomioA, kPolinomioB, kRaicesA, kRaicesB, kAjusteA, kAjusteB, kMinimosA, kMinimosB,
 };
 
 // Operation names (the text before "(") that keep C when chosen.

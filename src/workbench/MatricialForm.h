@@ -59,15 +59,15 @@ class TMatricialForm : public Ventana {
   EdicionNumerica Decimal{u"Decimal", 0, 16};
 
   // --- State ---
-  int32_t AColx = 1;      // column of the cell last selected in A or B
-  int32_t ARowy = 1;      // its row
-  int32_t Seleccion = 0;  // edit target: 0 none, 1 A, 2 B, 3 the t edit
-  TMatrices D;            // work matrix of the determinant
-  ListaLineas Salida;     // lines of a file being written; empty between uses
-  ListaLineas Entrada;    // lines of a file being read; empty between uses
+  int32_t AColx = 1;                 // column of the cell last selected in A or B
+  int32_t ARowy = 1;                 // its row
+  int32_t Seleccion = 0;             // edit target: 0 none, 1 A, 2 B, 3 the t edit
+  TMatrices D;                       // work matrix of the determinant
+  ListaLineas Salida;                // lines of a file being written; empty between uses
+  ListaLineas Entrada;               // lines of a file being read; empty between uses
   char16_t SeparadorDecimal = u'.';  // the desktop's separator before start-up
-  bool ErrorD = false;    // the last ValidarTabla found a bad cell
-  TMatrices Resultado;    // the numbers behind what C shows
+  bool ErrorD = false;               // the last ValidarTabla found a bad cell
+  TMatrices Resultado;               // the numbers behind what C shows
 
   // --- Window and menu handlers ---
   void FormCreate();

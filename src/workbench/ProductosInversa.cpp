@@ -150,10 +150,10 @@ bool TMatricialForm::ProductoTablas(const TablaCeldas& X, const TablaCeldas& Y) 
 // --- Vector product ---
 
 void TMatricialForm::Vectorial() {
-  const bool columnas = A.RowCount() == 4 && A.ColCount() == 2 && B.RowCount() == 4 &&
-                        B.ColCount() == 2;
-  const bool filas = A.RowCount() == 2 && A.ColCount() == 4 && B.RowCount() == 2 &&
-                     B.ColCount() == 4;
+  const bool columnas =
+      A.RowCount() == 4 && A.ColCount() == 2 && B.RowCount() == 4 && B.ColCount() == 2;
+  const bool filas =
+      A.RowCount() == 2 && A.ColCount() == 4 && B.RowCount() == 2 && B.ColCount() == 4;
   if (ComboBox3.Text() != u"Vectorial(AxB)" || !(columnas || filas)) {
     Plat().MostrarError(kVectorialNoDefinido);
     return;
@@ -200,9 +200,7 @@ bool TMatricialForm::ProductoVectorialTablas(const TablaCeldas& X, const TablaCe
 
 void TMatricialForm::bDeterminante() {
   const Texto& texto = ComboBox3.Text();
-  TablaCeldas* T = texto == u"Determinante(A)"   ? &A
-                   : texto == u"Determinante(B)" ? &B
-                                                 : nullptr;
+  TablaCeldas* T = texto == u"Determinante(A)" ? &A : texto == u"Determinante(B)" ? &B : nullptr;
   if (T == nullptr) {
     Plat().MostrarError(u"Debe seleccionar una matriz");
     return;

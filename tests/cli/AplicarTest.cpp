@@ -31,8 +31,8 @@ class AplicarTest : public ::testing::Test {
   void SetUp() override {
     carpeta_ = fs::temp_directory_path() /
                ("tessaru-aplicar-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "-" + std::to_string(::getpid()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()));
     fs::remove_all(carpeta_);
     fs::create_directories(carpeta_);
   }
@@ -123,8 +123,7 @@ TEST_F(AplicarTest, CualquierMensajeVaAErroresConEstadoUnoYNadaALaSalida) {
        "La matriz no es invertible\n"},
       {{"Determinante(A)", Archivo("mal.dat", "A;1;2;16;*Alma**\n1\n2+\n")},
        "La matriz debe ser cuadrada\n"},
-      {{"Suma(A+A)", Archivo("mal2.dat", "A;1;2;16;*Alma**\n1\n2+\n")},
-       "Error en dato A[1,2]\n"},
+      {{"Suma(A+A)", Archivo("mal2.dat", "A;1;2;16;*Alma**\n1\n2+\n")}, "Error en dato A[1,2]\n"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.errores);
@@ -141,7 +140,9 @@ TEST_F(AplicarTest, ConSalidaEscribeElMismoArchivoQueGuardar) {
   const Salida r = Calc({"Producto(AA)", a, "--decimales", "3", "--salida", Ruta("cli.dat")});
   EXPECT_EQ(r.estado, kSalidaBien) << r.errores;
   EXPECT_EQ(r.salida, "");
-  EXPECT_EQ(Leer("cli.dat"), "\xEF\xBB\xBF" "C;2;2;3;*Alma**\r\n7\r\n10\r\n15\r\n22\r\n");
+  EXPECT_EQ(Leer("cli.dat"),
+            "\xEF\xBB\xBF"
+            "C;2;2;3;*Alma**\r\n7\r\n10\r\n15\r\n22\r\n");
 
   PlataformaFalsa p;
   TMatricialForm form(p);

@@ -1,12 +1,12 @@
 // Matrix files: saving a table, reading matrix and system files, and
 // refusing files that are not ours.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "Banco.h"
 
@@ -121,8 +121,9 @@ TEST_F(ArchivosTest, ContestarNoALaPreguntaDejaElArchivoIntacto) {
   EscribirBytes("datos.dat", "antes");
   p.Responder(Respuesta::No);
   Guardar(u"Guarda(A)", "datos.dat");
-  EXPECT_THAT(p.Cajas(), ElementsAre(Caja{TipoCaja::Pregunta,
-                                          u"El archivo datos.dat ya existe, lo quiere reemplazar? "}));
+  EXPECT_THAT(p.Cajas(),
+              ElementsAre(Caja{TipoCaja::Pregunta,
+                               u"El archivo datos.dat ya existe, lo quiere reemplazar? "}));
   EXPECT_EQ(LeerBytes("datos.dat"), "antes");
   EXPECT_TRUE(f.Salida.Vacia());
 
@@ -323,9 +324,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoHostil{"SistemaSinEcuaciones", "0;3;2;16;*SisLin**\r\n", kNoPositivos},
         CasoHostil{"SinEncabezado", "1\r\n2\r\n3\r\n", kNoEnteros},
         CasoHostil{"EncabezadoIncompleto", "A;1;1\r\n5\r\n", kNoEnteros},
-        CasoHostil{"Binario", std::string("\x7F" "ELF\x02\x01\x01\x00\x00;\xFF\xFE;\x01", 14),
+        CasoHostil{"Binario",
+                   std::string("\x7F"
+                               "ELF\x02\x01\x01\x00\x00;\xFF\xFE;\x01",
+                               14),
                    kNoEnteros},
-        CasoHostil{"Utf16SinEncabezado", std::string("\xFF\xFE" "1\x00\r\x00\n\x00", 8),
+        CasoHostil{"Utf16SinEncabezado",
+                   std::string("\xFF\xFE"
+                               "1\x00\r\x00\n\x00",
+                               8),
                    kNoEnteros}),
     [](const auto& prueba) { return std::string(prueba.param.nombre); });
 

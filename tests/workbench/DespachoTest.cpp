@@ -78,10 +78,10 @@ TEST_F(DespachoTest, UnNombreConocidoConOperandosDesconocidosLlegaALaOrden) {
     bool soloEpilogo;  // the command runs its epilogue on the blank C
   };
   const Caso casos[] = {
-      {u"Suma(A+C)", true},      {u"Resta(A+B)", true},   {u"Traspuesta(C)", true},
-      {u"Escalar(C.C)", true},   {u"Producto(CC)", true}, {u"MultiploEscalar(tC)", true},
-      {u"Inversa(C)", false},    {u"Potencia(C^k)", false}, {u"Cero(D)", false},
-      {u"Borra(D)", false},      {u"Identidad(C)", false}, {u"Asignar(C=A)", false},
+      {u"Suma(A+C)", true},    {u"Resta(A+B)", true},     {u"Traspuesta(C)", true},
+      {u"Escalar(C.C)", true}, {u"Producto(CC)", true},   {u"MultiploEscalar(tC)", true},
+      {u"Inversa(C)", false},  {u"Potencia(C^k)", false}, {u"Cero(D)", false},
+      {u"Borra(D)", false},    {u"Identidad(C)", false},  {u"Asignar(C=A)", false},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(AUtf8(caso.texto));
@@ -113,10 +113,9 @@ TEST_F(DespachoTest, AsignarSueltaElEditorDeDatosAntesDeCopiar) {
 
 TEST_F(DespachoTest, ElegirUnaOperacionBorraCSalvoLasQueNoEscribenC) {
   const std::pair<Texto, bool> casos[] = {
-      {u"Inversa(A)", true},        {u"Suma(B+B)", true},
-      {u"Identidad(B)", true},      {u"Guarda(C)", false},
-      {u"Asignar(A=C)", false},     {u"Abre(Un Archivo)", false},
-      {u"Borra(B)", false},         {u"Cero(C)", false},
+      {u"Inversa(A)", true}, {u"Suma(B+B)", true},     {u"Identidad(B)", true},
+      {u"Guarda(C)", false}, {u"Asignar(A=C)", false}, {u"Abre(Un Archivo)", false},
+      {u"Borra(B)", false},  {u"Cero(C)", false},
   };
   for (const auto& [operacion, borra] : casos) {
     SCOPED_TRACE(AUtf8(operacion));
@@ -132,8 +131,8 @@ TEST_F(DespachoTest, ElegirUnaOperacionBorraCSalvoLasQueNoEscribenC) {
 
 TEST_F(DespachoTest, LosTextosDeMenuQueEscribenFueraDeCNoLoBorran) {
   const std::pair<std::u16string_view, bool> casos[] = {
-      {kPolinomioA, false}, {kAjusteB, false}, {kGenerarB, false}, {kSistemaAjusteA, false},
-      {kRaicesA, true},     {kMinimosA, true},
+      {kPolinomioA, false},     {kAjusteB, false}, {kGenerarB, false},
+      {kSistemaAjusteA, false}, {kRaicesA, true},  {kMinimosA, true},
   };
   for (const auto& [texto, borra] : casos) {
     SCOPED_TRACE(AUtf8(texto));

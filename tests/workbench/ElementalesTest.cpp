@@ -49,26 +49,37 @@ TEST_P(Aritmetica, EscribeCYLeeResultadoDeVuelta) {
 INSTANTIATE_TEST_SUITE_P(
     Ordenes, Aritmetica,
     ::testing::Values(
-        CasoAritmetico{"SumaAB", u"Suma(A+B)", {{u"1", u"2"}, {u"3", u"4"}},
-                       {{u"5", u"6"}, {u"7", u"8"}}, {{u"6", u"8"}, {u"10", u"12"}}},
-        CasoAritmetico{"SumaAAConExpresiones", u"Suma(A+A)", {{u"1/4", u"1-3"}},
-                       {{u"x"}}, {{u"0.5", u"-4"}}},
-        CasoAritmetico{"SumaBB", u"Suma(B+B)", {{u"x"}}, {{u"sen(0)"}, {u"1/4"}},
-                       {{u"0"}, {u"0.5"}}},
+        CasoAritmetico{"SumaAB",
+                       u"Suma(A+B)",
+                       {{u"1", u"2"}, {u"3", u"4"}},
+                       {{u"5", u"6"}, {u"7", u"8"}},
+                       {{u"6", u"8"}, {u"10", u"12"}}},
+        CasoAritmetico{
+            "SumaAAConExpresiones", u"Suma(A+A)", {{u"1/4", u"1-3"}}, {{u"x"}}, {{u"0.5", u"-4"}}},
+        CasoAritmetico{
+            "SumaBB", u"Suma(B+B)", {{u"x"}}, {{u"sen(0)"}, {u"1/4"}}, {{u"0"}, {u"0.5"}}},
         // Each operand is parenthesised before the operator applies.
-        CasoAritmetico{"RestaABConParentesis", u"Resta(A-B)", {{u"1+1", u"2*3"}},
-                       {{u"1", u"1"}}, {{u"1", u"5"}}},
-        CasoAritmetico{"RestaBA", u"Resta(B-A)", {{u"1", u"2"}}, {{u"1+1", u"-2"}},
-                       {{u"1", u"-4"}}},
-        CasoAritmetico{"MultiploDeA", u"MultiploEscalar(tA)", {{u"1+3"}, {u"-1"}}, {{u"x"}},
+        CasoAritmetico{"RestaABConParentesis",
+                       u"Resta(A-B)",
+                       {{u"1+1", u"2*3"}},
+                       {{u"1", u"1"}},
+                       {{u"1", u"5"}}},
+        CasoAritmetico{
+            "RestaBA", u"Resta(B-A)", {{u"1", u"2"}}, {{u"1+1", u"-2"}}, {{u"1", u"-4"}}},
+        CasoAritmetico{"MultiploDeA",
+                       u"MultiploEscalar(tA)",
+                       {{u"1+3"}, {u"-1"}},
+                       {{u"x"}},
                        {{u"2"}, {u"-0.5"}}},
-        CasoAritmetico{"MultiploDeB", u"MultiploEscalar(tB)", {{u"x"}}, {{u"3", u"2-1"}},
-                       {{u"1.5", u"0.5"}}},
-        CasoAritmetico{"TraspuestaDeAMueveLosTextos", u"Traspuesta(A)",
-                       {{u"1", u"2", u"sen(pi/2)"}, {u"4", u"5", u"6"}}, {{u"x"}},
+        CasoAritmetico{
+            "MultiploDeB", u"MultiploEscalar(tB)", {{u"x"}}, {{u"3", u"2-1"}}, {{u"1.5", u"0.5"}}},
+        CasoAritmetico{"TraspuestaDeAMueveLosTextos",
+                       u"Traspuesta(A)",
+                       {{u"1", u"2", u"sen(pi/2)"}, {u"4", u"5", u"6"}},
+                       {{u"x"}},
                        {{u"1", u"4"}, {u"2", u"5"}, {u"sen(pi/2)", u"6"}}},
-        CasoAritmetico{"TraspuestaDeB", u"Traspuesta(B)", {{u"x"}}, {{u"a"}, {u"b"}},
-                       {{u"a", u"b"}}}),
+        CasoAritmetico{
+            "TraspuestaDeB", u"Traspuesta(B)", {{u"x"}}, {{u"a"}, {u"b"}}, {{u"a", u"b"}}}),
     [](const auto& prueba) { return std::string(prueba.param.nombre); });
 
 TEST_F(ElementalesTest, LaTraspuestaNoValidaPeroResultadoLeeLosTextos) {

@@ -81,12 +81,12 @@ TEST(SeparadorDecimal, SeGuardaAlArrancarSeFuerzaElPuntoYSeRestaura) {
 
 struct CasoTamano {
   const char* nombre;
-  bool deA;          // A's edits (else B's)
-  bool columnas;     // the columns edit (else the rows edit)
-  Texto escrito;     // typed into the edit before the focus leaves it
-  int32_t filas;     // data rows afterwards
-  int32_t cols;      // data columns afterwards
-  Texto mensaje;     // the error box, or empty
+  bool deA;       // A's edits (else B's)
+  bool columnas;  // the columns edit (else the rows edit)
+  Texto escrito;  // typed into the edit before the focus leaves it
+  int32_t filas;  // data rows afterwards
+  int32_t cols;   // data columns afterwards
+  Texto mensaje;  // the error box, or empty
 };
 
 class Tamanos : public Banco, public ::testing::WithParamInterface<CasoTamano> {};
@@ -155,8 +155,9 @@ TEST_F(TablasTest, EncogerYCrecerMuestraOtraVezLosTextosOcultos) {
   f.AFilas.SetText(u"4");
   f.AColumnas.SetText(u"3");
   f.AFilasExit();
-  EXPECT_EQ(Datos(f.A),
-            (Filas{{u"1", u"2", u"3"}, {u"4", u"5", u"6"}, {u"7", u"8", u"9"}, {u"a", u"b", u"c"}}));
+  EXPECT_EQ(
+      Datos(f.A),
+      (Filas{{u"1", u"2", u"3"}, {u"4", u"5", u"6"}, {u"7", u"8", u"9"}, {u"a", u"b", u"c"}}));
 }
 
 TEST_F(TablasTest, PulsarEnUnaEdicionDeTamanoSeleccionaSuTextoYLeDaElFoco) {
@@ -238,16 +239,16 @@ TEST_F(TablasTest, LaListaDeFuncionesPegaEnTSiEsElDestino) {
   EXPECT_EQ(f.Seleccion, 3);
   f.btnNumt.SelectAll();
   const auto& items = f.ComboBox2.Items();
-  f.ComboBox2.UsuarioElige(static_cast<int32_t>(
-      std::find(items.begin(), items.end(), Texto(u"pi")) - items.begin()));
+  f.ComboBox2.UsuarioElige(
+      static_cast<int32_t>(std::find(items.begin(), items.end(), Texto(u"pi")) - items.begin()));
   EXPECT_EQ(f.btnNumt.Text(), u"pi");
   EXPECT_TRUE(f.FocoVentana().Tiene(f.btnNumt));
 }
 
 TEST_F(TablasTest, SinDestinoLaListaDeFuncionesSoloLlenaElPortapapeles) {
   const auto& items = f.ComboBox2.Items();
-  f.ComboBox2.UsuarioElige(static_cast<int32_t>(
-      std::find(items.begin(), items.end(), Texto(u"cos(")) - items.begin()));
+  f.ComboBox2.UsuarioElige(
+      static_cast<int32_t>(std::find(items.begin(), items.end(), Texto(u"cos(")) - items.begin()));
   EXPECT_EQ(p.Portapapeles(), u"cos(");
   EXPECT_EQ(f.Editor.Text(), u"");
   EXPECT_EQ(f.btnNumt.Text(), u"1");
@@ -276,10 +277,14 @@ struct CasoEdicion {
 
 TEST_F(TablasTest, UnaEdicionEnSitioBorraCSiLosOperandosNombranLaTabla) {
   const CasoEdicion casos[] = {
-      {u"Suma(A+B)", true, true},          {u"Suma(A+B)", false, true},
-      {u"Asignar(A=C)", false, false},     {u"Asignar(B=C)", false, true},
-      {u"Asignar(B=C)", true, false},      {u"Abre(Un Archivo)", true, false},
-      {u"Inversa(A)", true, true},         {u"Potencia(B^k)", false, true},
+      {u"Suma(A+B)", true, true},
+      {u"Suma(A+B)", false, true},
+      {u"Asignar(A=C)", false, false},
+      {u"Asignar(B=C)", false, true},
+      {u"Asignar(B=C)", true, false},
+      {u"Abre(Un Archivo)", true, false},
+      {u"Inversa(A)", true, true},
+      {u"Potencia(B^k)", false, true},
       {u"Polinomio Caracter\u00EDstico de A", true, false},
   };
   for (const CasoEdicion& caso : casos) {
@@ -325,10 +330,8 @@ TEST_F(TablasTest, CambiarTBorraCConElMultiploYVaciarloDevuelveUno) {
 TEST_F(TablasTest, CambiarLosDecimalesAlArrancarEscribeCeroEnElBloqueDeResultado) {
   f.C.SetCells(1, 4, u"x");
   f.Decimal.UsuarioBaja();
-  EXPECT_EQ(Datos(f.C), (Filas{{u"0", u"0", u"0"},
-                               {u"0", u"0", u"0"},
-                               {u"0", u"0", u"0"},
-                               {u"x", u"", u""}}));
+  EXPECT_EQ(Datos(f.C),
+            (Filas{{u"0", u"0", u"0"}, {u"0", u"0", u"0"}, {u"0", u"0", u"0"}, {u"x", u"", u""}}));
 }
 
 TEST_F(TablasTest, ResultadoSeLeeDeCYNoRecuperaLosDigitosPerdidos) {
