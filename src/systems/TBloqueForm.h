@@ -36,6 +36,8 @@ class TBloqueForm : public Ventana {
   // The systems window links itself here when it is created.
   void EnlazarSistema(TSistemaForm& sistema) { sistema_ = &sistema; }
 
+  // FormActivate and FormDeactivate are raised by the view when the dialog
+  // becomes / stops being the active window.
   void FormCreate();
   void FormActivate();
   void FormDeactivate();

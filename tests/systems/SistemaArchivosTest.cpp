@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "Ayudas.h"
 #include "controls/Errores.h"
 
@@ -338,6 +340,52 @@ TEST_F(ArchivosTest, UnArchivoEnormeSeRechazaSinCargarlo) {
   EXPECT_NE(p.Errores()[0].find(u"x.dat"), Texto::npos);
   EXPECT_EQ(Tabla(), Filas(4, std::vector<Texto>(5, u"0")));
   EXPECT_TRUE(s.Entrada.Vacia());
+}
+
+// Random headers and bytes: every file is either refused with one box and
+// the window untouched, or loaded with consistent counts.
+TEST_F(ArchivosTest, ArchivosAlAzarNuncaDejanLaVentanaInconsistente) {
+  std::mt19937 azar(20171);
+  // Mostly integers, some of them beyond the limits, a few that are not.
+  const std::vector<std::string> piezas = {"-2", "3",    "1",    "10", "0",    "-7",          "2",
+                                           "4",  "1000", "1001", "11", "x",    "99999999999", "",
+                                           "5",  "-1",   "16",   "20", "\xFF", "\x00"};
+  auto pieza = [&] { return piezas[azar() % piezas.size()]; };
+  int cargados = 0;
+  int rechazados = 0;
+  for (int vez = 0; vez < 300; ++vez) {
+    SCOPED_TRACE(vez);
+    std::string bytes;
+    if (vez % 3 == 0) {
+      for (auto i = azar() % 64; i > 0; --i) bytes.push_back(static_cast<char>(azar() % 256));
+    } else {
+      bytes = pieza() + ";" + pieza() + ";" + pieza() + ";" + pieza() + ";" +
+              (vez % 2 == 0 ? "*SisLin**" : "*Alma**") + "\n";
+      for (auto i = azar() % 40; i > 0; --i) bytes += pieza() + "\n";
+    }
+    Escribir("x.dat", bytes);
+    const Filas antes = Tabla();
+    const size_t cajas = p.Cajas().size();
+    Abrir("x.dat");
+    EXPECT_TRUE(s.Entrada.Vacia());
+    if (p.Cajas().size() > cajas) {
+      ++rechazados;
+      EXPECT_EQ(p.Cajas().size(), cajas + 1);
+      EXPECT_EQ(Tabla(), antes);
+    } else {
+      ++cargados;
+    }
+    EXPECT_GE(s.NEcuaciones, 1);
+    EXPECT_LE(s.NEcuaciones, 10);
+    EXPECT_GE(s.NVariables, 1);
+    EXPECT_GE(s.NColumnas, s.NVariables);
+    EXPECT_LE(s.NColumnas, 1000);
+    EXPECT_EQ(s.StringGrid1.RowCount(), s.NEcuaciones + 1);
+    EXPECT_EQ(s.StringGrid1.ColCount(), s.NColumnas + 1);
+  }
+  // Both ways were taken many times.
+  EXPECT_GT(cargados, 30);
+  EXPECT_GT(rechazados, 30);
 }
 
 // --- "Guardar &Bloque" ---
