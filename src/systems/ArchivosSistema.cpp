@@ -1,5 +1,5 @@
 // The menu "&Archivos" of the systems window: clearing the system, reading a
-// system or matrix file, writing the system file, and the block export's
+XX
 // dialog.
 
 #include <algorithm>
