@@ -80,6 +80,9 @@ class EnlaceTexto : public QObject {
     switch (evento->type()) {
       case QEvent::KeyPress:
         return Tecla(static_cast<QKeyEvent*>(evento));
+      case QEvent::KeyRelease:
+        ultimaTecla_ = nullptr;  // the next press is a new key
+        break;
       case QEvent::MouseButtonRelease:
         if (clics_ && objeto == linea_ &&
             static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
@@ -136,6 +139,8 @@ class EnlaceTexto : public QObject {
   // Ctrl or Alt, and editing keys other than backspace, stay with Qt, whose
   // edits report their changes through textEdited.
   bool Tecla(QKeyEvent* tecla) {
+    // A composite widget (spin box, combo box) may pass the same press on
+    // to its line edit: it is one key.
     if (tecla == ultimaTecla_ && tecla->timestamp() == ultimoInstante_) return manejada_;
     ultimaTecla_ = tecla;
     ultimoInstante_ = tecla->timestamp();

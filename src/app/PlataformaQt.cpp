@@ -112,14 +112,20 @@ void PlataformaQt::PonerPortapapeles(const Texto& texto) {
 Texto PlataformaQt::LeerPortapapeles() { return ATexto(QApplication::clipboard()->text()); }
 
 void PlataformaQt::Enfocar(Control& control) {
-  if (QWidget* widget = WidgetDe(control)) widget->setFocus(Qt::OtherFocusReason);
+  QWidget* widget = WidgetDe(control);
+  if (widget == nullptr) return;
+  // The focus may already be inside the widget: a table's in-place editor,
+  // the edit of a spin box or a combo box. Moving it would close the editor.
+  QWidget* actual = QApplication::focusWidget();
+  if (actual != nullptr && (actual == widget || widget->isAncestorOf(actual))) return;
+  widget->setFocus(Qt::OtherFocusReason);
 }
 
 void PlataformaQt::MostrarVentana(Ventana& ventana) {
   QWidget* widget = WidgetDe(ventana);
   if (widget == nullptr) return;
   widget->show();
-  widget->raise();
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) widget->raise();
   widget->activateWindow();
 }
 

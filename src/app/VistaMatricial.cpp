@@ -331,6 +331,9 @@ bool VistaMatricial::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress && TeclaDeVentana(objeto, static_cast<QKeyEvent*>(evento))) {
     return true;
   }
+  // A press that no widget took travels up to the parents: it is one key
+  // until it is released.
+  if (evento->type() == QEvent::KeyRelease) ultimaTecla_ = nullptr;
   return QMainWindow::eventFilter(objeto, evento);
 }
 

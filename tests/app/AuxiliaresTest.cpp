@@ -1,0 +1,170 @@
+// Helpers of the desktop program that need no window.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "app/AboutBox.h"
+#include "app/Arranque.h"
+#include "app/Conversion.h"
+#include "app/CopiarPegar.h"
+#include "app/Dialogos.h"
+#include "app/Proteger.h"
+#include "controls/Errores.h"
+#include "controls/PlataformaFalsa.h"
+
+namespace tessaru {
+namespace {
+
+TEST(TituloAplicacion, NombreDelEjecutableHastaSuPrimerPunto) {
+  const struct {
+    const char16_t* ruta;
+    const char16_t* titulo;
+  } casos[] = {
+      {u"calc.es.exe", u"calc"},
+      {u"/usr/bin/tessaru", u"tessaru"},
+      {u"C:\\Programas\\Tessaru.exe", u"Tessaru"},
+      {u"/opt/v1.2/tessaru", u"tessaru"},  // a dot in a folder does not count
+      {u"", u"Tessaru"},
+      {u".oculto", u"Tessaru"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(AUtf8(caso.ruta));
+    EXPECT_EQ(TituloAplicacion(caso.ruta), caso.titulo);
+  }
+}
+
+TEST(AboutBox, CaptionNombreVersionYCreditos) {
+  PlataformaFalsa p;
+  TAboutBox caja(p, u"calc");
+  EXPECT_EQ(caja.Caption(), u"Acerca de calc");
+  EXPECT_EQ(caja.ProgramName, u"calc");
+  EXPECT_EQ(caja.Label2, u" Versión 1.2, año 2017");
+  for (const Texto& linea : caja.Creditos) EXPECT_FALSE(linea.empty());
+  EXPECT_FALSE(caja.Visible());
+}
+
+TEST(FiltrosQt, DeLaListaDeLasVentanasALosFiltrosDeQt) {
+  const struct {
+    const char16_t* filtro;
+    QStringList esperado;
+  } casos[] = {
+      {u"Archivo de Datos (*.dat)|*.dat|Archivo de Datos (*.txt)|*.txt|",
+       {"Archivo de Datos (*.dat)", "Archivo de Datos (*.txt)"}},
+      {u"Datos|*.dat;*.txt|", {"Datos (*.dat *.txt)"}},
+      {u"Sin patrón|", {"Sin patrón (*)"}},
+      {u"", {}},
+      {u"||", {}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(AUtf8(caso.filtro));
+    EXPECT_EQ(FiltrosQt(caso.filtro), caso.esperado);
+  }
+}
+
+TEST(ConExtensionDat, SoloAUnNombreSinExtension) {
+  const struct {
+    const char* ruta;
+    const char* esperada;
+  } casos[] = {{"/tmp/a", "/tmp/a.dat"},       {"/tmp/a.txt", "/tmp/a.txt"},
+               {"/tmp/x.y/a", "/tmp/x.y/a.dat"}, {"a", "a.dat"},
+               {"", ""},                          {"/tmp/", "/tmp/"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.ruta);
+    EXPECT_EQ(ConExtensionDat(QString::fromUtf8(caso.ruta)), QString::fromUtf8(caso.esperada));
+  }
+}
+
+TEST(PartirPegado, FilasYCeldas) {
+  using Filas = std::vector<std::vector<Texto>>;
+  const struct {
+    const char16_t* texto;
+    Filas esperado;
+  } casos[] = {
+      {u"1\t2\n3\t4", {{u"1", u"2"}, {u"3", u"4"}}},
+      {u"1;2\r\n3;4\r\n", {{u"1", u"2"}, {u"3", u"4"}}},
+      {u"a;b\tc", {{u"a;b", u"c"}}},  // a tab anywhere: tabs separate
+      {u"x\r\ry", {{u"x"}, {u""}, {u"y"}}},
+      {u"", {}},
+      {u"\n", {{u""}}},
+      {u"sen(pi/6);2*3", {{u"sen(pi/6)", u"2*3"}}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(AUtf8(caso.texto));
+    EXPECT_EQ(PartirPegado(caso.texto), caso.esperado);
+  }
+}
+
+class TablaDePrueba : public ::testing::Test {
+ protected:
+  TablaCeldas tabla{u"A", 4, 4};  // 3 x 3 data cells
+  std::vector<std::tuple<int32_t, int32_t, Texto>> ediciones;
+  void SetUp() override {
+    tabla.OnSetEditText = [this](int32_t c, int32_t r, const Texto& t) {
+      ediciones.emplace_back(c, r, t);
+    };
+  }
+};
+
+TEST_F(TablaDePrueba, TextoDeRangoEnCualquierOrden) {
+  tabla.SetCells(1, 1, u"a");
+  tabla.SetCells(2, 1, u"b");
+  tabla.SetCells(2, 2, u"d");
+  EXPECT_EQ(TextoDeRango(tabla, 2, 2, 1, 1), u"a\tb\n\td");
+  EXPECT_EQ(TextoDeRango(tabla, 2, 2, 2, 2), u"d");
+}
+
+TEST_F(TablaDePrueba, PegarDesdeLaCeldaActualDentroDeLaExtension) {
+  tabla.SetCol(2);
+  tabla.SetRow(2);
+  tabla.SetCells(5, 5, u"oculta");
+  EXPECT_EQ(PegarEnTabla(tabla, u"1\t2\t3\n4\t5\t6\n7\t8\t9\n"), 4);
+  EXPECT_EQ(tabla.Cells(2, 2), u"1");
+  EXPECT_EQ(tabla.Cells(3, 3), u"5");
+  EXPECT_EQ(tabla.Cells(4, 2), u"");       // beyond the last column
+  EXPECT_EQ(tabla.Cells(5, 5), u"oculta");  // hidden texts untouched
+  // Every cell went through the in-place edit event, in order.
+  ASSERT_EQ(ediciones.size(), 4u);
+  EXPECT_EQ(ediciones[0], std::make_tuple(2, 2, Texto(u"1")));
+  EXPECT_EQ(ediciones[3], std::make_tuple(3, 3, Texto(u"5")));
+}
+
+TEST_F(TablaDePrueba, PegarEnUnaTablaSinEdicionNoHaceNada) {
+  tabla.SetEdicionEnSitio(false);
+  EXPECT_EQ(PegarEnTabla(tabla, u"1;2"), 0);
+  EXPECT_EQ(tabla.Cells(1, 1), u"");
+  EXPECT_TRUE(ediciones.empty());
+}
+
+TEST(Proteger, UnaExcepcionTerminaEnUnaCajaDeError) {
+  PlataformaFalsa p;
+  EXPECT_TRUE(Proteger(p, [] {}));
+  EXPECT_FALSE(Proteger(p, [] { throw ErrorConversion(u"'4a' no es un valor entero válido"); }));
+  EXPECT_FALSE(Proteger(p, [] { throw std::runtime_error("fallo de E/S"); }));
+  EXPECT_FALSE(Proteger(p, [] { throw 42; }));
+  EXPECT_EQ(p.Errores(), (std::vector<Texto>{u"'4a' no es un valor entero válido",
+                                            u"fallo de E/S", u"Error desconocido"}));
+}
+
+TEST(RutaDocumentacion, JuntoAlEjecutableOInstalada) {
+  QTemporaryDir raiz;
+  ASSERT_TRUE(raiz.isValid());
+  const QString bin = raiz.filePath("bin");
+  const QString instalado = raiz.filePath("share/tessaru/Documentación/Tessaru.pdf");
+  const QString propio = raiz.filePath("bin/Documentación/Tessaru.pdf");
+  ASSERT_TRUE(QDir().mkpath(bin));
+  // Neither: the path beside the executable (opening it does nothing).
+  EXPECT_EQ(RutaDocumentacion(bin), propio);
+  ASSERT_TRUE(QDir().mkpath(raiz.filePath("share/tessaru/Documentación")));
+  QFile(instalado).open(QIODevice::WriteOnly);
+  EXPECT_EQ(RutaDocumentacion(bin), instalado);
+  ASSERT_TRUE(QDir().mkpath(raiz.filePath("bin/Documentación")));
+  QFile(propio).open(QIODevice::WriteOnly);
+  EXPECT_EQ(RutaDocumentacion(bin), propio);
+}
+
+}  // namespace
+}  // namespace tessaru

@@ -1,0 +1,293 @@
+// The main window driven through its real widgets.
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "ProgramaPrueba.h"
+#include "app/VistaBloque.h"
+#include "app/VistaDeterminante.h"
+
+namespace tessaru {
+namespace {
+
+class VentanaPrincipal : public ProgramaPrueba {
+ protected:
+  // Resizes A or B through its size edits, as a user types and moves on.
+  void Redimensionar(const char* filas, const char* columnas, const QString& f, const QString& c) {
+    Teclear(En<QLineEdit>(Principal(), filas), f);
+    Teclear(En<QLineEdit>(Principal(), columnas), c);
+    // Leaving the edit runs the resize.
+    Click(En<QLineEdit>(Principal(), "Editor"));
+  }
+};
+
+TEST_F(VentanaPrincipal, ArrancaSoloConLaVentanaPrincipal) {
+  EXPECT_TRUE(Principal().isVisible());
+  EXPECT_EQ(Principal().windowTitle(), QStringLiteral("Tessaru Básica"));
+  EXPECT_FALSE(Sistemas().isVisible());
+  EXPECT_FALSE(programa->Determinante().isVisible());
+  EXPECT_FALSE(programa->Bloque().isVisible());
+  EXPECT_TRUE(M().Visible());
+  for (const Ventana* v : std::initializer_list<const Ventana*>{
+           &programa->SistemaForm, &programa->DeterminanteForm, &programa->BloqueForm,
+           &programa->AboutBox}) {
+    EXPECT_FALSE(v->Visible());
+  }
+  // The about box made at start-up already carries its caption.
+  EXPECT_EQ(AQString(programa->AboutBox.Caption()), QStringLiteral("Acerca de tessaru_app_tests"));
+}
+
+TEST_F(VentanaPrincipal, TablasAlArrancar) {
+  for (const char* nombre : {"A", "B", "C"}) {
+    SCOPED_TRACE(nombre);
+    VistaTabla* t = Tabla(nombre);
+    const QString n = QString::fromUtf8(nombre);
+    ASSERT_EQ(t->model()->rowCount(), 4);
+    ASSERT_EQ(t->model()->columnCount(), 3);
+    for (int c = 1; c <= 3; ++c) {
+      EXPECT_EQ(t->model()->headerData(c - 1, Qt::Horizontal).toString(),
+                QStringLiteral(" %1%2").arg(n).arg(c));
+    }
+    for (int r = 1; r <= 4; ++r) {
+      EXPECT_EQ(t->model()->headerData(r - 1, Qt::Vertical).toString(), QStringLiteral(" %1").arg(r));
+      for (int c = 1; c <= 3; ++c) EXPECT_EQ(Celda(t, c, r), QString());
+    }
+    EXPECT_EQ(AQString(t->Tabla().Cells(0, 0)), n);
+    EXPECT_EQ(t->horizontalHeader()->defaultSectionSize(), 48);
+    EXPECT_EQ(t->verticalHeader()->defaultSectionSize(), 24);
+    const bool editable = t->model()->flags(t->model()->index(0, 0)) & Qt::ItemIsEditable;
+    EXPECT_EQ(editable, n != QStringLiteral("C"));
+  }
+  const std::pair<const char*, const char*> ediciones[] = {
+      {"AFilas", "4"}, {"AColumnas", "3"}, {"BFilas", "4"}, {"BColumnas", "3"},
+      {"CFilas", "4"}, {"CColumnas", "3"}, {"btnNumt", "1"}, {"Editor", ""}};
+  for (const auto& [nombre, texto] : ediciones) {
+    SCOPED_TRACE(nombre);
+    EXPECT_EQ(En<QLineEdit>(Principal(), nombre)->text(), QString::fromUtf8(texto));
+  }
+  EXPECT_TRUE(En<QLineEdit>(Principal(), "CFilas")->isReadOnly());
+  EXPECT_FALSE(En<QLineEdit>(Principal(), "AFilas")->isReadOnly());
+  EXPECT_EQ(En<QWidget>(Principal(), "Decimal")->findChild<QLineEdit*>()->text(), "16");
+  EXPECT_EQ(En<QWidget>(Principal(), "Exponente")->findChild<QLineEdit*>()->text(), "0");
+  auto* operacion = En<QComboBox>(Principal(), "ComboBox3");
+  EXPECT_EQ(operacion->currentText(), QStringLiteral("Suma(A+B)"));
+  EXPECT_EQ(operacion->count(), 39);
+  auto* funciones = En<QComboBox>(Principal(), "ComboBox2");
+  EXPECT_EQ(funciones->currentText(), QStringLiteral("^"));
+  ASSERT_EQ(funciones->count(), 11);
+  // Shown sorted without regard to case.
+  for (int i = 1; i < funciones->count(); ++i) {
+    EXPECT_FALSE(AntesEnLista(ATexto(funciones->itemText(i)), ATexto(funciones->itemText(i - 1))));
+  }
+}
+
+TEST_F(VentanaPrincipal, MenuPrincipalConSusCaptionsYEspacios) {
+  QStringList arriba;
+  for (QAction* a : Principal().menuBar()->actions()) arriba << a->text();
+  EXPECT_EQ(arriba, (QStringList{"&Archivo", "&Ecuaciones Lineales", "&Polinomio Característico", "",
+                                 "Ajuste Polinomial", "", "Línea Mínimos Cuadrados", "", "", "", "",
+                                 "", "", "&Sobre Tessaru"}));
+  QStringList archivo;
+  for (QAction* a : Principal().menuBar()->actions().first()->menu()->actions()) {
+    archivo << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  }
+  EXPECT_EQ(archivo, (QStringList{"-", "&Abrir", "-", "&Guardar", "-", "&Salir"}));
+  QStringList sobre;
+  for (QAction* a : Principal().menuBar()->actions().last()->menu()->actions()) {
+    sobre << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  }
+  EXPECT_EQ(sobre, (QStringList{"&Documentación", "-", "&Sobre Tessaru"}));
+}
+
+TEST_F(VentanaPrincipal, TecleandoEnAyBYAplicandoSeVeLaSumaEnC) {
+  Redimensionar("AFilas", "AColumnas", "2", "2");
+  Redimensionar("BFilas", "BColumnas", "2", "2");
+  VistaTabla* a = Tabla("A");
+  VistaTabla* b = Tabla("B");
+  ASSERT_EQ(a->model()->rowCount(), 2);
+  ASSERT_EQ(b->model()->columnCount(), 2);
+  auto* editor = En<QLineEdit>(Principal(), "Editor");
+  const char* textosA[2][2] = {{"1", "2"}, {"3", "1/2"}};
+  const char* textosB[2][2] = {{"10", "2^3"}, {"sen(0)", "pi"}};
+  // Every table starts with (1, 1) current; the cells are visited so that
+  // each click moves the current cell.
+  const std::pair<int, int> orden[] = {{1, 2}, {2, 2}, {1, 1}, {2, 1}};
+  for (const auto& [c, r] : orden) {
+    // Selecting a cell moves the focus to the data editor, which writes
+    // through to the cell as it is typed.
+    ClickCelda(a, c, r);
+    EXPECT_TRUE(editor->hasFocus());
+    QTest::keyClicks(editor, QString::fromUtf8(textosA[r - 1][c - 1]));
+    ClickCelda(b, c, r);
+    EXPECT_TRUE(editor->hasFocus());
+    QTest::keyClicks(editor, QString::fromUtf8(textosB[r - 1][c - 1]));
+  }
+  EXPECT_EQ(Celda(a, 2, 2), "1/2");
+  EXPECT_EQ(Celda(b, 1, 2), "sen(0)");
+  Click(En<QPushButton>(Principal(), "btnAplicar"));
+  EXPECT_TRUE(cajas.empty());
+  VistaTabla* c = Tabla("C");
+  ASSERT_EQ(c->model()->rowCount(), 2);
+  ASSERT_EQ(c->model()->columnCount(), 2);
+  EXPECT_EQ(Celda(c, 1, 1), "11");
+  EXPECT_EQ(Celda(c, 2, 1), "10");
+  EXPECT_EQ(Celda(c, 1, 2), "3");
+  EXPECT_EQ(Celda(c, 2, 2), "3.6415926535897932");
+  EXPECT_EQ(En<QLineEdit>(Principal(), "CFilas")->text(), "2");
+  EXPECT_EQ(c->model()->headerData(1, Qt::Horizontal).toString(), " C2");
+}
+
+TEST_F(VentanaPrincipal, EdicionEnSitioLlegaAlModeloEnCadaTecla) {
+  VistaTabla* a = Tabla("A");
+  VistaTabla* c = Tabla("C");
+  M().C.SetCells(1, 1, u"7");
+  DobleClickCelda(a, 2, 3);
+  auto* editor = a->findChild<QLineEdit*>(QString(), Qt::FindChildrenRecursively);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->isVisible());
+  QTest::keyClick(editor, Qt::Key_4);
+  EXPECT_EQ(AQString(M().A.Cells(2, 3)), "4");
+  QTest::keyClicks(editor, "+x");
+  EXPECT_EQ(AQString(M().A.Cells(2, 3)), "4+x");
+  // "Suma(A+B)" blanks C on an in-place edit of A.
+  EXPECT_EQ(Celda(c, 1, 1), " ");
+}
+
+TEST_F(VentanaPrincipal, ValidacionFallidaMuestraSuCajaYVaALaCelda) {
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 3; ++c) {
+      M().A.SetCells(c, r, u"1");
+      M().B.SetCells(c, r, u"2");
+    }
+  }
+  M().A.SetCells(3, 2, u"3+");
+  Click(En<QPushButton>(Principal(), "btnAplicar"));
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].icono, QMessageBox::Critical);
+  EXPECT_EQ(cajas[0].texto, QStringLiteral("Error en dato A[2,3]"));
+  EXPECT_EQ(cajas[0].botones.size(), 1);
+  VistaTabla* a = Tabla("A");
+  EXPECT_EQ(a->currentIndex(), a->model()->index(1, 2));
+  auto* editor = En<QLineEdit>(Principal(), "Editor");
+  EXPECT_EQ(editor->text(), "3+");
+  EXPECT_TRUE(editor->hasFocus());
+}
+
+TEST_F(VentanaPrincipal, TamanoExcesivoSeRechazaConSuMensaje) {
+  const struct {
+    const char* edicion;
+    const char* mensaje;
+    const char* queda;  // the edit shows the former size again
+  } casos[] = {{"AFilas", "El tamaño máximo Permitido es: 11X11", "4"},
+               {"BColumnas", "El tamaño máximo Permitido es: 11x11", "3"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.edicion);
+    cajas.clear();
+    Teclear(En<QLineEdit>(Principal(), caso.edicion), "12");
+    Click(En<QLineEdit>(Principal(), "Editor"));
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas[0].icono, QMessageBox::Critical);
+    EXPECT_EQ(cajas[0].texto, QString::fromUtf8(caso.mensaje));
+    EXPECT_EQ(En<QLineEdit>(Principal(), caso.edicion)->text(), QString::fromUtf8(caso.queda));
+  }
+  EXPECT_EQ(Tabla("A")->model()->rowCount(), 4);
+  EXPECT_EQ(Tabla("B")->model()->columnCount(), 3);
+}
+
+TEST_F(VentanaPrincipal, CopiarYPegarUnRango) {
+  const char* textos[2][3] = {{"1", "2", "3"}, {"4", "5", "6"}};
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 3; ++c) M().A.SetCells(c, r, Texto(DesdeUtf8(textos[r - 1][c - 1])));
+  }
+  VistaTabla* a = Tabla("A");
+  a->setFocus();
+  a->selectionModel()->select(QItemSelection(a->model()->index(0, 1), a->model()->index(1, 2)),
+                              QItemSelectionModel::ClearAndSelect);
+  QTest::keyClick(a, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2\t3\n5\t6"));
+
+  // Pasted from B's current cell (2, 3): what falls outside the 4 x 3 extent
+  // is dropped; each cell is an in-place edit, so C is blanked.
+  M().C.SetCells(1, 1, u"9");
+  VistaTabla* b = Tabla("B");
+  M().B.SetCol(2);
+  M().B.SetRow(3);
+  b->setFocus();
+  QApplication::clipboard()->setText(QStringLiteral("x;y;z\r\n1;2;3\r\n7;8;9\r\n"));
+  QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Celda(b, 2, 3), "x");
+  EXPECT_EQ(Celda(b, 3, 3), "y");
+  EXPECT_EQ(Celda(b, 2, 4), "1");
+  EXPECT_EQ(Celda(b, 3, 4), "2");
+  EXPECT_EQ(Celda(b, 1, 3), "");
+  EXPECT_EQ(AQString(M().B.Cells(4, 3)), "");  // beyond the extent: not written
+  EXPECT_EQ(Celda(Tabla("C"), 1, 1), " ");
+
+  // C takes no in-place edits, so nothing is pasted into it.
+  VistaTabla* c = Tabla("C");
+  c->setFocus();
+  QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Celda(c, 1, 1), " ");
+}
+
+TEST_F(VentanaPrincipal, DobleClickEnCeldaCopiaSuTexto) {
+  M().C.SetCells(2, 2, u"1.5*10^(25)");
+  VistaTabla* c = Tabla("C");
+  ClickCelda(c, 2, 2);
+  DobleClickCelda(c, 2, 2);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1.5*10^(25)"));
+}
+
+TEST_F(VentanaPrincipal, FuncionElegidaSeInsertaEnLaCelda) {
+  ClickCelda(Tabla("B"), 2, 1);
+  auto* editor = En<QLineEdit>(Principal(), "Editor");
+  QTest::keyClicks(editor, "2*");
+  auto* funciones = En<QComboBox>(Principal(), "ComboBox2");
+  const int sen = funciones->findText(QStringLiteral("sen("));
+  ASSERT_GE(sen, 0);
+  emit funciones->activated(sen);
+  EXPECT_EQ(AQString(M().B.Cells(2, 1)), "2*sen(");
+  EXPECT_EQ(editor->text(), "2*sen(");
+  EXPECT_EQ(QApplication::clipboard()->text(), "sen(");
+}
+
+TEST_F(VentanaPrincipal, SalirRestauraElSeparadorYTermina) {
+  M().SeparadorDecimal = u',';
+  Principal().findChild<QAction*>("Salir1")->trigger();
+  EXPECT_EQ(terminaciones, 1);
+}
+
+TEST_F(VentanaPrincipal, SobreTessaruMuestraUnaCajaNuevaCadaVez) {
+  std::vector<QStringList> vistas;
+  alModal = [&](Ventana& ventana, QWidget& widget) {
+    QStringList textos{widget.windowTitle()};
+    for (const char* nombre : {"ProgramName", "Label2", "Credito1", "Credito6"}) {
+      textos << widget.findChild<QLabel*>(nombre)->text();
+    }
+    vistas.push_back(textos);
+    EXPECT_NE(&ventana, &programa->AboutBox);
+    // Esc closes the box.
+    QTest::keyClick(&widget, Qt::Key_Escape);
+  };
+  QAction* sobre = Principal().findChild<QAction*>("SobreTessaru2");
+  sobre->trigger();
+  sobre->trigger();
+  ASSERT_EQ(vistas.size(), 2u);
+  EXPECT_EQ(vistas[0], vistas[1]);
+  EXPECT_EQ(vistas[0][0], "Acerca de tessaru_app_tests");
+  EXPECT_EQ(vistas[0][1], "tessaru_app_tests");
+  EXPECT_EQ(vistas[0][2], QStringLiteral(" Versión 1.2, año 2017"));
+  EXPECT_FALSE(programa->AboutBox.Visible());
+}
+
+TEST_F(VentanaPrincipal, DocumentacionAusenteNoMuestraNada) {
+  Principal().findChild<QAction*>("Documentacn1")->trigger();
+  EXPECT_TRUE(cajas.empty());
+  EXPECT_TRUE(Principal().isVisible());
+}
+
+}  // namespace
+}  // namespace tessaru

@@ -1,0 +1,191 @@
+// The systems window and its dialogs driven through their real widgets.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "ProgramaPrueba.h"
+#include "app/VistaBloque.h"
+#include "app/VistaDeterminante.h"
+
+namespace tessaru {
+namespace {
+
+class VentanaSistemas : public ProgramaPrueba {
+ protected:
+  void MostrarSistemas() {
+    Principal().findChild<QAction*>("E1")->trigger();
+    ASSERT_TRUE(Sistemas().isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Sistemas()));
+  }
+  VistaTabla* Grid() { return En<VistaTabla>(Sistemas(), "StringGrid1"); }
+  QAction* Item(const char* nombre) { return Sistemas().findChild<QAction*>(nombre); }
+  static QByteArray Leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QTemporaryDir carpeta;
+};
+
+TEST_F(VentanaSistemas, ElMenuLaMuestraYActivarLaPrincipalLaOculta) {
+  MostrarSistemas();
+  EXPECT_TRUE(S().Visible());
+  EXPECT_EQ(Sistemas().windowTitle(), QStringLiteral("Sistemas de Ecuaciones Lineales"));
+  QEvent activacion(QEvent::WindowActivate);
+  QApplication::sendEvent(&Principal(), &activacion);
+  EXPECT_FALSE(Sistemas().isVisible());
+  EXPECT_FALSE(S().Visible());
+  // Its contents survive hiding.
+  EXPECT_EQ(Celda(Grid(), 1, 1), "0");
+}
+
+TEST_F(VentanaSistemas, EstadoAlArrancar) {
+  VistaTabla* g = Grid();
+  ASSERT_EQ(g->model()->rowCount(), 4);
+  ASSERT_EQ(g->model()->columnCount(), 5);
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(Celda(g, c, r), "0");
+  }
+  EXPECT_EQ(g->model()->headerData(4, Qt::Horizontal).toString(), " b");
+  EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), " x1");
+  EXPECT_EQ(g->horizontalHeader()->defaultSectionSize(), 66);
+  EXPECT_EQ(En<QLineEdit>(Sistemas(), "MFilas")->text(), "4");
+  EXPECT_EQ(En<QLineEdit>(Sistemas(), "MVariables")->text(), "4");
+  EXPECT_EQ(En<QLineEdit>(Sistemas(), "MColumnas")->text(), "5");
+  EXPECT_EQ(En<QWidget>(Sistemas(), "Decimal")->toolTip(), "Decimales");
+  EXPECT_EQ(En<QComboBox>(Sistemas(), "ComboBox1")->currentText(), "^");
+  QStringList menu;
+  for (QAction* a : Sistemas().menuBar()->actions().first()->menu()->actions()) {
+    menu << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  }
+  EXPECT_EQ(menu, (QStringList{"&Nuevo", "-", "&Abrir", "-", "&Guardar", "-", "Guardar &Bloque"}));
+}
+
+TEST_F(VentanaSistemas, ReduccionDeUnSistemaTecleado) {
+  MostrarSistemas();
+  Teclear(En<QLineEdit>(Sistemas(), "MFilas"), "2");
+  Teclear(En<QLineEdit>(Sistemas(), "MVariables"), "2");
+  Teclear(En<QLineEdit>(Sistemas(), "MColumnas"), "3");
+  VistaTabla* g = Grid();
+  ClickCelda(g, 1, 1);  // leaving the size edit runs the size update
+  ASSERT_EQ(g->model()->rowCount(), 2);
+  ASSERT_EQ(g->model()->columnCount(), 3);
+  auto* editor = En<QLineEdit>(Sistemas(), "Editor");
+  const char* textos[2][3] = {{"2", "4", "6"}, {"1", "3", "4"}};
+  // (1, 1) is current already; each click below moves the current cell.
+  const std::pair<int, int> orden[] = {{1, 2}, {2, 2}, {3, 2}, {1, 1}, {2, 1}, {3, 1}};
+  for (const auto& [c, r] : orden) {
+    ClickCelda(g, c, r);
+    EXPECT_TRUE(editor->hasFocus());
+    Teclear(editor, QString::fromUtf8(textos[r - 1][c - 1]));
+  }
+  Click(En<QPushButton>(Sistemas(), "EscalonReducida"));
+  EXPECT_TRUE(cajas.empty());
+  const char* esperado[2][3] = {{"1", "0", "1"}, {"0", "1", "1"}};
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(Celda(g, c, r), QString::fromUtf8(esperado[r - 1][c - 1]));
+  }
+}
+
+TEST_F(VentanaSistemas, GuardarYAbrirConDialogosGuionados) {
+  MostrarSistemas();
+  const QString base = carpeta.filePath(QStringLiteral("sistema"));
+  archivos.push_back(base);  // typed without an extension
+  Item("Guardar")->trigger();
+  ASSERT_EQ(dialogos.size(), 1u);
+  EXPECT_EQ(dialogos[0].modo, QFileDialog::AcceptSave);
+  EXPECT_EQ(dialogos[0].filtros,
+            (QStringList{"Archivo de Datos (*.dat)", "Archivo de Datos (*.txt)"}));
+  const QString ruta = base + QStringLiteral(".dat");
+  QByteArray esperado = "\xEF\xBB\xBF-4;5;4;16;*SisLin**\r\n";
+  for (int i = 0; i < 20; ++i) esperado += "0\r\n";
+  EXPECT_EQ(Leer(ruta), esperado);
+
+  // Saving over it asks first; closing the question answers No.
+  S().StringGrid1.SetCells(1, 1, u"5");
+  archivos.push_back(ruta);
+  Item("Guardar")->trigger();
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].icono, QMessageBox::Question);
+  EXPECT_EQ(cajas[0].texto, QStringLiteral("El archivo sistema.dat ya existe, lo quiere reemplazar? "));
+  ASSERT_EQ(cajas[0].botones.size(), 2);
+  EXPECT_EQ(cajas[0].defecto, QMessageBox::No);
+  EXPECT_EQ(Leer(ruta), esperado);
+
+  Item("Nuevo1")->trigger();
+  EXPECT_EQ(Celda(Grid(), 1, 1), "");
+  archivos.push_back(ruta);
+  Item("Abrir")->trigger();
+  ASSERT_EQ(dialogos.size(), 3u);
+  EXPECT_EQ(dialogos[2].modo, QFileDialog::AcceptOpen);
+  EXPECT_EQ(dialogos[2].filtros.size(), 3);
+  ASSERT_EQ(Grid()->model()->rowCount(), 4);
+  ASSERT_EQ(Grid()->model()->columnCount(), 5);
+  EXPECT_EQ(Celda(Grid(), 1, 1), "0");
+  EXPECT_EQ(Celda(Grid(), 5, 4), "0");
+  EXPECT_EQ(cajas.size(), 1u);
+}
+
+TEST_F(VentanaSistemas, TamanoQueNoEsEnteroTerminaEnCajaDeError) {
+  MostrarSistemas();
+  Teclear(En<QLineEdit>(Sistemas(), "MFilas"), "99999999999");
+  ClickCelda(Grid(), 1, 1);
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].icono, QMessageBox::Critical);
+  EXPECT_EQ(cajas[0].texto, QStringLiteral("'99999999999' no es un valor entero válido"));
+  // The handler ended; the program goes on with the table as it was.
+  EXPECT_TRUE(Sistemas().isVisible());
+  EXPECT_EQ(Grid()->model()->rowCount(), 4);
+}
+
+TEST_F(VentanaSistemas, DeterminanteEnSuDialogo) {
+  MostrarSistemas();
+  S().StringGrid1.SetCells(1, 1, u"2");
+  for (int i = 2; i <= 4; ++i) S().StringGrid1.SetCells(i, i, u"1");
+  QString visto;
+  bool siguioAbiertoTrasEsc = false;
+  alModal = [&](Ventana&, QWidget& dialogo) {
+    visto = dialogo.findChild<QLineEdit*>("Determinante")->text();
+    QTest::keyClick(&dialogo, Qt::Key_Escape);
+    siguioAbiertoTrasEsc = dialogo.isVisible();
+    Click(dialogo.findChild<QPushButton*>("btnOk"));
+  };
+  Click(En<QPushButton>(Sistemas(), "Deter"));
+  ASSERT_EQ(modales.size(), 1u);
+  EXPECT_EQ(modales[0], QStringLiteral("Información"));
+  EXPECT_EQ(visto, "2");
+  EXPECT_TRUE(siguioAbiertoTrasEsc);
+  EXPECT_FALSE(programa->DeterminanteForm.Visible());
+  EXPECT_TRUE(Sistemas().isVisible());
+}
+
+TEST_F(VentanaSistemas, GuardarBloqueEscribeLasColumnasElegidas) {
+  MostrarSistemas();
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 5; ++c) {
+      S().StringGrid1.SetCells(c, r, DesdeAscii(std::to_string(10 * r + c)));
+    }
+  }
+  const QString ruta = carpeta.filePath(QStringLiteral("bloque.dat"));
+  archivos.push_back(ruta);
+  alModal = [&](Ventana&, QWidget& dialogo) {
+    // Typed backwards: the dialog puts them in order.
+    Teclear(dialogo.findChild<QLineEdit*>("Inicio"), "5");
+    Teclear(dialogo.findChild<QLineEdit*>("Termina"), "4");
+    Click(dialogo.findChild<QPushButton*>("btnAplicar"));
+  };
+  Item("GuardarBloque1")->trigger();
+  ASSERT_EQ(modales.size(), 1u);
+  EXPECT_EQ(modales[0], QStringLiteral("Guardar Bloque"));
+  EXPECT_EQ(Leer(ruta), QByteArray("\xEF\xBB\xBF"
+                                   "C;4;2;16;*Alma**\r\n14\r\n15\r\n24\r\n25\r\n34\r\n35\r\n44\r\n45\r\n"));
+  EXPECT_EQ(programa->BloqueForm.Inicial, 0);
+  EXPECT_FALSE(programa->Bloque().isVisible());
+}
+
+}  // namespace
+}  // namespace tessaru
