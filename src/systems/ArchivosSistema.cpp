@@ -1,6 +1,6 @@
 // The menu "&Archivos" of the systems window: clearing the system, reading a
-XX
-// dialog.
+// system or matrix file, writing the system file, and opening the block
+// export's dialog (its work is in TBloqueForm.cpp).
 
 #include <algorithm>
 #include <array>
