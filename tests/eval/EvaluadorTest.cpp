@@ -4,6 +4,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <random>
+#include <set>
 
 #include "eval/Preparar.h"
 
@@ -211,6 +213,35 @@ TEST(EvaluarPreparada, LeeUnTextoYaPreparado) {
     SCOPED_TRACE(AUtf8(t));
     EvaluarPreparada(t, error, codigo);
     EXPECT_TRUE(error || t == u"1 2");
+  }
+}
+
+}  // namespace
+}  // namespace tessaru
+
+namespace tessaru {
+namespace {
+
+// Any text at all: no exception, a finite value, and a code from the table.
+TEST(EvaluarExpresion, TextosAlAzarNuncaRompenNiDanInfinitos) {
+  const std::u16string_view piezas[] = {
+      u"0", u"1", u"7", u"9", u".", u"+", u"-", u"*", u"/", u"^", u"(", u")", u"(", u")",
+      u"=", u",", u" ", u"E", u"e", u"pi", u"\u03C0", u"x", u"f(x)=", u"SEN(", u"LN(",
+      u"FACT(", u"RAIZ(", u"EXP(", u"TAN(", u"ENT(", u"ATANH(", u"10^(", u"\u03B1",
+      u"\u00C0", u"\u03BB", u"\r", u"99999", u"0.000001", u"4931", u"(-",
+  };
+  const std::set<int> codigos{0, 5, 6, 7, 11, 12, 21, 22, 25};
+  std::mt19937 azar(7);
+  for (int i = 0; i < 40000; ++i) {
+    Texto t;
+    const int n = 1 + static_cast<int>(azar() % 14);
+    for (int k = 0; k < n; ++k) t += piezas[azar() % std::size(piezas)];
+    bool error = false;
+    uint8_t codigo = 0;
+    const Extended v = EvaluarExpresion(t, error, codigo);
+    ASSERT_TRUE(std::isfinite(v)) << AUtf8(t);
+    ASSERT_TRUE(codigos.contains(codigo)) << AUtf8(t) << " código " << int{codigo};
+    ASSERT_TRUE(error || codigo == 0) << AUtf8(t) << " código sin error " << int{codigo};
   }
 }
 
