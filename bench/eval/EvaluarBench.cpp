@@ -17,7 +17,7 @@ const Texto& TextoDeCaso(int64_t i) {
       u"(1+2)(3-4)/5",
       u"raiz(2)^2-1",
       u"2sen(pi/6)^2+raiz(3)*cos(0.5)-ln(10)/exp(1.5)+abs(0-2.5)^3+1",  // 60 characters
-      u"1.2345678901234568*10^(23)",  // a number text read back
+      u"1.2345678901234568*10^(23)",                                    // a number text read back
   };
   return kTextos[i];
 }

@@ -8,8 +8,16 @@
 namespace {
 
 constexpr tessaru::Extended kValores[] = {
-    14.0L, 0.5L, 1.0L / 3.0L, -2.0L / 3.0L, 3.14159265358979323846L, 1.5E25L, -1.2345678901E23L,
-    1E-17L, 123456.789L, 0.0L,
+    14.0L,
+    0.5L,
+    1.0L / 3.0L,
+    -2.0L / 3.0L,
+    3.14159265358979323846L,
+    1.5E25L,
+    -1.2345678901E23L,
+    1E-17L,
+    123456.789L,
+    0.0L,
 };
 
 void BM_TextoDeNumero(benchmark::State& state) {

@@ -58,8 +58,7 @@ int EjecutarCalc(std::span<const std::string> argumentos, Consola& consola) {
                       << "Uso: " << kPrograma << " " << s.Uso << "\n";
       return kSalidaUso;
     } catch (const std::exception& e) {
-      consola.errores << kPrograma << " " << s.Nombre << ": error inesperado: " << e.what()
-                      << "\n";
+      consola.errores << kPrograma << " " << s.Nombre << ": error inesperado: " << e.what() << "\n";
       return kSalidaFallo;
     }
   }

@@ -1,8 +1,9 @@
 // tessaru-calc preparar EXPR...
 // One line per expression: the text the evaluator reads, or "Error <code>".
 
-#include "cli/Suborden.h"
 #include "eval/Preparar.h"
+
+#include "cli/Suborden.h"
 #include "numeric/Texto.h"
 
 namespace tessaru::cli {

@@ -76,9 +76,7 @@ class Evaluacion {
   }
 
   // An operator result that is not finite is an overflow (operands are).
-  Extended Comprobado(Extended r) {
-    return std::isfinite(r) ? r : Fallar(kCodigoDesbordamiento);
-  }
+  Extended Comprobado(Extended r) { return std::isfinite(r) ? r : Fallar(kCodigoDesbordamiento); }
 
   // expresion = termino {("+" | "-") termino}
   Extended Expresion() {
@@ -204,7 +202,8 @@ class Evaluacion {
     }
     if (puntos >= 2) return Fallar(kCodigoSintaxis);
     const size_t fin = pos_ > texto_.size() ? texto_.size() + 1 : pos_;
-    const std::u16string_view numeral = std::u16string_view(texto_).substr(inicio - 1, fin - inicio);
+    const std::u16string_view numeral =
+        std::u16string_view(texto_).substr(inicio - 1, fin - inicio);
     // Preparation writes pi out in every text that names it; its value is
     // known without converting the digits again.
     if (numeral == kPiEscrito) return kPi;

@@ -9,12 +9,12 @@
 namespace tessaru {
 
 // Error codes left in Codigo (Error tells whether there was one at all).
-inline constexpr uint8_t kCodigoFuncion = 5;          // a function failed, or a power has no real value
-inline constexpr uint8_t kCodigoDivisionCero = 6;     // divisor within 1E-16 of zero
-inline constexpr uint8_t kCodigoSintaxis = 7;         // bad numeral, unknown factor, text left over
-inline constexpr uint8_t kCodigoCeroEntreCero = 11;   // divisor and dividend within 1E-16 of zero
-inline constexpr uint8_t kCodigoDivisorInvalido = 12; // the divisor itself divided by zero
-inline constexpr uint8_t kCodigoDesbordamiento = 25;  // overflow of an operator or a power
+inline constexpr uint8_t kCodigoFuncion = 5;  // a function failed, or a power has no real value
+inline constexpr uint8_t kCodigoDivisionCero = 6;    // divisor within 1E-16 of zero
+inline constexpr uint8_t kCodigoSintaxis = 7;        // bad numeral, unknown factor, text left over
+inline constexpr uint8_t kCodigoCeroEntreCero = 11;  // divisor and dividend within 1E-16 of zero
+inline constexpr uint8_t kCodigoDivisorInvalido = 12;  // the divisor itself divided by zero
+inline constexpr uint8_t kCodigoDesbordamiento = 25;   // overflow of an operator or a power
 // Codes 21 and 22 come from preparation (eval/Preparar.h).
 
 // Prepares and evaluates `expresion`. Never throws on any input.

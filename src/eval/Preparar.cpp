@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 namespace tessaru {
 
@@ -98,7 +98,9 @@ bool EsDeClase(char16_t c, uint8_t clase) { return c < 256 && (kClases[c] & clas
 
 bool EsLetraVariable(char16_t c) { return EsDeClase(c, kLetraVariable); }
 
-bool Contiene(u16string_view conjunto, char16_t c) { return conjunto.find(c) != u16string_view::npos; }
+bool Contiene(u16string_view conjunto, char16_t c) {
+  return conjunto.find(c) != u16string_view::npos;
+}
 
 bool EsOperador(char16_t c) {
   return c == u'*' || c == u'+' || c == u'-' || c == u'/' || c == u'^';
@@ -122,11 +124,20 @@ void AMayusculas(Texto& s) {
 void CambiarLetrasGriegas(Texto& s) {
   for (auto& c : s) {
     switch (c) {
-      case u'\u03B1': c = u'\u00B5'; break;
-      case u'\u03B2': c = u'\u00DF'; break;
-      case u'\u03B8': c = u'$'; break;
-      case u'\u03B3': c = u'&'; break;
-      default: break;
+      case u'\u03B1':
+        c = u'\u00B5';
+        break;
+      case u'\u03B2':
+        c = u'\u00DF';
+        break;
+      case u'\u03B8':
+        c = u'$';
+        break;
+      case u'\u03B3':
+        c = u'&';
+        break;
+      default:
+        break;
     }
   }
 }

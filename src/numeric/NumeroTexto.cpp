@@ -1,11 +1,12 @@
 #include "numeric/NumeroTexto.h"
 
+#include <locale.h>
+
 #include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 #include "numeric/Aritmetica.h"
@@ -79,7 +80,8 @@ Texto Fija(Decimal d, int N) {
   }
   if (N > 0) {
     s.push_back(u'.');
-    for (int peso = -1; peso >= -N; --peso) s.push_back(static_cast<char16_t>(DigitoDePeso(d, peso)));
+    for (int peso = -1; peso >= -N; --peso)
+      s.push_back(static_cast<char16_t>(DigitoDePeso(d, peso)));
   }
   return s;
 }

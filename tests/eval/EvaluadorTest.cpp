@@ -1,5 +1,3 @@
-#include "eval/Evaluador.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -7,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "eval/Evaluador.h"
 #include "eval/Preparar.h"
 
 namespace tessaru {
@@ -126,10 +125,10 @@ TEST(EvaluarExpresion, ErroresConSuCodigoYValor) {
       {u"1.2.3", 7, 1.0L},
       {u"1.2.3^2", 7, 1.0L},
       {u"1.2.3+5", 7, 1.0L},
-      {u"2,5", 7, 2.0L},       // text left over: the value read before it
+      {u"2,5", 7, 2.0L},  // text left over: the value read before it
       {u"(2)3", 7, 2.0L},
       {u"1+2,5", 7, 3.0L},
-      {u"f(x)=2x", 7, 1.0L},   // variables have no value
+      {u"f(x)=2x", 7, 1.0L},  // variables have no value
       {u"f(x)=x+1", 7, 1.0L},
       {u"\u03BB", 7, 1.0L},
       {u"LN(1.2.3)", 7, 1.0L},  // the function sees 1, the flag stays
@@ -177,7 +176,8 @@ TEST(EvaluarExpresion, NoModificaElTextoDelLlamador) {
 class Anidamiento : public ::testing::Test {
  protected:
   static Texto Parentesis(int niveles, const Texto& centro) {
-    return Texto(static_cast<size_t>(niveles), u'(') + centro + Texto(static_cast<size_t>(niveles), u')');
+    return Texto(static_cast<size_t>(niveles), u'(') + centro +
+           Texto(static_cast<size_t>(niveles), u')');
   }
   Extended Evaluar(const Texto& t) { return EvaluarExpresion(t, error, codigo); }
   bool error = false;
@@ -225,10 +225,11 @@ namespace {
 // Any text at all: no exception, a finite value, and a code from the table.
 TEST(EvaluarExpresion, TextosAlAzarNuncaRompenNiDanInfinitos) {
   const std::u16string_view piezas[] = {
-      u"0", u"1", u"7", u"9", u".", u"+", u"-", u"*", u"/", u"^", u"(", u")", u"(", u")",
-      u"=", u",", u" ", u"E", u"e", u"pi", u"\u03C0", u"x", u"f(x)=", u"SEN(", u"LN(",
-      u"FACT(", u"RAIZ(", u"EXP(", u"TAN(", u"ENT(", u"ATANH(", u"10^(", u"\u03B1",
-      u"\u00C0", u"\u03BB", u"\r", u"99999", u"0.000001", u"4931", u"(-",
+      u"0",      u"1",      u"7",      u"9",    u".",      u"+",        u"-",      u"*",
+      u"/",      u"^",      u"(",      u")",    u"(",      u")",        u"=",      u",",
+      u" ",      u"E",      u"e",      u"pi",   u"\u03C0", u"x",        u"f(x)=",  u"SEN(",
+      u"LN(",    u"FACT(",  u"RAIZ(",  u"EXP(", u"TAN(",   u"ENT(",     u"ATANH(", u"10^(",
+      u"\u03B1", u"\u00C0", u"\u03BB", u"\r",   u"99999",  u"0.000001", u"4931",   u"(-",
   };
   const std::set<int> codigos{0, 5, 6, 7, 11, 12, 21, 22, 25};
   std::mt19937 azar(7);

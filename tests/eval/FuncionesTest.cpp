@@ -1,5 +1,3 @@
-#include "eval/Funciones.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -7,6 +5,7 @@
 #include <set>
 
 #include "eval/Evaluador.h"
+#include "eval/Funciones.h"
 #include "eval/Preparar.h"
 #include "numeric/Aritmetica.h"
 

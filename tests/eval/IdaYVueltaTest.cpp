@@ -46,8 +46,9 @@ TEST(IdaYVuelta, CadaTextoDeNumeroSeEvaluaDeNuevo) {
 }
 
 TEST(IdaYVuelta, ValoresFrontera) {
-  const Extended valores[] = {0.0L, -0.0L, 1E20L, -1E20L, 1E20L + 8.0L, 0.5L, -0.5L,
-                              1E-20L, -1E-4940L, 9.99999999999999999E25L, 9.9999E4931L};
+  const Extended valores[] = {0.0L,        -0.0L, 1E20L,  -1E20L,    1E20L + 8.0L,
+                              0.5L,        -0.5L, 1E-20L, -1E-4940L, 9.99999999999999999E25L,
+                              9.9999E4931L};
   for (const Extended x : valores) {
     for (uint8_t n = 0; n <= 16; ++n) {
       const Texto texto = ExponenteATexto(RealATexto(x, n));

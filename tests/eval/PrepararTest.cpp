@@ -1,6 +1,6 @@
-#include "eval/Preparar.h"
-
 #include <gtest/gtest.h>
+
+#include "eval/Preparar.h"
 
 namespace tessaru {
 namespace {
@@ -44,8 +44,7 @@ TEST(PrepararExpresion, FormaCanonica) {
       {u"sqrt(4)sqr(2)", u"SQRT(4)*SQR(2)"},
       {u"fact(3)ent(2)rad(1)gra(1)abs(1)sgn(1)exp(1)",
        u"FACT(3)*ENT(2)*RAD(1)*GRA(1)*ABS(1)*SGN(1)*EXP(1)"},
-      {u"csc(1)sec(1)cot(1)cosh(1)acosh(1)cos(1)",
-       u"CSC(1)*SEC(1)*COT(1)*COSH(1)*ACOSH(1)*COS(1)"},
+      {u"csc(1)sec(1)cot(1)cosh(1)acosh(1)cos(1)", u"CSC(1)*SEC(1)*COT(1)*COSH(1)*ACOSH(1)*COS(1)"},
       {u"2(3)", u"2*(3)"},
       {u"(2)(3)", u"(2)*(3)"},
       {u"(2)3", u"(2)3"},  // a numeral after ")" is not an implicit product
@@ -64,12 +63,12 @@ TEST(PrepararExpresion, FormaCanonica) {
       {u"f(x)=xsen(x)", u"X*SEN(X)", u"X"},
       {u"f(x)=-x", u"0-X", u"X"},
       {u"f(x)=(-x)", u"(0-X)", u"X"},
-      {u"f(\u03B1,\u03B2,\u03B8,\u03B3)=\u03B1\u03B2\u03B8\u03B3",
-       u"\u00B5*\u00DF*$*&", u"\u00B5\u00DF$&"},
+      {u"f(\u03B1,\u03B2,\u03B8,\u03B3)=\u03B1\u03B2\u03B8\u03B3", u"\u00B5*\u00DF*$*&",
+       u"\u00B5\u00DF$&"},
       // A malformed list passes validation but becomes "?", and then the
       // signs are left as typed.
       {u"f(x,,y)=-x", u"-X", u"?"},
-      {u"\u03BB", u"\u03BB"},  // other characters above U+00FF pass unchanged
+      {u"\u03BB", u"\u03BB"},     // other characters above U+00FF pass unchanged
       {u"\u00C0(1)", u"SEN(1)"},  // a token typed directly means its name
       {u"\u00B9", pi},
   };

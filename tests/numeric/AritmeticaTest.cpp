@@ -1,9 +1,9 @@
-#include "numeric/Aritmetica.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+
+#include "numeric/Aritmetica.h"
 
 namespace tessaru {
 namespace {

@@ -1,5 +1,3 @@
-#include "numeric/NumeroTexto.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "numeric/Aritmetica.h"
+#include "numeric/NumeroTexto.h"
 
 namespace tessaru {
 namespace {
@@ -30,7 +29,7 @@ TEST(RealATexto, NotacionFijaYExponente) {
       {2.5L, 0, u"3"},
       {-2.5L, 0, u"-3"},
       {0.5L, 0, u"1"},
-      {0.125L, 2, u"0.13"},   // a tie goes away from zero
+      {0.125L, 2, u"0.13"},  // a tie goes away from zero
       {-0.125L, 2, u"-0.13"},
       {0.05L, 1, u"0.1"},
       {0.00001L, 4, u"0"},
