@@ -208,6 +208,11 @@ QAction* VistaMatricial::Item(QMenu* menu, const QString& nombre, const QString&
 
 void VistaMatricial::CrearMenu() {
   QMenuBar* barra = menuBar();
+  // Eleven pixels, as designed: the whole bar, spacers included, fits the
+  // window's width.
+  QFont fuente = FuenteVentana();
+  fuente.setPixelSize(11);
+  barra->setFont(fuente);
   auto espacio = [barra] {
     // An empty item: it only spaces the menu bar.
     QAction* hueco = barra->addAction(QString());

@@ -100,6 +100,12 @@ TEST_F(VentanaPrincipal, MenuPrincipalConSusCaptionsYEspacios) {
     sobre << (a->isSeparator() ? QStringLiteral("-") : a->text());
   }
   EXPECT_EQ(sobre, (QStringList{"&Documentación", "-", "&Sobre Tessaru"}));
+  // The whole bar fits the window as it opens: no item hides behind the
+  // bar's extension button.
+  QMenuBar* barra = Principal().menuBar();
+  const QRect ultimo = barra->actionGeometry(barra->actions().last());
+  EXPECT_FALSE(ultimo.isEmpty());
+  EXPECT_LE(ultimo.right(), barra->width());
 }
 
 TEST_F(VentanaPrincipal, TecleandoEnAyBYAplicandoSeVeLaSumaEnC) {
