@@ -28,8 +28,9 @@ Extended Tolerancia(Extended x, int decimales) {
 
 TEST(IdaYVuelta, CadaTextoDeNumeroSeEvaluaDeNuevo) {
   std::mt19937_64 azar(1215);
-  // Up to 10^4931: from 1E4932 on the power in the text is refused by the
-  // evaluator's guard on 10^4932 (see the report on that limit).
+  // Up to 10^4931: from 1E4932 on the text holds 10^(4932), which the
+  // power guard (e^11356) refuses, and next to the largest Extended the
+  // rounded mantissa alone already lies beyond the range.
   for (int exponente = -40; exponente <= 4931; exponente += (exponente < 40 ? 1 : 7)) {
     for (int repeticion = 0; repeticion < 3; ++repeticion) {
       const Extended x = ValorAlAzar(azar, exponente);
