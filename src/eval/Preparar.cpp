@@ -196,31 +196,29 @@ bool NombresATokens(Texto& s) {
   std::sort(lugares.begin(), lugares.end(), [](const Lugar& x, const Lugar& y) {
     return x.nombre != y.nombre ? x.nombre < y.nombre : x.pos < y.pos;
   });
-  // 0: the original character stays; 1: taken by a name; else the token.
-  std::vector<char16_t> destino(s.size(), 0);
-  for (const auto& l : lugares) {
+  // A place whose letters an earlier name took no longer spells the name:
+  // the token stands on its first letter and the rest are struck out below.
+  size_t tomados = 0;
+  for (auto& l : lugares) {
     const auto& n = kNombres[l.nombre];
     const size_t fin = l.pos + n.nombre.size();
-    if (std::any_of(destino.begin() + static_cast<std::ptrdiff_t>(l.pos),
-                    destino.begin() + static_cast<std::ptrdiff_t>(fin),
-                    [](char16_t d) { return d != 0; })) {
-      continue;
-    }
+    if (!u16string_view(s).substr(l.pos).starts_with(n.nombre)) continue;
     if (n.token != kTokenPi && (fin >= s.size() || s[fin] != u'(')) return false;
-    std::fill(destino.begin() + static_cast<std::ptrdiff_t>(l.pos),
-              destino.begin() + static_cast<std::ptrdiff_t>(fin), char16_t{1});
-    destino[l.pos] = n.token;
+    s[l.pos] = n.token;
+    for (size_t i = l.pos + 1; i < fin; ++i) s[i] = u'\0';  // no longer a letter
+    lugares[tomados++] = l;
   }
-  Texto salida;
-  salida.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (destino[i] == 0) {
-      salida.push_back(s[i]);
-    } else if (destino[i] != 1) {
-      salida.push_back(destino[i]);
-    }
+  lugares.resize(tomados);
+  std::sort(lugares.begin(), lugares.end(),
+            [](const Lugar& x, const Lugar& y) { return x.pos < y.pos; });
+  size_t escrito = 0;
+  size_t leido = 0;
+  for (const auto& l : lugares) {
+    while (leido <= l.pos) s[escrito++] = s[leido++];
+    leido = l.pos + kNombres[l.nombre].nombre.size();
   }
-  s.swap(salida);
+  while (leido < s.size()) s[escrito++] = s[leido++];
+  s.resize(escrito);
   return true;
 }
 

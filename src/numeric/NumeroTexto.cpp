@@ -129,7 +129,8 @@ bool ConversionRapida(std::u16string_view cifras, Extended& valor) {
     if (significativas > 19 || decimales > 27) return false;
     entero = entero * 10 + dig;
   }
-  valor = static_cast<Extended>(entero) / kPotencias[static_cast<size_t>(decimales)];
+  valor = static_cast<Extended>(entero);
+  if (decimales > 0) valor /= kPotencias[static_cast<size_t>(decimales)];
   return true;
 }
 
