@@ -130,6 +130,7 @@ TEST(PrepararExpresion, CadaReglaRechazaConSuCodigo) {
       {u"SEN", 22, "nombre sin ("},
       {u"SENO(1)", 22, "nombre sin ( tras SEN"},
       {u"asinh(1)", 22, "ASIN seguido de H"},
+      {u"f(q,r,s)=sqrtan(1)", 22, "SQRT va antes que TAN y le sigue A"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.regla);
