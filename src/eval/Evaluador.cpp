@@ -1,6 +1,7 @@
 #include "eval/Evaluador.h"
 
 #include <cmath>
+#include <new>
 
 #include "eval/Funciones.h"
 #include "eval/Preparar.h"
@@ -258,6 +259,7 @@ Extended EvaluarPreparada(const Texto& preparada, bool& Error, uint8_t& Codigo) 
     return Evaluacion(preparada, Error, Codigo).Ejecutar();
   } catch (const FalloNumerico&) {
   } catch (const Abandono&) {
+  } catch (const std::bad_alloc&) {
   }
   Error = true;
   return 0.0L;
@@ -265,7 +267,14 @@ Extended EvaluarPreparada(const Texto& preparada, bool& Error, uint8_t& Codigo) 
 
 Extended EvaluarExpresion(const Texto& expresion, bool& Error, uint8_t& Codigo) {
   Texto variables;
-  const Texto preparada = PrepararExpresion(expresion, variables, Error, Codigo);
+  Texto preparada;
+  try {
+    preparada = PrepararExpresion(expresion, variables, Error, Codigo);
+  } catch (const std::bad_alloc&) {
+    // A text too large to copy is dropped like a text too deep to follow.
+    Error = true;
+    Codigo = 0;
+  }
   if (Error) return 0.0L;
   return EvaluarPreparada(preparada, Error, Codigo);
 }

@@ -23,10 +23,10 @@ inline constexpr uint8_t kCodigoDesbordamiento = 25;   // overflow of an operato
 //  - an error a grammar level detects (5 from a power, 6, 7, 11, 12, 25)
 //    returns 1, except text left over (7), which returns the value of the
 //    complete expression read before it ("2,5" gives 2);
-//  - a failing function, a numeral too large for Extended, or nesting deeper
-//    than 1000 parentheses and functions abandons the evaluation: 0 is
-//    returned, with code 5 when a function application was involved, 0
-//    otherwise.
+//  - a failing function, a numeral too large for Extended, nesting deeper
+//    than 1000 parentheses and functions, or memory running out abandons the
+//    evaluation: 0 is returned, with code 5 when a function application was
+//    involved, 0 otherwise.
 // Some callers read the returned value without testing Error, so these
 // values matter.
 Extended EvaluarExpresion(const Texto& expresion, bool& Error, uint8_t& Codigo);
