@@ -19,10 +19,10 @@ Texto TextoDeRango(const TablaCeldas& tabla, int32_t c1, int32_t r1, int32_t c2,
 }
 
 namespace {
-std::vector<Texto> Partir(const Texto& linea, char16_t separador) {
+std::vector<Texto> Partir(const Texto& linea, char16_t separador, size_t maxCeldas) {
   std::vector<Texto> celdas;
   size_t inicio = 0;
-  for (;;) {
+  while (celdas.size() < maxCeldas) {
     const size_t fin = linea.find(separador, inicio);
     celdas.push_back(linea.substr(inicio, fin == Texto::npos ? Texto::npos : fin - inicio));
     if (fin == Texto::npos) break;
@@ -32,18 +32,19 @@ std::vector<Texto> Partir(const Texto& linea, char16_t separador) {
 }
 }  // namespace
 
-std::vector<std::vector<Texto>> PartirPegado(const Texto& texto) {
+std::vector<std::vector<Texto>> PartirPegado(const Texto& texto, size_t maxFilas,
+                                             size_t maxCeldas) {
   const char16_t separador = texto.find(u'\t') != Texto::npos ? u'\t' : u';';
   std::vector<std::vector<Texto>> filas;
   size_t inicio = 0;
-  while (inicio <= texto.size()) {
+  while (inicio <= texto.size() && filas.size() < maxFilas) {
     const size_t fin = texto.find_first_of(u"\r\n", inicio);
     const Texto linea = texto.substr(inicio, fin == Texto::npos ? Texto::npos : fin - inicio);
     if (fin == Texto::npos) {
-      if (!linea.empty()) filas.push_back(Partir(linea, separador));
+      if (!linea.empty()) filas.push_back(Partir(linea, separador, maxCeldas));
       break;
     }
-    filas.push_back(Partir(linea, separador));
+    filas.push_back(Partir(linea, separador, maxCeldas));
     inicio = fin + (texto.compare(fin, 2, u"\r\n") == 0 ? 2 : 1);
   }
   return filas;
@@ -54,7 +55,9 @@ int32_t PegarEnTabla(TablaCeldas& tabla, const Texto& texto) {
   const int32_t col = tabla.Col();
   const int32_t row = tabla.Row();
   int32_t escritas = 0;
-  const auto filas = PartirPegado(texto);
+  const auto filas =
+      PartirPegado(texto, static_cast<size_t>(std::max(tabla.RowCount() - row, 0)),
+                   static_cast<size_t>(std::max(tabla.ColCount() - col, 0)));
   for (size_t i = 0; i < filas.size(); ++i) {
     const int32_t r = row + static_cast<int32_t>(i);
     if (r >= tabla.RowCount()) break;

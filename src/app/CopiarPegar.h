@@ -5,6 +5,7 @@
 //
 // Toolkit-free: the table view calls these with the clipboard's text.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,8 +19,11 @@ namespace tessaru {
 Texto TextoDeRango(const TablaCeldas& tabla, int32_t c1, int32_t r1, int32_t c2, int32_t r2);
 
 // The rows and cells of a pasted text. Lines end at CR LF, LF or CR; one
-// empty last line (the text ended with a line end) is not a row.
-std::vector<std::vector<Texto>> PartirPegado(const Texto& texto);
+// empty last line (the text ended with a line end) is not a row. At most
+// maxFilas rows and maxCeldas cells per row are split off (a table takes no
+// more); the rest of the text is not looked at.
+std::vector<std::vector<Texto>> PartirPegado(const Texto& texto, size_t maxFilas = SIZE_MAX,
+                                             size_t maxCeldas = SIZE_MAX);
 
 // Pastes the text into the table from its current cell rightwards and
 // downwards. Cells beyond the table's data extent are dropped. Each cell is

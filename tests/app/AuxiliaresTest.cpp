@@ -96,6 +96,9 @@ TEST(PartirPegado, FilasYCeldas) {
     SCOPED_TRACE(AUtf8(caso.texto));
     EXPECT_EQ(PartirPegado(caso.texto), caso.esperado);
   }
+  // Only what a table can take is split off.
+  EXPECT_EQ(PartirPegado(u"1;2;3\n4;5;6\n7;8;9", 2, 2), (Filas{{u"1", u"2"}, {u"4", u"5"}}));
+  EXPECT_EQ(PartirPegado(u"1;2", 0, 5), Filas{});
 }
 
 class TablaDePrueba : public ::testing::Test {
