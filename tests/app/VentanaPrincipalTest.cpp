@@ -1,6 +1,8 @@
 // The main window driven through its real widgets.
 
 #include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -287,6 +289,52 @@ TEST_F(VentanaPrincipal, SobreTessaruMuestraUnaCajaNuevaCadaVez) {
   EXPECT_EQ(vistas[0][1], "tessaru_app_tests");
   EXPECT_EQ(vistas[0][2], QStringLiteral(" Versión 1.2, año 2017"));
   EXPECT_FALSE(programa->AboutBox.Visible());
+}
+
+TEST_F(VentanaPrincipal, DialogosAlArrancar) {
+  VistaBloque& bloque = programa->Bloque();
+  EXPECT_EQ(bloque.windowTitle(), QStringLiteral("Guardar Bloque"));
+  EXPECT_EQ(bloque.size(), QSize(266, 105));
+  EXPECT_EQ(bloque.findChild<QLineEdit*>("Inicio")->text(), "1");
+  EXPECT_EQ(bloque.findChild<QLineEdit*>("Termina")->text(), "1");
+  VistaDeterminante& det = programa->Determinante();
+  EXPECT_EQ(det.windowTitle(), QStringLiteral("Información"));
+  EXPECT_EQ(det.size(), QSize(266, 101));
+  auto* ok = det.findChild<QPushButton*>("btnOk");
+  EXPECT_EQ(ok->text(), "&OK");
+  EXPECT_FALSE(ok->isDefault());
+}
+
+TEST_F(VentanaPrincipal, GuardarYAbrirUnaMatrizConDialogosGuionados) {
+  QTemporaryDir carpeta;
+  const char* textos[4][3] = {{"1", "2", "3"}, {"pi", "e", "1/3"}, {"-1", "0", "7"}, {"8", "9", "10"}};
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 3; ++c) M().A.SetCells(c, r, DesdeUtf8(textos[r - 1][c - 1]));
+  }
+  M().ComboBox3.SetText(u"Guarda(A)");
+  archivos.push_back(carpeta.filePath(QStringLiteral("matriz")));
+  Principal().findChild<QAction*>("Guardar1")->trigger();
+  ASSERT_EQ(dialogos.size(), 1u);
+  EXPECT_EQ(dialogos[0].modo, QFileDialog::AcceptSave);
+  QFile archivo(carpeta.filePath(QStringLiteral("matriz.dat")));
+  ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(archivo.readLine().startsWith("\xEF\xBB\xBF" "A;4;3;16;*Alma**"));
+  archivo.close();
+
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 3; ++c) M().A.SetCells(c, r, u"");
+  }
+  archivos.push_back(carpeta.filePath(QStringLiteral("matriz.dat")));
+  Principal().findChild<QAction*>("Abrir1")->trigger();
+  ASSERT_EQ(dialogos.size(), 2u);
+  EXPECT_EQ(dialogos[1].modo, QFileDialog::AcceptOpen);
+  EXPECT_EQ(dialogos[1].filtros, (QStringList{"Archivo de Texto (*.dat)", "Archivo de Texto (*.txt)",
+                                              "Todos los archivo (*.*)"}));
+  VistaTabla* a = Tabla("A");
+  EXPECT_EQ(Celda(a, 1, 2), "pi");
+  EXPECT_EQ(Celda(a, 3, 4), "10");
+  EXPECT_EQ(En<QComboBox>(Principal(), "ComboBox3")->currentText(), "Abre(Un Archivo)");
+  EXPECT_TRUE(cajas.empty());
 }
 
 TEST_F(VentanaPrincipal, DocumentacionAusenteNoMuestraNada) {
