@@ -59,6 +59,11 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
 
 void VistaSistema::Ejecutar(const std::function<void()>& accion) { Proteger(plataforma_, accion); }
 
+void VistaSistema::Manejar(void (TSistemaForm::*manejador)()) {
+  TSistemaForm& modelo = modelo_;
+  Proteger(plataforma_, [&modelo, manejador] { (modelo.*manejador)(); });
+}
+
 QWidget* VistaSistema::CrearBanda() {
   auto* banda = new QWidget;
   banda->setFixedHeight(50);
@@ -117,7 +122,7 @@ QWidget* VistaSistema::CrearBotones() {
     EnlazarFoco(modelo_, plataforma_, boton);
     auto manejador = b.manejador;
     connect(boton, &QPushButton::clicked, this,
-            [this, manejador] { Ejecutar([this, manejador] { (modelo_.*manejador)(); }); });
+            [this, manejador] { Manejar(manejador); });
     fila->addWidget(boton);
   }
   fila->addStretch(1);
@@ -150,8 +155,7 @@ void VistaSistema::CrearMenu() {
     QAction* item = archivos->addAction(QString::fromUtf8(i.caption));
     item->setObjectName(QString::fromUtf8(i.nombre));
     auto manejador = i.manejador;
-    connect(item, &QAction::triggered, this,
-            [this, manejador] { Ejecutar([this, manejador] { (modelo_.*manejador)(); }); });
+    connect(item, &QAction::triggered, this, [this, manejador] { Manejar(manejador); });
   }
 }
 

@@ -30,6 +30,8 @@ class VistaSistema : public QMainWindow {
   QWidget* CrearBotones();
   void CrearMenu();
   void Ejecutar(const std::function<void()>& accion);
+  // Runs a button's or menu item's handler of the model.
+  void Manejar(void (TSistemaForm::*manejador)());
   void GuardarRectangulo();
 
   TSistemaForm& modelo_;
