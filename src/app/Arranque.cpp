@@ -18,8 +18,8 @@ namespace tessaru {
 bool PrepararAplicacion(QApplication& app) {
   RegistrarRecursos();
   auto* traductor = new QTranslator(&app);
-  const bool cargado =
-      traductor->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  const bool cargado = traductor->load(QStringLiteral("qtbase_es"),
+                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   if (cargado) {
     QApplication::installTranslator(traductor);
   } else {
@@ -40,8 +40,9 @@ QString RutaDocumentacion(const QString& carpetaEjecutable) {
   const QString propia =
       QDir(carpetaEjecutable).filePath(QStringLiteral("Documentación/Tessaru.pdf"));
   if (QFileInfo::exists(propia)) return propia;
-  const QString instalada = QDir::cleanPath(
-      QDir(carpetaEjecutable).filePath(QStringLiteral("../share/tessaru/Documentación/Tessaru.pdf")));
+  const QString instalada =
+      QDir::cleanPath(QDir(carpetaEjecutable)
+                          .filePath(QStringLiteral("../share/tessaru/Documentación/Tessaru.pdf")));
   return QFileInfo::exists(instalada) ? instalada : propia;
 }
 

@@ -55,9 +55,8 @@ int32_t PegarEnTabla(TablaCeldas& tabla, const Texto& texto) {
   const int32_t col = tabla.Col();
   const int32_t row = tabla.Row();
   int32_t escritas = 0;
-  const auto filas =
-      PartirPegado(texto, static_cast<size_t>(std::max(tabla.RowCount() - row, 0)),
-                   static_cast<size_t>(std::max(tabla.ColCount() - col, 0)));
+  const auto filas = PartirPegado(texto, static_cast<size_t>(std::max(tabla.RowCount() - row, 0)),
+                                  static_cast<size_t>(std::max(tabla.ColCount() - col, 0)));
   for (size_t i = 0; i < filas.size(); ++i) {
     const int32_t r = row + static_cast<int32_t>(i);
     if (r >= tabla.RowCount()) break;

@@ -57,7 +57,8 @@ class EnlaceTexto : public QObject {
     handle_ = control_.Observar([this](const Cambio& cambio) { Mostrar(cambio.aspecto); });
     connect(linea_, &QLineEdit::textEdited, this, [this](const QString& texto) {
       if (aplicando_) return;
-      Proteger(plataforma_, [&] { control_.UsuarioEdita(ATexto(texto), linea_->cursorPosition()); });
+      Proteger(plataforma_,
+               [&] { control_.UsuarioEdita(ATexto(texto), linea_->cursorPosition()); });
     });
     connect(linea_, &QLineEdit::selectionChanged, this, [this] { LeerSeleccion(); });
     connect(linea_, &QLineEdit::cursorPositionChanged, this, [this] { LeerSeleccion(); });
@@ -183,9 +184,8 @@ class EnlaceLista : public QObject {
     handle_ = control_.Observar([this](const Cambio& cambio) {
       if (cambio.aspecto == Aspecto::Elementos) MostrarElementos();
     });
-    connect(caja_, &QComboBox::activated, this, [this](int indice) {
-      Proteger(plataforma_, [&] { control_.UsuarioElige(indice); });
-    });
+    connect(caja_, &QComboBox::activated, this,
+            [this](int indice) { Proteger(plataforma_, [&] { control_.UsuarioElige(indice); }); });
     MostrarElementos();
   }
   ~EnlaceLista() override { control_.DejarDeObservar(handle_); }

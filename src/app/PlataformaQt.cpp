@@ -65,7 +65,7 @@ Respuesta PlataformaQt::Preguntar(const Texto& texto) {
   QAbstractButton* pulsado = Ejecutar(caja);
   // Closing the box without a button answers No.
   return pulsado != nullptr && pulsado == caja.button(QMessageBox::Yes) ? Respuesta::Si
-                                                                       : Respuesta::No;
+                                                                        : Respuesta::No;
 }
 
 std::optional<QString> PlataformaQt::Ejecutar(QFileDialog& dialogo) {

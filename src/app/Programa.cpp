@@ -61,9 +61,11 @@ void Programa::Demostracion() {
   Proteger(plataforma, [this] {
     TMatricialForm& m = MatricialForm;
     m.Decimal.SetValue(4);
-    const char16_t* a[4][3] = {{u"1", u"2", u"3"}, {u"4", u"5", u"6"}, {u"7", u"8", u"9"},
-                               {u"1/3", u"pi", u"raiz(2)"}};
-    const char16_t* b[4][3] = {{u"10", u"20", u"30"}, {u"-1", u"0", u"1"}, {u"2^10", u"e", u"sen(pi/6)"},
+    const char16_t* a[4][3] = {
+        {u"1", u"2", u"3"}, {u"4", u"5", u"6"}, {u"7", u"8", u"9"}, {u"1/3", u"pi", u"raiz(2)"}};
+    const char16_t* b[4][3] = {{u"10", u"20", u"30"},
+                               {u"-1", u"0", u"1"},
+                               {u"2^10", u"e", u"sen(pi/6)"},
                                {u"2/3", u"-pi", u"3"}};
     for (int32_t r = 1; r <= 4; ++r) {
       for (int32_t c = 1; c <= 3; ++c) {

@@ -20,7 +20,7 @@ class SeparadorLocale : public SeparadorProceso {
   void Poner(char16_t separador) override;
 
  private:
-  std::string original_;    // the numeric locale at creation
+  std::string original_;  // the numeric locale at creation
   char16_t separadorOriginal_;
 };
 

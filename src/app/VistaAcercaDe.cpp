@@ -75,7 +75,8 @@ VistaAcercaDe::VistaAcercaDe(TAboutBox& modelo, PlataformaQt& plataforma, QWidge
 
 void VistaAcercaDe::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
-  if (QWidget* dueno = parentWidget()) move(dueno->window()->frameGeometry().center() - rect().center());
+  if (QWidget* dueno = parentWidget())
+    move(dueno->window()->frameGeometry().center() - rect().center());
 }
 
 }  // namespace tessaru

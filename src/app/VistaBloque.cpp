@@ -53,7 +53,8 @@ VistaBloque::VistaBloque(TBloqueForm& modelo, PlataformaQt& plataforma, QWidget*
           [this] { Ejecutar([this] { modelo_.btnAplicarClick(); }); });
   connect(cancelar, &QPushButton::clicked, this,
           [this] { Ejecutar([this] { modelo_.btnCancelarClick(); }); });
-  connect(this, &QDialog::finished, this, [this] { Ejecutar([this] { modelo_.UsuarioCierra(); }); });
+  connect(this, &QDialog::finished, this,
+          [this] { Ejecutar([this] { modelo_.UsuarioCierra(); }); });
 }
 
 void VistaBloque::Ejecutar(const std::function<void()>& accion) { Proteger(plataforma_, accion); }

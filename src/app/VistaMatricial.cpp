@@ -48,8 +48,9 @@ VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma,
   columna->addWidget(CrearTablas(), 1);
   columna->addWidget(CrearFranjaInferior());
   columna->addWidget(CrearFranjaAplicar());
-  auto* credito = new QLabel(QStringLiteral("Tessaru Básica 1.2 · calculadora de matrices con "
-                                            "números de 80 bits · uso educativo"));
+  auto* credito =
+      new QLabel(QStringLiteral("Tessaru Básica 1.2 · calculadora de matrices con "
+                                "números de 80 bits · uso educativo"));
   credito->setObjectName(QStringLiteral("Creditos"));
   credito->setFixedHeight(20);
   credito->setAlignment(Qt::AlignCenter);
@@ -187,7 +188,8 @@ QWidget* VistaMatricial::CrearFranjaAplicar() {
   aplicar_->setFont(FuenteNegrita());
   aplicar_->setMinimumWidth(120);
   EnlazarFoco(modelo_, plataforma_, aplicar_);
-  connect(aplicar_, &QPushButton::clicked, this, [this] { Ejecutar([this] { modelo_.btnAplicarClick(); }); });
+  connect(aplicar_, &QPushButton::clicked, this,
+          [this] { Ejecutar([this] { modelo_.btnAplicarClick(); }); });
   fila->addStretch(1);
   fila->addWidget(aplicar_);
   fila->addStretch(1);
@@ -222,7 +224,8 @@ void VistaMatricial::CrearMenu() {
   QMenu* archivo = barra->addMenu(QStringLiteral("&Archivo"));
   archivo->menuAction()->setObjectName(QStringLiteral("Archivo1"));
   archivo->addSeparator();
-  Item(archivo, QStringLiteral("Abrir1"), QStringLiteral("&Abrir"), [this] { modelo_.Abrir1Click(); });
+  Item(archivo, QStringLiteral("Abrir1"), QStringLiteral("&Abrir"),
+       [this] { modelo_.Abrir1Click(); });
   archivo->addSeparator();
   Item(archivo, QStringLiteral("Guardar1"), QStringLiteral("&Guardar"),
        [this] { modelo_.Guardar1Click(); });
@@ -231,7 +234,8 @@ void VistaMatricial::CrearMenu() {
 
   QAction* ecuaciones = barra->addAction(QStringLiteral("&Ecuaciones Lineales"));
   ecuaciones->setObjectName(QStringLiteral("E1"));
-  connect(ecuaciones, &QAction::triggered, this, [this] { Ejecutar([this] { modelo_.E1Click(); }); });
+  connect(ecuaciones, &QAction::triggered, this,
+          [this] { Ejecutar([this] { modelo_.E1Click(); }); });
 
   QMenu* polinomio = barra->addMenu(QStringLiteral("&Polinomio Característico"));
   polinomio->menuAction()->setObjectName(QStringLiteral("PolinomioCaracteristico1"));
@@ -333,7 +337,8 @@ bool VistaMatricial::TeclaDeVentana(QObject* objeto, QKeyEvent* evento) {
 }
 
 bool VistaMatricial::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::KeyPress && TeclaDeVentana(objeto, static_cast<QKeyEvent*>(evento))) {
+  if (evento->type() == QEvent::KeyPress &&
+      TeclaDeVentana(objeto, static_cast<QKeyEvent*>(evento))) {
     return true;
   }
   // A press that no widget took travels up to the parents: it is one key

@@ -121,8 +121,7 @@ QWidget* VistaSistema::CrearBotones() {
     boton->setObjectName(QString::fromUtf8(b.nombre));
     EnlazarFoco(modelo_, plataforma_, boton);
     auto manejador = b.manejador;
-    connect(boton, &QPushButton::clicked, this,
-            [this, manejador] { Manejar(manejador); });
+    connect(boton, &QPushButton::clicked, this, [this, manejador] { Manejar(manejador); });
     fila->addWidget(boton);
   }
   fila->addStretch(1);

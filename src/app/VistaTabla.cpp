@@ -1,13 +1,13 @@
 #include "app/VistaTabla.h"
 
 #include <QAbstractButton>
-#include <cstdint>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <cstdint>
 
 #include "app/Conversion.h"
 #include "app/CopiarPegar.h"

@@ -52,7 +52,7 @@ class ModeloTabla : public QAbstractTableModel {
   TablaCeldas& tabla_;
   Plataforma& plataforma_;
   int handle_ = 0;
-  int filas_ = 0;     // the extent the view was last told of
+  int filas_ = 0;  // the extent the view was last told of
   int columnas_ = 0;
 };
 

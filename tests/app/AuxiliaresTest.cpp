@@ -69,9 +69,12 @@ TEST(ConExtensionDat, SoloAUnNombreSinExtension) {
   const struct {
     const char* ruta;
     const char* esperada;
-  } casos[] = {{"/tmp/a", "/tmp/a.dat"},       {"/tmp/a.txt", "/tmp/a.txt"},
-               {"/tmp/x.y/a", "/tmp/x.y/a.dat"}, {"a", "a.dat"},
-               {"", ""},                          {"/tmp/", "/tmp/"}};
+  } casos[] = {{"/tmp/a", "/tmp/a.dat"},
+               {"/tmp/a.txt", "/tmp/a.txt"},
+               {"/tmp/x.y/a", "/tmp/x.y/a.dat"},
+               {"a", "a.dat"},
+               {"", ""},
+               {"/tmp/", "/tmp/"}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.ruta);
     EXPECT_EQ(ConExtensionDat(QString::fromUtf8(caso.ruta)), QString::fromUtf8(caso.esperada));
@@ -127,7 +130,7 @@ TEST_F(TablaDePrueba, PegarDesdeLaCeldaActualDentroDeLaExtension) {
   EXPECT_EQ(PegarEnTabla(tabla, u"1\t2\t3\n4\t5\t6\n7\t8\t9\n"), 4);
   EXPECT_EQ(tabla.Cells(2, 2), u"1");
   EXPECT_EQ(tabla.Cells(3, 3), u"5");
-  EXPECT_EQ(tabla.Cells(4, 2), u"");       // beyond the last column
+  EXPECT_EQ(tabla.Cells(4, 2), u"");        // beyond the last column
   EXPECT_EQ(tabla.Cells(5, 5), u"oculta");  // hidden texts untouched
   // Every cell went through the in-place edit event, in order.
   ASSERT_EQ(ediciones.size(), 4u);
@@ -148,8 +151,8 @@ TEST(Proteger, UnaExcepcionTerminaEnUnaCajaDeError) {
   EXPECT_FALSE(Proteger(p, [] { throw ErrorConversion(u"'4a' no es un valor entero válido"); }));
   EXPECT_FALSE(Proteger(p, [] { throw std::runtime_error("fallo de E/S"); }));
   EXPECT_FALSE(Proteger(p, [] { throw 42; }));
-  EXPECT_EQ(p.Errores(), (std::vector<Texto>{u"'4a' no es un valor entero válido",
-                                            u"fallo de E/S", u"Error desconocido"}));
+  EXPECT_EQ(p.Errores(), (std::vector<Texto>{u"'4a' no es un valor entero válido", u"fallo de E/S",
+                                             u"Error desconocido"}));
 }
 
 TEST(RutaDocumentacion, JuntoAlEjecutableOInstalada) {

@@ -17,7 +17,8 @@ class PlataformaQtPrueba : public ::testing::Test {
     g.caja = [this](QMessageBox& caja) -> QAbstractButton* {
       CajaVista vista{caja.icon(), caja.text(), {}, {}};
       for (QAbstractButton* b : caja.buttons()) vista.botones << b->text();
-      if (caja.defaultButton() != nullptr) vista.defecto = caja.standardButton(caja.defaultButton());
+      if (caja.defaultButton() != nullptr)
+        vista.defecto = caja.standardButton(caja.defaultButton());
       cajas.push_back(vista);
       return pulsar == QMessageBox::NoButton ? nullptr : caja.button(pulsar);
     };

@@ -8,9 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <deque>

@@ -1,12 +1,12 @@
 // The main window driven through its real widgets.
 
 #include <QClipboard>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "ProgramaPrueba.h"
 #include "app/VistaBloque.h"
@@ -33,9 +33,9 @@ TEST_F(VentanaPrincipal, ArrancaSoloConLaVentanaPrincipal) {
   EXPECT_FALSE(programa->Determinante().isVisible());
   EXPECT_FALSE(programa->Bloque().isVisible());
   EXPECT_TRUE(M().Visible());
-  for (const Ventana* v : std::initializer_list<const Ventana*>{
-           &programa->SistemaForm, &programa->DeterminanteForm, &programa->BloqueForm,
-           &programa->AboutBox}) {
+  for (const Ventana* v :
+       std::initializer_list<const Ventana*>{&programa->SistemaForm, &programa->DeterminanteForm,
+                                             &programa->BloqueForm, &programa->AboutBox}) {
     EXPECT_FALSE(v->Visible());
   }
   // The about box made at start-up already carries its caption.
@@ -54,7 +54,8 @@ TEST_F(VentanaPrincipal, TablasAlArrancar) {
                 QStringLiteral(" %1%2").arg(n).arg(c));
     }
     for (int r = 1; r <= 4; ++r) {
-      EXPECT_EQ(t->model()->headerData(r - 1, Qt::Vertical).toString(), QStringLiteral(" %1").arg(r));
+      EXPECT_EQ(t->model()->headerData(r - 1, Qt::Vertical).toString(),
+                QStringLiteral(" %1").arg(r));
       for (int c = 1; c <= 3; ++c) EXPECT_EQ(Celda(t, c, r), QString());
     }
     EXPECT_EQ(AQString(t->Tabla().Cells(0, 0)), n);
@@ -64,7 +65,7 @@ TEST_F(VentanaPrincipal, TablasAlArrancar) {
     EXPECT_EQ(editable, n != QStringLiteral("C"));
   }
   const std::pair<const char*, const char*> ediciones[] = {
-      {"AFilas", "4"}, {"AColumnas", "3"}, {"BFilas", "4"}, {"BColumnas", "3"},
+      {"AFilas", "4"}, {"AColumnas", "3"}, {"BFilas", "4"},  {"BColumnas", "3"},
       {"CFilas", "4"}, {"CColumnas", "3"}, {"btnNumt", "1"}, {"Editor", ""}};
   for (const auto& [nombre, texto] : ediciones) {
     SCOPED_TRACE(nombre);
@@ -89,9 +90,9 @@ TEST_F(VentanaPrincipal, TablasAlArrancar) {
 TEST_F(VentanaPrincipal, MenuPrincipalConSusCaptionsYEspacios) {
   QStringList arriba;
   for (QAction* a : Principal().menuBar()->actions()) arriba << a->text();
-  EXPECT_EQ(arriba, (QStringList{"&Archivo", "&Ecuaciones Lineales", "&Polinomio Característico", "",
-                                 "Ajuste Polinomial", "", "Línea Mínimos Cuadrados", "", "", "", "",
-                                 "", "", "&Sobre Tessaru"}));
+  EXPECT_EQ(arriba, (QStringList{"&Archivo", "&Ecuaciones Lineales", "&Polinomio Característico",
+                                 "", "Ajuste Polinomial", "", "Línea Mínimos Cuadrados", "", "", "",
+                                 "", "", "", "&Sobre Tessaru"}));
   QStringList archivo;
   for (QAction* a : Principal().menuBar()->actions().first()->menu()->actions()) {
     archivo << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -307,7 +308,8 @@ TEST_F(VentanaPrincipal, DialogosAlArrancar) {
 
 TEST_F(VentanaPrincipal, GuardarYAbrirUnaMatrizConDialogosGuionados) {
   QTemporaryDir carpeta;
-  const char* textos[4][3] = {{"1", "2", "3"}, {"pi", "e", "1/3"}, {"-1", "0", "7"}, {"8", "9", "10"}};
+  const char* textos[4][3] = {
+      {"1", "2", "3"}, {"pi", "e", "1/3"}, {"-1", "0", "7"}, {"8", "9", "10"}};
   for (int r = 1; r <= 4; ++r) {
     for (int c = 1; c <= 3; ++c) M().A.SetCells(c, r, DesdeUtf8(textos[r - 1][c - 1]));
   }
@@ -318,7 +320,9 @@ TEST_F(VentanaPrincipal, GuardarYAbrirUnaMatrizConDialogosGuionados) {
   EXPECT_EQ(dialogos[0].modo, QFileDialog::AcceptSave);
   QFile archivo(carpeta.filePath(QStringLiteral("matriz.dat")));
   ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(archivo.readLine().startsWith("\xEF\xBB\xBF" "A;4;3;16;*Alma**"));
+  EXPECT_TRUE(
+      archivo.readLine().startsWith("\xEF\xBB\xBF"
+                                    "A;4;3;16;*Alma**"));
   archivo.close();
 
   for (int r = 1; r <= 4; ++r) {
@@ -328,8 +332,9 @@ TEST_F(VentanaPrincipal, GuardarYAbrirUnaMatrizConDialogosGuionados) {
   Principal().findChild<QAction*>("Abrir1")->trigger();
   ASSERT_EQ(dialogos.size(), 2u);
   EXPECT_EQ(dialogos[1].modo, QFileDialog::AcceptOpen);
-  EXPECT_EQ(dialogos[1].filtros, (QStringList{"Archivo de Texto (*.dat)", "Archivo de Texto (*.txt)",
-                                              "Todos los archivo (*.*)"}));
+  EXPECT_EQ(dialogos[1].filtros,
+            (QStringList{"Archivo de Texto (*.dat)", "Archivo de Texto (*.txt)",
+                         "Todos los archivo (*.*)"}));
   VistaTabla* a = Tabla("A");
   EXPECT_EQ(Celda(a, 1, 2), "pi");
   EXPECT_EQ(Celda(a, 3, 4), "10");

@@ -87,7 +87,8 @@ TEST_F(VentanaSistemas, ReduccionDeUnSistemaTecleado) {
   EXPECT_TRUE(cajas.empty());
   const char* esperado[2][3] = {{"1", "0", "1"}, {"0", "1", "1"}};
   for (int r = 1; r <= 2; ++r) {
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(Celda(g, c, r), QString::fromUtf8(esperado[r - 1][c - 1]));
+    for (int c = 1; c <= 3; ++c)
+      EXPECT_EQ(Celda(g, c, r), QString::fromUtf8(esperado[r - 1][c - 1]));
   }
 }
 
@@ -111,7 +112,8 @@ TEST_F(VentanaSistemas, GuardarYAbrirConDialogosGuionados) {
   Item("Guardar")->trigger();
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].icono, QMessageBox::Question);
-  EXPECT_EQ(cajas[0].texto, QStringLiteral("El archivo sistema.dat ya existe, lo quiere reemplazar? "));
+  EXPECT_EQ(cajas[0].texto,
+            QStringLiteral("El archivo sistema.dat ya existe, lo quiere reemplazar? "));
   ASSERT_EQ(cajas[0].botones.size(), 2);
   EXPECT_EQ(cajas[0].defecto, QMessageBox::No);
   EXPECT_EQ(Leer(ruta), esperado);
@@ -181,8 +183,9 @@ TEST_F(VentanaSistemas, GuardarBloqueEscribeLasColumnasElegidas) {
   Item("GuardarBloque1")->trigger();
   ASSERT_EQ(modales.size(), 1u);
   EXPECT_EQ(modales[0], QStringLiteral("Guardar Bloque"));
-  EXPECT_EQ(Leer(ruta), QByteArray("\xEF\xBB\xBF"
-                                   "C;4;2;16;*Alma**\r\n14\r\n15\r\n24\r\n25\r\n34\r\n35\r\n44\r\n45\r\n"));
+  EXPECT_EQ(Leer(ruta),
+            QByteArray("\xEF\xBB\xBF"
+                       "C;4;2;16;*Alma**\r\n14\r\n15\r\n24\r\n25\r\n34\r\n35\r\n44\r\n45\r\n"));
   EXPECT_EQ(programa->BloqueForm.Inicial, 0);
   EXPECT_FALSE(programa->Bloque().isVisible());
 }
