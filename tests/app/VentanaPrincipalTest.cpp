@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "ProgramaPrueba.h"
+#include "app/Enlaces.h"
 #include "app/VistaBloque.h"
 #include "app/VistaDeterminante.h"
 
@@ -290,6 +291,38 @@ TEST_F(VentanaPrincipal, SobreTessaruMuestraUnaCajaNuevaCadaVez) {
   EXPECT_EQ(vistas[0][1], "tessaru_app_tests");
   EXPECT_EQ(vistas[0][2], QStringLiteral(" Versión 1.2, año 2017"));
   EXPECT_FALSE(programa->AboutBox.Visible());
+}
+
+TEST_F(VentanaPrincipal, EdicionesNumericasLasLlevaElModelo) {
+  auto* exponente = En<CajaNumerica>(Principal(), "Exponente");
+  Click(exponente->Linea());
+  QTest::keyClick(exponente, Qt::Key_Up);
+  QTest::keyClick(exponente, Qt::Key_Up);
+  EXPECT_EQ(M().Exponente.Value(), 2);
+  EXPECT_EQ(exponente->Linea()->text(), "2");
+  // A value typed beyond the range is brought back when the focus leaves.
+  auto* decimal = En<CajaNumerica>(Principal(), "Decimal");
+  Teclear(decimal->Linea(), "20");
+  EXPECT_EQ(decimal->Linea()->text(), "20");
+  Click(En<QLineEdit>(Principal(), "Editor"));
+  EXPECT_EQ(decimal->Linea()->text(), "16");
+  EXPECT_EQ(M().Decimal.Value(), 16);
+}
+
+TEST_F(VentanaPrincipal, TeclaEnLaVentanaBorraCSegunLaOperacion) {
+  const struct {
+    const char16_t* operacion;
+    const char* celda;
+  } casos[] = {{u"Raices de Polinomio A", " "}, {u"Suma(A+B)", "7"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(AUtf8(caso.operacion));
+    M().ComboBox3.SetText(caso.operacion);
+    M().C.SetCells(1, 1, u"7");
+    auto* numt = En<QLineEdit>(Principal(), "btnNumt");
+    Click(numt);
+    QTest::keyClick(numt, Qt::Key_5);
+    EXPECT_EQ(Celda(Tabla("C"), 1, 1), QString::fromUtf8(caso.celda));
+  }
 }
 
 TEST_F(VentanaPrincipal, DialogosAlArrancar) {
