@@ -177,7 +177,7 @@ constexpr std::array<uint64_t, 26> NombresPorInicial() {
 // one scan and then claimed in list order, which gives the same text as
 // replacing name by name without rescanning the text 39 times.
 bool NombresATokens(Texto& s) {
-  constexpr auto kPorInicial = NombresPorInicial();
+  static constexpr auto kPorInicial = NombresPorInicial();
   struct Lugar {
     uint8_t nombre;
     size_t pos;
@@ -346,8 +346,17 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
   if (!NombresATokens(expresion)) return rechazar(kCodigoMalFormado);
   Texto listaMayus = lista;
   AMayusculas(listaMayus);
-  for (char16_t c : expresion) {
-    if (EsLetraVariable(c) && !Contiene(listaMayus, c)) return rechazar(kCodigoMalFormado);
+  // Every letter left must be declared; E is no letter but the constant e,
+  // and π the constant pi (they become their tokens here, which the sign
+  // normalisation below does not look at).
+  for (auto& c : expresion) {
+    if (c == u'E') {
+      c = kTokenE;
+    } else if (c == u'\u03C0') {
+      c = kTokenPi;
+    } else if (EsLetraVariable(c) && !Contiene(listaMayus, c)) {
+      return rechazar(kCodigoMalFormado);
+    }
   }
   for (char16_t c : lista) {
     if (!EsLetraVariable(c) && c != u',') return rechazar(kCodigoMalFormado);
@@ -357,10 +366,6 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
   AMayusculas(cabezaMayus);
   Variables = ListaDeVariables(cabezaMayus);
   if (Variables != u"?") NormalizarSignos(expresion);
-  for (auto& c : expresion) {
-    if (c == u'E') c = kTokenE;
-    if (c == u'\u03C0') c = kTokenPi;
-  }
   return ProductosYNombres(expresion, Variables);
 }
 

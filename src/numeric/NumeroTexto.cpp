@@ -113,7 +113,7 @@ constexpr std::array<Extended, 28> PotenciasDeDiez() {
 // numeral of at most 19 significant digits and 27 decimals converts with a
 // single rounding: the correctly rounded quotient of two exact values.
 bool ConversionRapida(std::u16string_view cifras, Extended& valor) {
-  constexpr auto kPotencias = PotenciasDeDiez();
+  static constexpr auto kPotencias = PotenciasDeDiez();
   uint64_t entero = 0;
   int significativas = 0;
   int decimales = 0;
