@@ -10,12 +10,13 @@ namespace tessaru {
 
 QFont FuenteVentana() {
   QFont fuente = QApplication::font();
-  fuente.setPixelSize(12);
+  fuente.setPixelSize(11);
   return fuente;
 }
 
 QFont FuenteNegrita() {
-  QFont fuente = FuenteVentana();
+  QFont fuente = QApplication::font();
+  fuente.setPixelSize(12);
   fuente.setBold(true);
   return fuente;
 }

@@ -15,7 +15,8 @@ namespace tessaru {
 
 // The font of a window: the platform's sans font, 11 pixels high.
 QFont FuenteVentana();
-// The same, bold and one step larger: table cells, size edits, buttons.
+// Bold and one pixel larger, as the tables' system font: table cells, size
+// edits, the data editor and the operation box.
 QFont FuenteNegrita();
 
 // Gives the window the 3D-light background and its font.
