@@ -1,0 +1,252 @@
+// Whole commands on full tables, through the window models as a click runs
+// them: validation of every cell, evaluation, the kernel, and the number
+// texts written back. Target: every command under 5 ms median, so a click
+// never waits visibly (run with --benchmark_repetitions=9 to read medians).
+//
+// The characteristic polynomial and the roots of degree 10 run through their
+// menu handlers when the main window has them; until then they run the same
+// steps through the window's public table routines and the kernels, and the
+// label says "nucleo" instead of "ventana". Degree 20 cannot come from a
+// table (they stop at 11 rows) and always runs the command's steps.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/Entero.h"
+#include "controls/PlataformaFalsa.h"
+#include "eval/Evaluador.h"
+#include "kernels/Caracteristico.h"
+#include "kernels/Raices.h"
+#include "numeric/Texto.h"
+#include "systems/VentanasSistemas.h"
+#include "workbench/MatricialForm.h"
+
+namespace tessaru {
+namespace {
+
+Texto Numero(int n) { return EnteroATexto(n); }
+
+// An expression cell of the kind users type, different in every cell.
+Texto Expresion(int r, int c) { return u"sen(" + Numero(r) + u"/3)+" + Numero(c) + u"^0.5"; }
+
+// Diagonally dominant, so the inverse exists and is well conditioned.
+Texto ExpresionDominante(int r, int c) {
+  return r == c ? u"30+cos(" + Numero(r) + u")" : Expresion(r, c);
+}
+
+template <class Celda>
+void PonerTabla(TMatricialForm& f, TablaCeldas& T, Edicion& filas, Edicion& columnas, int m,
+                int n, Celda celda) {
+  filas.SetText(Numero(m));
+  columnas.SetText(Numero(n));
+  if (&T == &f.A) {
+    f.AFilasExit();
+  } else {
+    f.BFilasExit();
+  }
+  for (int r = 1; r <= m; ++r) {
+    for (int c = 1; c <= n; ++c) T.SetCells(c, r, celda(r, c));
+  }
+}
+
+// Checks once, outside the timing, that the command did its work.
+bool SinErrores(benchmark::State& state, const PlataformaFalsa& p, const TMatricialForm& f,
+                int filasC) {
+  if (!p.Cajas().empty()) {
+    state.SkipWithError(("caja: " + AUtf8(p.Cajas().front().texto)).c_str());
+    return false;
+  }
+  if (f.C.RowCount() != filasC + 1) {
+    state.SkipWithError("C no tiene el tamano esperado");
+    return false;
+  }
+  return true;
+}
+
+void Aplicar(TMatricialForm& f, const Texto& operacion) {
+  f.ComboBox3.SetText(operacion);
+  f.btnAplicarClick();
+}
+
+// "&Aplicar" with one operation on 11 x 11 tables of expression cells.
+void ComandoOnce(benchmark::State& state, const char16_t* operacion, bool dominante) {
+  PlataformaFalsa p;
+  TMatricialForm f{p};
+  const auto celda = dominante ? ExpresionDominante : Expresion;
+  PonerTabla(f, f.A, f.AFilas, f.AColumnas, 11, 11, celda);
+  PonerTabla(f, f.B, f.BFilas, f.BColumnas, 11, 11, Expresion);
+  Aplicar(f, operacion);
+  const int filasC = Texto(operacion).starts_with(u"Determinante") ? 1 : 11;
+  if (!SinErrores(state, p, f, filasC)) return;
+  for (auto _ : state) {
+    Aplicar(f, operacion);
+    benchmark::DoNotOptimize(f.Resultado.data());
+  }
+}
+
+void ProductoAB(benchmark::State& state) { ComandoOnce(state, u"Producto(AB)", false); }
+BENCHMARK(ProductoAB)->Unit(benchmark::kMillisecond);
+
+void InversaA(benchmark::State& state) { ComandoOnce(state, u"Inversa(A)", true); }
+BENCHMARK(InversaA)->Unit(benchmark::kMillisecond);
+
+void DeterminanteA(benchmark::State& state) { ComandoOnce(state, u"Determinante(A)", true); }
+BENCHMARK(DeterminanteA)->Unit(benchmark::kMillisecond);
+
+// The characteristic polynomial of A into C, as its menu command does it.
+template <class Ventana>
+void PolinomioCaracteristico(Ventana& f, benchmark::State& state) {
+  if constexpr (requires { f.PolinomioCaracteristicodeA1Click(); }) {
+    state.SetLabel("ventana");
+    f.PolinomioCaracteristicodeA1Click();
+  } else {
+    state.SetLabel("nucleo");
+    f.ValidarTabla(f.A);
+    if (f.ErrorD) return;
+    const int32_t n = f.A.RowCount() - 1;
+    f.CopiarAMatriz(f.A, f.D);
+    CaracteristicoDesde6(f.D, f.Resultado, n);
+    f.LimpiarTabla(f.C);
+    f.C.SetRowCount(n + 2);
+    f.C.SetColCount(2);
+    f.MostrarResultado();
+    f.CFilas.SetText(Numero(n + 1));
+    f.CColumnas.SetText(u"1");
+    f.RotularTabla(f.C);
+  }
+}
+
+void PolinomioCaracteristico10(benchmark::State& state) {
+  PlataformaFalsa p;
+  TMatricialForm f{p};
+  PonerTabla(f, f.A, f.AFilas, f.AColumnas, 10, 10, Expresion);
+  PolinomioCaracteristico(f, state);
+  if (!SinErrores(state, p, f, 11)) return;
+  for (auto _ : state) {
+    PolinomioCaracteristico(f, state);
+    benchmark::DoNotOptimize(f.Resultado.data());
+  }
+}
+BENCHMARK(PolinomioCaracteristico10)->Unit(benchmark::kMillisecond);
+
+// The roots of the polynomial in A's column into C, as its menu command does.
+template <class Ventana>
+void RaicesDeA(Ventana& f, benchmark::State& state) {
+  if constexpr (requires { f.RaicesdePolinomioA1Click(); }) {
+    state.SetLabel("ventana");
+    f.RaicesdePolinomioA1Click();
+  } else {
+    state.SetLabel("nucleo");
+    f.ValidarTabla(f.A);
+    if (f.ErrorD) return;
+    int32_t filas = 0;
+    int32_t columnas = 0;
+    f.CopyTablaAMatriz(f.Resultado, f.A, filas, columnas);
+    const int32_t grado = filas - 1;
+    const int32_t codigo = RaicesPolinomio(f.Resultado, grado);
+    f.LimpiarTabla(f.C);
+    if (codigo != RaicesEncontradas) {
+      state.SkipWithError("RaicesPolinomio fallo");
+      return;
+    }
+    f.CopyMatrizATabla(f.C, f.Resultado, grado, 2);
+    f.CFilas.SetText(Numero(grado));
+    f.C.SetColCount(3);
+    f.CColumnas.SetText(u"2");
+    f.RotularTabla(f.C);
+    f.C.SetCells(1, 0, u"Real");
+    f.C.SetCells(2, 0, u"Imag");
+    f.CopiarAMatriz(f.C, f.Resultado);
+  }
+}
+
+// Coefficients 1, 2, ..., n+1 (highest power first), written as expressions.
+Texto Coeficiente(int r) { return u"(" + Numero(r) + u"*2)/2"; }
+
+// Degree 10, the largest a column of the main tables holds (11 rows).
+void Raices10(benchmark::State& state) {
+  PlataformaFalsa p;
+  TMatricialForm f{p};
+  PonerTabla(f, f.A, f.AFilas, f.AColumnas, 11, 1, [](int r, int) { return Coeficiente(r); });
+  RaicesDeA(f, state);
+  if (!SinErrores(state, p, f, 10)) return;
+  for (auto _ : state) {
+    RaicesDeA(f, state);
+    benchmark::DoNotOptimize(f.Resultado.data());
+  }
+}
+BENCHMARK(Raices10)->Unit(benchmark::kMillisecond);
+
+// Degree 20, the root finder's limit: no table of the main window holds 21
+// coefficients, so this runs the command's steps on a column of texts: each
+// coefficient evaluated, the roots found, and the 40 number texts formed.
+void Raices20(benchmark::State& state) {
+  PlataformaFalsa p;
+  TMatricialForm f{p};
+  std::vector<Texto> textos;
+  for (int r = 1; r <= 21; ++r) textos.push_back(Coeficiente(r));
+  std::vector<Texto> salida(40);
+  const auto correr = [&]() {
+    TMatrices P(textos.size(), std::vector<Extended>(1));
+    for (size_t k = 0; k < textos.size(); ++k) {
+      bool error = false;
+      uint8_t codigo = 0;
+      P[k][0] = EvaluarExpresion(textos[k], error, codigo);
+      if (error) return false;
+    }
+    if (RaicesPolinomio(P, 20) != RaicesEncontradas) return false;
+    for (size_t k = 0; k < 20; ++k) {
+      salida[2 * k] = f.NumeroTexto(P[k][0]);
+      salida[2 * k + 1] = f.NumeroTexto(P[k][1]);
+    }
+    return true;
+  };
+  if (!correr()) {
+    state.SkipWithError("las raices de grado 20 no se encontraron");
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(correr());
+    benchmark::DoNotOptimize(salida.data());
+  }
+}
+BENCHMARK(Raices20)->Unit(benchmark::kMillisecond);
+
+// Reduced row echelon form of 10 equations over 20 columns: 10 variables and
+// an identity block beside them, which is how the systems window inverts.
+void ReduccionSistema10x20(benchmark::State& state) {
+  PlataformaFalsa p;
+  VentanasSistemas v{p};
+  TSistemaForm& s = v.Sistema;
+  s.MFilas.SetText(u"10");
+  s.MVariables.SetText(u"10");
+  s.MColumnas.SetText(u"20");
+  s.MFilasExit();
+  const auto poner = [&s] {
+    for (int r = 1; r <= 10; ++r) {
+      for (int c = 1; c <= 20; ++c) {
+        const Texto texto = c <= 10 ? ExpresionDominante(r, c) : Texto(c - 10 == r ? u"1" : u"0");
+        s.StringGrid1.SetCells(c, r, texto);
+      }
+    }
+  };
+  poner();
+  s.EscalonReducidaClick();
+  if (!p.Errores().empty()) {
+    state.SkipWithError(("caja: " + AUtf8(p.Errores().front())).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    poner();  // the reduction wrote number texts over the expressions
+    state.ResumeTiming();
+    s.EscalonReducidaClick();
+    benchmark::DoNotOptimize(s.A.data());
+  }
+}
+BENCHMARK(ReduccionSistema10x20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessaru

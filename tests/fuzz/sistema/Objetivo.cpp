@@ -1,0 +1,102 @@
+// The systems window's file reader (menu "&Abrir") on any bytes as a file.
+//
+// The bytes are written to a temporary file, the open dialog is answered
+// with it and AbrirClick runs on fresh windows. When a system was loaded it
+// is reduced to row echelon form, so that the loaded texts also go through
+// validation and the reduction.
+//
+// Promises: no crash and no hang; either an error box was shown (or the
+// general error report was raised) or a system was loaded; a refused file
+// changes neither the table, the counts, the size edits nor the decimals; a
+// loaded system has 1 to 10 equations and 1 to 1000 columns, at least as
+// many columns as variables, and a table of exactly that size; Entrada is
+// empty afterwards; the system's values are finite.
+
+#include <string>
+
+#include "../ArchivoTemporal.h"
+#include "../Comprobar.h"
+#include "../Estado.h"
+#include "../Objetivo.h"
+#include "controls/Errores.h"
+#include "controls/PlataformaFalsa.h"
+#include "systems/VentanasSistemas.h"
+
+namespace tessaru::fuzz {
+
+namespace {
+
+struct EstadoSistema {
+  EstadoTabla tabla;
+  std::vector<Texto> ediciones;
+  int32_t ecuaciones = 0, variables = 0, columnas = 0, decimales = 0;
+  bool operator==(const EstadoSistema&) const = default;
+};
+
+EstadoSistema Tomar(const TSistemaForm& s) {
+  return {fuzz::Tomar(s.StringGrid1),
+          {s.MFilas.Text(), s.MVariables.Text(), s.MColumnas.Text()},
+          s.NEcuaciones,
+          s.NVariables,
+          s.NColumnas,
+          s.Decimal.Value()};
+}
+
+std::string Cajas(const PlataformaFalsa& p) {
+  std::string texto;
+  for (const Caja& c : p.Cajas()) texto += "caja: " + AUtf8(c.texto) + "\n";
+  return texto;
+}
+
+std::string Cuentas(const TSistemaForm& s) {
+  return "ecuaciones " + std::to_string(s.NEcuaciones) + ", variables " +
+         std::to_string(s.NVariables) + ", columnas " + std::to_string(s.NColumnas) +
+         ", tabla " + std::to_string(s.StringGrid1.RowCount()) + " x " +
+         std::to_string(s.StringGrid1.ColCount());
+}
+
+void ComprobarCargado(const TSistemaForm& s) {
+  const bool cuentas = s.NEcuaciones >= 1 && s.NEcuaciones <= TSistemaForm::kMaxEcuaciones &&
+                       s.NVariables >= 1 && s.NVariables <= s.NColumnas &&
+                       s.NColumnas <= TSistemaForm::kMaxColumnas;
+  if (!cuentas) Fallo("cuentas del sistema fuera de los limites", Cuentas(s));
+  if (s.StringGrid1.RowCount() != s.NEcuaciones + 1 ||
+      s.StringGrid1.ColCount() != s.NColumnas + 1) {
+    Fallo("la tabla no tiene el tamano del sistema", Cuentas(s));
+  }
+}
+
+}  // namespace
+
+int ProbarEntrada(const uint8_t* datos, size_t tamano) {
+  const ArchivoTemporal archivo(datos, tamano);
+  PlataformaFalsa p;
+  VentanasSistemas v{p};
+  TSistemaForm& s = v.Sistema;
+  const EstadoSistema antes = Tomar(s);
+
+  p.ElegirArchivo(archivo.Ruta());
+  bool informe = false;
+  try {
+    s.AbrirClick();
+  } catch (const ErrorInesperado&) {
+    informe = true;
+  }
+  if (!s.Entrada.Vacia()) Fallo("Entrada no quedo vacia", Cajas(p));
+  const bool cargado = p.Errores().empty() && !informe;
+  if (!cargado) {
+    if (!(Tomar(s) == antes)) Fallo("un archivo rechazado cambio la ventana", Cajas(p));
+    return 0;
+  }
+  ComprobarCargado(s);
+
+  try {
+    s.MatrizEscalonadaClick();
+  } catch (const ErrorInesperado&) {
+  }
+  ComprobarCargado(s);
+  if (!TodoFinito(s.A)) Fallo("el sistema reducido guarda un valor no finito", Cajas(p));
+  return 0;
+}
+
+}  // namespace tessaru::fuzz
