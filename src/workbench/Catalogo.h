@@ -4,6 +4,7 @@
 // operation box.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace tessaru {
@@ -76,6 +77,12 @@ inline constexpr std::u16string_view kSistemaAjusteA = u"Sistema Ajuste Polinomi
 inline constexpr std::u16string_view kSistemaAjusteB = u"Sistema Ajuste Polinomial de B";
 inline constexpr std::u16string_view kMinimosA = u"M\u00EDnimos cuadrados de A";
 inline constexpr std::u16string_view kMinimosB = u"M\u00EDnimos cuadrados de B";
+
+// The text of table A's or table B's variant of a menu command.
+inline std::u16string TextoDeVariante(std::u16string_view deA, std::u16string_view deB,
+                                      char16_t tabla) {
+  return std::u16string(tabla == u'A' ? deA : deB);
+}
 
 // Choosing one of these keeps C on screen: they write their result elsewhere
 // (a system) or write C themselves when they run.

@@ -30,6 +30,16 @@ inline bool SumarTermino(Extended& suma, Extended termino) {
   return true;
 }
 
+// Whether every element of M is a finite number (one that has a text).
+inline bool TodosFinitos(const TMatrices& M) {
+  for (const auto& fila : M) {
+    for (Extended x : fila) {
+      if (!std::isfinite(x)) return false;
+    }
+  }
+  return true;
+}
+
 // Element (r, c) of M, both counted from 1 as the data cells are.
 inline Extended& Elemento(TMatrices& M, int32_t r, int32_t c) {
   return M[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];

@@ -43,12 +43,39 @@ constexpr Ruta kRutas[] = {
     {u"Abre", false, &TMatricialForm::Abrir1Click},
 };
 
+struct RutaDeMenu {
+  std::u16string_view texto;
+  void (TMatricialForm::*orden)();
+};
+
+// The texts the menu commands write into the box, compared before the
+// operation names, in this order, exactly and with case.
+constexpr RutaDeMenu kRutasDeMenu[] = {
+    {kPolinomioA, &TMatricialForm::PolinomioCaracteristicodeA1Click},
+    {kPolinomioB, &TMatricialForm::PolinomioCaracteristicodeB1Click},
+    {kRaicesA, &TMatricialForm::RaicesdePolinomioA1Click},
+    {kRaicesB, &TMatricialForm::RaicesdePolinomioB1Click},
+    {kAjusteA, &TMatricialForm::AjustePolinomialdeA1Click},
+    {kAjusteB, &TMatricialForm::AjustePolinomialdeB1Click},
+    {kGenerarA, &TMatricialForm::GenerardetA1Click},
+    {kGenerarB, &TMatricialForm::GenerarelsistemadetBI01Click},
+    {kSistemaAjusteA, &TMatricialForm::SistemaAjustePolinomialdeA1Click},
+    {kSistemaAjusteB, &TMatricialForm::SistemaAjustePolinomialdeB1Click},
+    {kMinimosA, &TMatricialForm::LneaMnimosCuadradosdeA1Click},
+    {kMinimosB, &TMatricialForm::LneaMnimosCuadradosdeB1Click},
+};
+
 }  // namespace
 
-// The texts of the characteristic-polynomial, roots and fitting menu
-// commands are routed here once those commands exist; until then no text is
-// taken, and they reach the name table like any other text.
-bool TMatricialForm::EjecutarTextoDeMenu(const Texto&) { return false; }
+// Runs the menu command whose text this is; false when it is none of them.
+bool TMatricialForm::EjecutarTextoDeMenu(const Texto& texto) {
+  for (const RutaDeMenu& ruta : kRutasDeMenu) {
+    if (ruta.texto != texto) continue;
+    (this->*ruta.orden)();
+    return true;
+  }
+  return false;
+}
 
 void TMatricialForm::btnAplicarClick() {
   const Texto texto = ComboBox3.Text();

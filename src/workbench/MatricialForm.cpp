@@ -2,6 +2,7 @@
 
 #include "controls/Entero.h"
 #include "numeric/NumeroTexto.h"
+#include "systems/TSistemaForm.h"
 #include "workbench/Catalogo.h"
 
 namespace tessaru {
@@ -117,7 +118,7 @@ void TMatricialForm::FormActivate() {
 }
 
 void TMatricialForm::E1Click() {
-  if (sistemas_ != nullptr) sistemas_->Mostrar();
+  if (sistemas_ != nullptr) sistemas_->FormActivate();
 }
 
 // --- Size edits ---

@@ -28,6 +28,8 @@
 
 namespace tessaru {
 
+class TSistemaForm;
+
 class TMatricialForm : public Ventana {
  public:
   // separador: the desktop's decimal-separator setting, saved in
@@ -37,9 +39,12 @@ class TMatricialForm : public Ventana {
   TMatricialForm(const TMatricialForm&) = delete;
   TMatricialForm& operator=(const TMatricialForm&) = delete;
 
-  // The systems window, shown by E1Click and hidden by FormActivate. May be
-  // null (nothing is shown then).
-  void SetVentanaSistemas(Ventana* sistemas) { sistemas_ = sistemas; }
+  // The systems window: shown by E1Click, hidden by FormActivate, and the
+  // target of the commands that generate a system. May be null (the main
+  // window alone): nothing is shown or hidden then, and the four generating
+  // commands do nothing at all.
+  void SetVentanaSistemas(TSistemaForm* sistemas) { sistemas_ = sistemas; }
+  TSistemaForm* VentanaSistemas() const { return sistemas_; }
 
   // --- Controls ---
   TablaCeldas A{u"A", 5, 4};
@@ -131,6 +136,31 @@ class TMatricialForm : public Ventana {
   void bInversa();
   void bPotencia();
 
+  // --- Characteristic polynomial, roots, and the system (λI - T)X = 0 ---
+  void PolinomioCaracteristicodeA1Click();
+  void PolinomioCaracteristicodeB1Click();
+  void RaicesdePolinomioA1Click();
+  void RaicesdePolinomioB1Click();
+  void GenerardetA1Click();
+  void GenerarelsistemadetBI01Click();
+  // Writes the system (λI - TA)X = 0 of the square table TA into the systems
+  // window: counts, size edits, cells and its current cell; the size update
+  // is left to the caller. False (after the box "El máximo número de
+  // ecuaciones es: 10") when TA has more rows than the systems window takes,
+  // and when there is no systems window; nothing is changed then.
+  bool SistemaCaracteristico(const TablaCeldas& TA);
+
+  // --- Curve fitting ---
+  void AjustePolinomialdeA1Click();
+  void AjustePolinomialdeB1Click();
+  void SistemaAjustePolinomialdeA1Click();
+  void SistemaAjustePolinomialdeB1Click();
+  // Writes the polynomial-fit system of the points of TA (x in column 1, y
+  // in column 2) into the systems window, as SistemaCaracteristico does.
+  bool SistemaPolinomial(const TablaCeldas& TA);
+  void LneaMnimosCuadradosdeA1Click();
+  void LneaMnimosCuadradosdeB1Click();
+
   // --- Matrix files ---
   void Guardar1Click();
   void Abrir1Click();
@@ -190,11 +220,37 @@ class TMatricialForm : public Ventana {
   void PotenciaTabla(const TablaCeldas& X);
   void ExcedeRango();
 
+  // Polynomials and fits, for table T with its size edits.
+  struct Fuente {
+    TablaCeldas& T;
+    Edicion& filas;
+    Edicion& columnas;
+    char16_t nombre;  // 'A' or 'B', as the operation texts name it
+  };
+  Fuente FuenteA() { return {A, AFilas, AColumnas, u'A'}; }
+  Fuente FuenteB() { return {B, BFilas, BColumnas, u'B'}; }
+  void MoverAlInicio(TablaCeldas& T);
+  void PolinomioCaracteristico(const Fuente& f);
+  void RaicesPolinomioDe(const Fuente& f);
+  void GenerarSistemaCaracteristico(const Fuente& f);
+  void AjustePolinomial(const Fuente& f);
+  void SistemaAjustePolinomial(const Fuente& f);
+  void MinimosCuadrados(const Fuente& f);
+  // The number of equations a generated system would have; false after the
+  // box when the systems window cannot take them.
+  bool CabenEcuaciones(int32_t ecuaciones);
+  // Moves the systems table's current cell to (1, fila), skipping each move
+  // the table at its present size cannot make.
+  void MoverCeldaSistema(int32_t fila);
+  // Counts and size edits of the systems window for n equations in n
+  // variables and n + 1 columns.
+  void PonerCuentasSistema(int32_t n);
+
   // Files.
   void CargarMatriz(const Texto& ruta);
   void LlenarTabla(TablaCeldas& T, int32_t filas, int32_t columnas);
 
-  Ventana* sistemas_ = nullptr;
+  TSistemaForm* sistemas_ = nullptr;
   SeparadorEnMemoria separadorPropio_;
   SeparadorProceso& separador_;
   Texto ultimoAbierto_;  // the name last chosen in the open dialog

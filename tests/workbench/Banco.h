@@ -11,6 +11,7 @@
 #include "controls/Entero.h"
 #include "controls/PlataformaFalsa.h"
 #include "eval/Evaluador.h"
+#include "systems/VentanasSistemas.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru {
@@ -63,6 +64,16 @@ class Banco : public ::testing::Test {
   }
 
   std::vector<Texto> Errores() const { return p.Errores(); }
+};
+
+// The main window with the systems window beside it, linked as the desktop
+// program links them.
+class BancoConSistemas : public Banco {
+ protected:
+  BancoConSistemas() { f.SetVentanaSistemas(&s); }
+
+  VentanasSistemas ventanas{p};
+  TSistemaForm& s = ventanas.Sistema;
 };
 
 }  // namespace tessaru

@@ -20,13 +20,13 @@ TEST_F(DespachoTest, LosTextosSinOrdenConocidaPidenElegirUnaOperacion) {
       u"Suma",
       u"(A+B)",
       u"Potencias(A^k)",
-      // The characteristic-polynomial and fitting commands do not exist yet:
-      // their texts are not taken for anything else.
-      Texto(kPolinomioA),
-      Texto(kRaicesB),
-      Texto(kGenerarA),
-      Texto(kMinimosB),
-      Texto(kSistemaAjusteA),
+      // The menu items' captions are not the texts their commands write
+      // into the box, and only those are routed.
+      u"Polinomio Caracteristico de A",
+      u"Raices del Polinomio B",
+      u"L\u00EDnea M\u00EDnimos Cuadrados de A",
+      u"m\u00EDnimos cuadrados de B",
+      u"Ajuste Polinomial de C",
   };
   for (const Texto& texto : textos) {
     SCOPED_TRACE(AUtf8(texto));
@@ -157,6 +157,79 @@ TEST_F(DespachoTest, ElegirDeLaListaSeleccionaTodoElTexto) {
   EXPECT_EQ(f.ComboBox3.SelStart(), 0);
   EXPECT_EQ(f.ComboBox3.SelLength(), 16);
   EXPECT_TRUE(f.FocoVentana().Tiene(f.ComboBox3));
+}
+
+// Every menu command of the polynomials and the fits writes its own text
+// into the box, and "&Aplicar" with that text runs it again.
+class RepetirMenu : public BancoConSistemas {
+ protected:
+  struct Caso {
+    std::u16string_view texto;
+    void (TMatricialForm::*orden)();
+    Filas tabla;  // given to A for the A variants, to B for the B ones
+  };
+
+  static const Filas kCuadrada;
+  static const Filas kColumna;
+  static const Filas kPuntos;
+};
+
+const Filas RepetirMenu::kCuadrada = {{u"1", u"2"}, {u"3", u"4"}};
+const Filas RepetirMenu::kColumna = {{u"1"}, {u"2"}, {u"5"}};
+const Filas RepetirMenu::kPuntos = {{u"0", u"1"}, {u"1", u"3"}, {u"2", u"7"}};
+
+TEST_F(RepetirMenu, AplicarRepiteLaUltimaOrdenDelMenu) {
+  const Caso casos[] = {
+      {kPolinomioA, &TMatricialForm::PolinomioCaracteristicodeA1Click, kCuadrada},
+      {kPolinomioB, &TMatricialForm::PolinomioCaracteristicodeB1Click, kCuadrada},
+      {kRaicesA, &TMatricialForm::RaicesdePolinomioA1Click, kColumna},
+      {kRaicesB, &TMatricialForm::RaicesdePolinomioB1Click, kColumna},
+      {kAjusteA, &TMatricialForm::AjustePolinomialdeA1Click, kPuntos},
+      {kAjusteB, &TMatricialForm::AjustePolinomialdeB1Click, kPuntos},
+      {kGenerarA, &TMatricialForm::GenerardetA1Click, kCuadrada},
+      {kGenerarB, &TMatricialForm::GenerarelsistemadetBI01Click, kCuadrada},
+      {kSistemaAjusteA, &TMatricialForm::SistemaAjustePolinomialdeA1Click, kPuntos},
+      {kSistemaAjusteB, &TMatricialForm::SistemaAjustePolinomialdeB1Click, kPuntos},
+      {kMinimosA, &TMatricialForm::LneaMnimosCuadradosdeA1Click, kPuntos},
+      {kMinimosB, &TMatricialForm::LneaMnimosCuadradosdeB1Click, kPuntos},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(AUtf8(caso.texto));
+    const bool deA = caso.texto.back() == u'A' || caso.texto.find(u"- A") != Texto::npos;
+    PonerA(deA ? caso.tabla : Filas{{u"9+"}});
+    PonerB(deA ? Filas{{u"9+"}} : caso.tabla);
+    f.ComboBox3.SetText(u"Suma(A+B)");
+    s.Cerrar();
+    p.OlvidarRegistro();
+    (f.*caso.orden)();
+    ASSERT_THAT(p.Cajas(), IsEmpty());
+    EXPECT_EQ(f.ComboBox3.Text(), caso.texto);
+    const Filas c = Datos(f.C);
+    const Filas sistema = Datos(s.StringGrid1);
+    const TMatrices resultado = f.Resultado;
+
+    // Undo what it wrote, then press "&Aplicar".
+    const bool generador = caso.texto.starts_with(u"Generar") || caso.texto.starts_with(u"Sistema");
+    if (generador) {
+      for (int32_t r = 1; r < s.StringGrid1.RowCount(); ++r) {
+        for (int32_t col = 1; col < s.StringGrid1.ColCount(); ++col) {
+          s.StringGrid1.SetCells(col, r, u"z");
+        }
+      }
+      s.Cerrar();
+    } else {
+      f.LimpiarTabla(f.C);
+      f.Resultado.clear();
+    }
+    f.btnAplicarClick();
+    EXPECT_THAT(p.Cajas(), IsEmpty());
+    EXPECT_EQ(f.ComboBox3.Text(), caso.texto);
+    EXPECT_EQ(Datos(f.C), c);
+    EXPECT_EQ(Datos(s.StringGrid1), sistema);
+    EXPECT_EQ(f.Resultado, resultado);
+    EXPECT_EQ(s.Visible(), generador);
+    s.Cerrar();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Banco.h"
+#include "systems/VentanasSistemas.h"
 #include "workbench/Catalogo.h"
 
 namespace tessaru {
@@ -302,6 +303,8 @@ TEST_F(TablasTest, UnaTeclaBorraCSoloConLosTextosDeMenuQueLeenLasTablas) {
       {u"Raices de Polinomio A", true},
       {u"Polinomio Caracter\u00EDstico de B", true},
       {u"Sistema Ajuste Polinomial de A", false},
+      {u"Ajuste Polinomial de A", true},
+      {u"Generar el sistema (\u03BBI - B)X=0", false},
       {u"Suma(A+B)", false},
   };
   for (const auto& [operacion, borra] : casos) {
@@ -376,7 +379,8 @@ TEST_F(TablasTest, CopiarAMatrizUsaElValorDelEvaluadorSinMirarElError) {
 TEST_F(TablasTest, ElMenuMuestraLaVentanaDeSistemasYActivarLaPrincipalLaCierra) {
   f.E1Click();  // no systems window yet: nothing happens
   f.FormActivate();
-  Ventana sistemas(p, u"Sistemas");
+  VentanasSistemas ventanas(p);
+  TSistemaForm& sistemas = ventanas.Sistema;
   f.SetVentanaSistemas(&sistemas);
   f.E1Click();
   EXPECT_TRUE(sistemas.Visible());
@@ -384,6 +388,9 @@ TEST_F(TablasTest, ElMenuMuestraLaVentanaDeSistemasYActivarLaPrincipalLaCierra) 
   EXPECT_FALSE(sistemas.Visible());
   EXPECT_THAT(p.Ventanas(), ElementsAre(MovimientoVentana{TipoMovimiento::Mostrar, &sistemas},
                                         MovimientoVentana{TipoMovimiento::Ocultar, &sistemas}));
+  // Showing it does not touch its contents.
+  EXPECT_EQ(sistemas.NEcuaciones, 4);
+  EXPECT_EQ(sistemas.StringGrid1.Cells(1, 1), u"0");
 }
 
 }  // namespace

@@ -1,0 +1,221 @@
+// Curve fitting on a table of points (x in column 1, y in column 2, one
+// point per row): the polynomial through the points into C, the same linear
+// system written into the systems window, and the least-squares line into C.
+//
+// The fitting system of m points has, in row i, "1", x_i, then
+// "(" x_i ")^" k for k = 2 .. m-1, and y_i as its right-hand side. The
+// powers are built from the text of the x cell, so an x written as an
+// expression is raised as a whole.
+
+#include <cmath>
+#include <utility>
+
+#include "controls/Entero.h"
+#include "kernels/Determinante.h"
+#include "kernels/Escalonar.h"
+#include "kernels/Productos.h"
+#include "systems/TSistemaForm.h"
+#include "workbench/Catalogo.h"
+#include "workbench/Composicion.h"
+#include "workbench/MatricialForm.h"
+
+namespace tessaru {
+
+namespace {
+
+const Texto kDosColumnas = u"La matriz debe tener 2 columnas";
+
+// Row i of the fitting system of the points of T, into the cells of S.
+// Written in this order, so that for a single point y_1 overwrites x_1.
+template <typename Escribir>
+void EscribirSistemaAjuste(const TablaCeldas& T, int32_t m, Escribir escribir) {
+  for (int32_t i = 1; i <= m; ++i) {
+    escribir(1, i, Texto(u"1"));
+    escribir(2, i, T.Cells(1, i));
+    escribir(m + 1, i, T.Cells(2, i));
+  }
+  for (int32_t i = 1; i <= m; ++i) {
+    for (int32_t k = 3; k <= m; ++k) {
+      escribir(k, i, u"(" + T.Cells(1, i) + u")^" + EnteroATexto(k - 1));
+    }
+  }
+}
+
+// Whether every data cell of S evaluates. The points were validated, so
+// only a power can fail here, by overflowing.
+bool TodasEvaluan(const TablaCeldas& S) {
+  for (int32_t r = 1; r < S.RowCount(); ++r) {
+    for (int32_t c = 1; c < S.ColCount(); ++c) {
+      Extended valor = 0.0L;
+      if (!EvaluarCompuesta(S.Cells(c, r), valor)) return false;
+    }
+  }
+  return true;
+}
+
+// A rows edit that holds no integer stops a command (conversion error). The
+// number of points itself is the table's: a count typed into the edit but
+// not yet applied must not make a command read rows the table does not show.
+int32_t FilasDeTabla(const TablaCeldas& T, const Edicion& filas) {
+  EnteroDe(filas.Text());
+  return T.RowCount() - 1;
+}
+
+}  // namespace
+
+// --- Polynomial fit ---
+
+void TMatricialForm::AjustePolinomialdeA1Click() { AjustePolinomial(FuenteA()); }
+void TMatricialForm::AjustePolinomialdeB1Click() { AjustePolinomial(FuenteB()); }
+
+void TMatricialForm::AjustePolinomial(const Fuente& f) {
+  MoverAlInicio(f.T);
+  if (f.columnas.Text() != u"2") {
+    Plat().MostrarError(kDosColumnas);
+    return;
+  }
+  f.columnas.SetText(u"2");
+  f.T.SetColCount(3);
+  ValidarTabla(f.T);
+  if (ErrorD) return;
+  ComboBox3.SetText(TextoDeVariante(kAjusteA, kAjusteB, f.nombre));
+  const int32_t m = FilasDeTabla(f.T, f.filas);
+  TablaCeldas S(u"S", m + 1, m + 2);  // scratch, never shown
+  EscribirSistemaAjuste(f.T, m, [&S](int32_t c, int32_t r, Texto t) { S.SetCells(c, r, t); });
+  if (!TodasEvaluan(S)) {
+    ExcedeRango();
+    return;
+  }
+  TMatrices sistema;
+  int32_t filas = 0;
+  int32_t columnas = 0;
+  CopyTablaAMatriz(sistema, S, filas, columnas);
+  if (EscalonarReducida(sistema, m, m + 1, m).Desbordamiento) {
+    ExcedeRango();
+    return;
+  }
+  Resultado = std::move(sistema);
+  if (!CopyMatrizATabla(S, Resultado, m, m + 1)) return;
+  // The reduction makes every pivot exactly 1 and leaves 0 where a pivot is
+  // missing (two points with one x, or too close to tell apart).
+  for (int32_t k = 1; k <= m; ++k) {
+    if (S.Cells(k, k) != u"1") {
+      Plat().MostrarError(u"Hay error en los datos");
+      return;
+    }
+  }
+  LimpiarTabla(C);
+  C.SetRowCount(f.T.RowCount());
+  CFilas.SetText(EnteroATexto(m));
+  C.SetColCount(2);
+  CColumnas.SetText(u"1");
+  RotularTabla(C);
+  // c_i, the coefficient of x^i, goes to row m - i: highest power first. The
+  // texts are taken as they stand.
+  for (int32_t i = 0; i < m; ++i) C.SetCells(1, m - i, S.Cells(m + 1, i + 1));
+  CopiarAMatriz(C, Resultado);
+}
+
+// --- Polynomial-fit system ---
+
+void TMatricialForm::SistemaAjustePolinomialdeA1Click() { SistemaAjustePolinomial(FuenteA()); }
+void TMatricialForm::SistemaAjustePolinomialdeB1Click() { SistemaAjustePolinomial(FuenteB()); }
+
+// This one looks at the table's columns, not at the columns edit, and does
+// not move the current cell.
+void TMatricialForm::SistemaAjustePolinomial(const Fuente& f) {
+  if (sistemas_ == nullptr) return;
+  if (f.T.ColCount() != 3) {
+    Plat().MostrarError(u"La matriz debe tener dos columnas");
+    return;
+  }
+  // Eleven points are allowed in the table but would not fit the systems
+  // window.
+  if (!CabenEcuaciones(f.T.RowCount() - 1)) return;
+  ValidarTabla(f.T);
+  if (ErrorD) return;
+  ComboBox3.SetText(TextoDeVariante(kSistemaAjusteA, kSistemaAjusteB, f.nombre));
+  sistemas_->FormActivate();
+  if (!SistemaPolinomial(f.T)) return;
+  sistemas_->MFilasExit();
+}
+
+bool TMatricialForm::SistemaPolinomial(const TablaCeldas& TA) {
+  const int32_t m = TA.RowCount() - 1;
+  if (sistemas_ == nullptr || !CabenEcuaciones(m)) return false;
+  PonerCuentasSistema(m);
+  TablaCeldas& S = sistemas_->StringGrid1;
+  EscribirSistemaAjuste(TA, m, [&S](int32_t c, int32_t r, Texto t) { S.SetCells(c, r, t); });
+  MoverCeldaSistema(1);
+  return true;
+}
+
+// --- Least-squares line ---
+
+void TMatricialForm::LneaMnimosCuadradosdeA1Click() { MinimosCuadrados(FuenteA()); }
+void TMatricialForm::LneaMnimosCuadradosdeB1Click() { MinimosCuadrados(FuenteB()); }
+
+// Solves the normal equations N s = v, N = [[m, Σx], [Σx, Σx²]] and
+// v = (Σy, Σxy), through the adjugate of N: s = adj(N) v / det N.
+void TMatricialForm::MinimosCuadrados(const Fuente& f) {
+  MoverAlInicio(f.T);
+  if (f.columnas.Text() != u"2") {
+    Plat().MostrarError(kDosColumnas);
+    return;
+  }
+  // The edit's count takes effect, so the y column exists even when "2" was
+  // typed without leaving the edit.
+  f.T.SetColCount(3);
+  ValidarTabla(f.T);
+  if (ErrorD) return;
+  int32_t m = 0;
+  int32_t columnas = 0;
+  CopyTablaAMatriz(Resultado, f.T, m, columnas);
+  ComboBox3.SetText(TextoDeVariante(kMinimosA, kMinimosB, f.nombre));
+  TMatrices X;
+  TMatrices Y;
+  Redimensionar(X, m, 2);
+  Redimensionar(Y, m, 1);
+  for (size_t i = 0; i < static_cast<size_t>(m); ++i) {
+    X[i][0] = 1.0L;
+    X[i][1] = Resultado[i][0];
+    Y[i][0] = Resultado[i][1];
+  }
+  TMatrices Xt;
+  TransponerMatriz(X, m, 2, Xt);
+  TMatrices N;
+  if (!MultiplicarMatrices(Xt, X, 2, m, 2, N)) {
+    ExcedeRango();
+    return;
+  }
+  // Exactly 0 when its magnitude is at most 1e-17.
+  const Extended d = CalcularDeterminante(N, 2);
+  if (!std::isfinite(d)) {
+    ExcedeRango();
+    return;
+  }
+  if (d == 0.0L) {
+    Plat().MostrarError(u"Error en datos");
+    return;
+  }
+  const Extended inverso = 1.0L / d;
+  std::swap(N[0][0], N[1][1]);
+  N[0][1] = -N[0][1];
+  N[1][0] = -N[1][0];
+  TMatrices v;
+  TMatrices s;
+  if (!MultiplicarMatrices(Xt, Y, 2, m, 1, v) || !MultiplicarMatrices(N, v, 2, 2, 1, s) ||
+      !MultiplicarEscalar(s, 2, 1, inverso, s)) {
+    ExcedeRango();
+    return;
+  }
+  // Row 0 the slope, row 1 the intercept.
+  std::swap(s[0][0], s[1][0]);
+  if (!CopyMatrizATabla(C, s, 2, 1)) return;
+  CFilas.SetText(u"2");
+  CColumnas.SetText(u"1");
+  RotularTabla(C);
+  CopiarAMatriz(C, Resultado);
+}
+
+}  // namespace tessaru
