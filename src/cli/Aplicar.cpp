@@ -1,8 +1,9 @@
 // tessaru-calc aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N]
-//                     [--decimales N] [--mostrar A|B|C] [--salida F]
+//                     [--decimales N] [--mostrar A|B|C|S] [--salida F]
 // Runs one operation of the main window exactly as "&Aplicar" does, on
 // tables loaded from matrix files, and prints the table asked for as the
-// lines that saving it would write.
+// lines that saving it would write; S is the systems window, printed as its
+// "&Guardar" would write it.
 
 #include <charconv>
 #include <optional>
@@ -14,6 +15,8 @@
 #include "controls/ArchivoTexto.h"
 #include "controls/Errores.h"
 #include "numeric/Texto.h"
+#include "systems/VentanasSistemas.h"
+#include "workbench/Catalogo.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru::cli {
@@ -26,7 +29,8 @@ struct PeticionAplicar {
   std::optional<std::string> t;
   std::optional<int32_t> k;
   std::optional<int32_t> decimales;
-  std::string mostrar = "C";
+  // C, or S for the operations that write a system, unless given.
+  std::optional<std::string> mostrar;
   std::optional<std::string> salida;
 };
 
@@ -49,8 +53,8 @@ void Opcion(PeticionAplicar& p, std::string_view nombre, const std::string& valo
   } else if (nombre == "--decimales") {
     p.decimales = LeerEnRango(nombre, valor, 16);
   } else if (nombre == "--mostrar") {
-    if (valor != "A" && valor != "B" && valor != "C") {
-      throw ErrorDeUso{"--mostrar admite A, B o C, no \"" + valor + "\"."};
+    if (valor != "A" && valor != "B" && valor != "C" && valor != "S") {
+      throw ErrorDeUso{"--mostrar admite A, B, C o S, no \"" + valor + "\"."};
     }
     p.mostrar = valor;
   } else if (nombre == "--salida") {
@@ -86,6 +90,25 @@ PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
   return p;
 }
 
+// The operations whose result is the system they write into the systems
+// window.
+bool EscribeSistema(const Texto& operacion) {
+  for (const auto texto : {kGenerarA, kGenerarB, kSistemaAjusteA, kSistemaAjusteB}) {
+    if (operacion == texto) return true;
+  }
+  return false;
+}
+
+// The lines of what --mostrar asks for: a table of the main window as its
+// "&Guardar" writes it, or the systems window as its own "&Guardar" does.
+std::optional<std::vector<Texto>> LineasAMostrar(TMatricialForm& form, const TSistemaForm& sistema,
+                                                 const PeticionAplicar& p) {
+  const std::string mostrar =
+      p.mostrar.value_or(EscribeSistema(DesdeUtf8(p.operacion)) ? "S" : "C");
+  if (mostrar == "S") return sistema.LineasSistema();
+  return form.LineasDeMatriz(DesdeUtf8(mostrar));
+}
+
 // Loads the files, sets the parameters and presses "&Aplicar". False as soon
 // as a box was shown (its text is on the error stream already).
 bool Aplicar(TMatricialForm& form, PlataformaConsola& plataforma, const PeticionAplicar& p) {
@@ -111,10 +134,14 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
   }
   const PeticionAplicar p = LeerPeticion(argumentos);
   PlataformaConsola plataforma(consola.errores);
+  // Created in the desktop program's order: the main window, then the
+  // systems workspace.
   TMatricialForm form(plataforma);
+  VentanasSistemas sistemas(plataforma);
+  form.SetVentanaSistemas(&sistemas.Sistema);
   try {
     if (!Aplicar(form, plataforma, p)) return kSalidaFallo;
-    const auto lineas = form.LineasDeMatriz(DesdeUtf8(p.mostrar));
+    const auto lineas = LineasAMostrar(form, sistemas.Sistema, p);
     if (!lineas) return kSalidaFallo;
     if (p.salida) {
       EscribirLineas(DesdeUtf8(*p.salida), *lineas);
@@ -133,17 +160,24 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
 Suborden SubordenAplicar() {
   return {
       "aplicar",
-      "aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N] [--decimales N] [--mostrar A|B|C] "
+      "aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N] [--decimales N] [--mostrar A|B|C|S] "
       "[--salida F]",
       "      Hace lo que \"&Aplicar\" en la ventana principal. Parte de las tablas\n"
       "      del arranque (A, B y C de 4x3 vacías), abre cada ARCHIVO en orden como\n"
       "      \"&Abrir\" (cada uno va a la tabla que nombra su encabezado; un sistema\n"
       "      va a C), pone los decimales (0 a 16), el número t y el exponente k\n"
       "      (0 a 50), escribe OPERACION en la caja (\"Suma(A+B)\", \"Inversa(A)\"...)\n"
-      "      y la aplica. Si aparece un mensaje, lo escribe en la salida de errores\n"
-      "      y termina con estado 1. Si no, escribe la tabla de --mostrar (C si no\n"
-      "      se indica) tal como la guardaría \"&Guardar\": el encabezado y una\n"
-      "      línea por celda; con --salida la guarda en ese archivo de matriz.\n"
+      "      y la aplica. OPERACION también puede ser uno de los textos que las\n"
+      "      órdenes del menú ponen en la caja: \"Polinomio Característico de A\",\n"
+      "      \"Raices de Polinomio A\", \"Ajuste Polinomial de A\", \"Mínimos\n"
+      "      cuadrados de A\", \"Generar el sistema (λI - A)X=0\", \"Sistema Ajuste\n"
+      "      Polinomial de A\" y los mismos de B. Si aparece un mensaje, lo escribe\n"
+      "      en la salida de errores y termina con estado 1. Si no, escribe la tabla\n"
+      "      de --mostrar tal como la guardaría \"&Guardar\": el encabezado y una\n"
+      "      línea por celda; con --salida la guarda en ese archivo. S es la ventana\n"
+      "      de sistemas, escrita como archivo de sistema. Si no se indica, se\n"
+      "      muestra S tras las cuatro órdenes que generan un sistema y C tras las\n"
+      "      demás.\n"
       "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" a.dat --decimales 4\n",
       Ejecutar,
   };

@@ -13,6 +13,7 @@
 
 #include "cli/Suborden.h"
 #include "controls/PlataformaFalsa.h"
+#include "systems/VentanasSistemas.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru::cli {
@@ -175,6 +176,107 @@ TEST_F(AplicarTest, GuardarYAbrirSinArchivosQueElegirNoHacenNada) {
     EXPECT_EQ(r.salida, "A;4;3;16;*Alma**\n\n\n\n\n\n\n\n\n\n\n\n\n");
   }
   EXPECT_TRUE(fs::is_empty(carpeta_));
+}
+
+// The texts of the polynomial and fitting menu commands, run on files: the
+// commands that write C print C, the four that write a system print the
+// systems window as its "&Guardar" writes it.
+TEST_F(AplicarTest, LasOrdenesDelMenuDePolinomiosYAjustes) {
+  const auto a = Archivo("a.dat", "A;2;2;16;*Alma**\n1\n2\n3\n4\n");
+  const auto b = Archivo("b.dat", "B;2;2;16;*Alma**\n1\n2\n3\n4\n");
+  const auto raices = Archivo("r.dat", "A;3;1;16;*Alma**\n1\n2\n5\n");
+  const auto puntos = Archivo("p.dat", "B;3;2;16;*Alma**\n0\n1\n1\n3\n2\n7\n");
+  const auto recta = Archivo("l.dat", "A;3;2;16;*Alma**\n0\n0\n1\n1\n2\n1\n");
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string salida;
+  };
+  const Caso casos[] = {
+      {{"Polinomio Característico de A", a}, "C;3;1;16;*Alma**\n1\n-5\n-2\n"},
+      {{"Polinomio Característico de B", b, "--decimales", "3"}, "C;3;1;3;*Alma**\n1\n-5\n-2\n"},
+      {{"Raices de Polinomio A", raices}, "C;2;2;16;*Alma**\n-1\n2\n-1\n-2\n"},
+      {{"Ajuste Polinomial de B", puntos}, "C;3;1;16;*Alma**\n1\n1\n1\n"},
+      {{"Mínimos cuadrados de A", recta}, "C;2;1;16;*Alma**\n0.5\n0.1666666666666667\n"},
+      {{"Mínimos cuadrados de A", recta, "--decimales=2"}, "C;2;1;2;*Alma**\n0.5\n0.17\n"},
+      {{"Generar el sistema (λI - A)X=0", a},
+       "-2;3;2;16;*SisLin**\nλ-(1)\n-(2)\n0\n-(3)\nλ-(4)\n0\n"},
+      {{"Generar el sistema (λI - B)X=0", b, "--mostrar", "S"},
+       "-2;3;2;16;*SisLin**\nλ-(1)\n-(2)\n0\n-(3)\nλ-(4)\n0\n"},
+      {{"Sistema Ajuste Polinomial de B", puntos},
+       "-3;4;3;16;*SisLin**\n1\n0\n(0)^2\n1\n1\n1\n(1)^2\n3\n1\n2\n(2)^2\n7\n"},
+      {{"Sistema Ajuste Polinomial de A", recta, "--mostrar", "A"},
+       "A;3;2;16;*Alma**\n0\n0\n1\n1\n2\n1\n"},
+      // C is untouched by a generator (opening A blanked it).
+      {{"Generar el sistema (λI - A)X=0", a, "--mostrar", "C"},
+       "C;4;3;16;*Alma**\n \n \n \n \n \n \n \n \n \n \n \n \n"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.argumentos.front());
+    const Salida r = Calc(caso.argumentos);
+    EXPECT_EQ(r.estado, kSalidaBien) << r.errores;
+    EXPECT_EQ(r.salida, caso.salida);
+    EXPECT_EQ(r.errores, "");
+  }
+}
+
+TEST_F(AplicarTest, LosMensajesDeLasOrdenesDelMenu) {
+  std::string once = "A;11;11;16;*Alma**\n";
+  for (int i = 0; i < 121; ++i) once += (i % 12 == 0 ? "1\n" : "0\n");
+  std::string puntos = "B;11;2;16;*Alma**\n";
+  for (int i = 1; i <= 11; ++i) puntos += std::to_string(i) + "\n0\n";
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string errores;
+  };
+  const Caso casos[] = {
+      {{"Generar el sistema (λI - A)X=0", Archivo("once.dat", once)},
+       "El máximo número de ecuaciones es: 10\n"},
+      {{"Sistema Ajuste Polinomial de B", Archivo("puntos.dat", puntos)},
+       "El máximo número de ecuaciones es: 10\n"},
+      {{"Polinomio Característico de A", Archivo("once2.dat", once)},
+       "La matriz debe ser de orden 2x2,3x3,...,10x10\n"},
+      {{"Raices de Polinomio A",
+        Archivo("siete.dat", "A;8;1;16;*Alma**\n1\n-7\n21\n-35\n35\n-21\n7\n-1\n")},
+       "No se ha loclizado raiz en 500 iteraciones\n"},
+      {{"Raices de Polinomio B", Archivo("cero.dat", "B;2;1;16;*Alma**\n0\n1\n")},
+       "Error en los Coeficientes\n"},
+      {{"Ajuste Polinomial de A", Archivo("rep.dat", "A;2;2;16;*Alma**\n1\n2\n1\n3\n")},
+       "Hay error en los datos\n"},
+      {{"Mínimos cuadrados de A", Archivo("uno.dat", "A;1;2;16;*Alma**\n5\n7\n")},
+       "Error en datos\n"},
+      {{"Mínimos cuadrados de A",
+        Archivo("enorme.dat", "A;2;2;16;*Alma**\n9*10^(4931)\n1\n-9*10^(4931)\n2\n")},
+       "El resultado excede el rango numérico\n"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.errores);
+    const Salida r = Calc(caso.argumentos);
+    EXPECT_EQ(r.estado, kSalidaFallo);
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(r.errores, caso.errores);
+  }
+}
+
+// --salida with S writes the file the systems window's "&Guardar" writes.
+TEST_F(AplicarTest, ConSalidaElSistemaSeGuardaComoArchivoDeSistema) {
+  const auto a = Archivo("a.dat", "A;2;2;16;*Alma**\n1\n2\n3\n4\n");
+  const Salida r = Calc({"Generar el sistema (λI - A)X=0", a, "--salida", Ruta("s.dat")});
+  EXPECT_EQ(r.estado, kSalidaBien) << r.errores;
+  EXPECT_EQ(r.salida, "");
+
+  PlataformaFalsa p;
+  TMatricialForm form(p);
+  VentanasSistemas ventanas(p);
+  form.SetVentanaSistemas(&ventanas.Sistema);
+  p.ElegirArchivo(DesdeUtf8(a));
+  form.Abrir1Click();
+  form.GenerardetA1Click();
+  p.ElegirArchivo(DesdeUtf8(Ruta("ventana.dat")));
+  ventanas.Sistema.GuardarClick();
+  EXPECT_EQ(Leer("s.dat"), Leer("ventana.dat"));
+  EXPECT_EQ(Leer("s.dat"),
+            "\xEF\xBB\xBF"
+            "-2;3;2;16;*SisLin**\r\n\xCE\xBB-(1)\r\n-(2)\r\n0\r\n-(3)\r\n\xCE\xBB-(4)\r\n0\r\n");
 }
 
 }  // namespace
