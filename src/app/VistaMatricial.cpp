@@ -210,11 +210,8 @@ QAction* VistaMatricial::Item(QMenu* menu, const QString& nombre, const QString&
 
 void VistaMatricial::CrearMenu() {
   QMenuBar* barra = menuBar();
-  // Eleven pixels, as designed: the whole bar, spacers included, fits the
-  // window's width.
-  QFont fuente = FuenteVentana();
-  fuente.setPixelSize(11);
-  barra->setFont(fuente);
+  // The window's font: the whole bar, spacers included, fits its width.
+  barra->setFont(FuenteVentana());
   auto espacio = [barra] {
     // An empty item: it only spaces the menu bar.
     QAction* hueco = barra->addAction(QString());
@@ -294,7 +291,28 @@ void VistaMatricial::CrearMenu() {
 
 std::function<void()> VistaMatricial::ManejadorDeMenu(std::string_view nombre) {
   // The polynomial and curve-fitting commands of the window's logic.
-  (void)nombre;
+  using Manejador = void (TMatricialForm::*)();
+  static constexpr std::pair<std::string_view, Manejador> kManejadores[] = {
+      {"PolinomioCaracteristicodeA1", &TMatricialForm::PolinomioCaracteristicodeA1Click},
+      {"PolinomioCaracteristicodeB1", &TMatricialForm::PolinomioCaracteristicodeB1Click},
+      {"RaicesdePolinomioA1", &TMatricialForm::RaicesdePolinomioA1Click},
+      {"RaicesdePolinomioB1", &TMatricialForm::RaicesdePolinomioB1Click},
+      {"GenerardetA1", &TMatricialForm::GenerardetA1Click},
+      {"GenerarelsistemadetBI01", &TMatricialForm::GenerarelsistemadetBI01Click},
+      {"AjustePolinomialdeA1", &TMatricialForm::AjustePolinomialdeA1Click},
+      {"AjustePolinomialdeB1", &TMatricialForm::AjustePolinomialdeB1Click},
+      {"SistemaAjustePolinomialdeA1", &TMatricialForm::SistemaAjustePolinomialdeA1Click},
+      {"SistemaAjustePolinomialdeB1", &TMatricialForm::SistemaAjustePolinomialdeB1Click},
+      {"LneaMnimosCuadradosdeA1", &TMatricialForm::LneaMnimosCuadradosdeA1Click},
+      {"LneaMnimosCuadradosdeB1", &TMatricialForm::LneaMnimosCuadradosdeB1Click},
+  };
+  for (const auto& [n, manejador] : kManejadores) {
+    if (n == nombre) {
+      TMatricialForm* modelo = &modelo_;
+      Manejador m = manejador;
+      return [modelo, m] { (modelo->*m)(); };
+    }
+  }
   return {};
 }
 

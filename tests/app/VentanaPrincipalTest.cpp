@@ -325,6 +325,37 @@ TEST_F(VentanaPrincipal, TeclaEnLaVentanaBorraCSegunLaOperacion) {
   }
 }
 
+TEST_F(VentanaPrincipal, MenusDePolinomiosLlamanASusOrdenes) {
+  Teclear(En<QLineEdit>(Principal(), "AFilas"), "2");
+  Teclear(En<QLineEdit>(Principal(), "AColumnas"), "2");
+  Click(En<QLineEdit>(Principal(), "Editor"));
+  const char16_t* textos[2][2] = {{u"1", u"2"}, {u"3", u"4"}};
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 2; ++c) M().A.SetCells(c, r, textos[r - 1][c - 1]);
+  }
+  Principal().findChild<QAction*>("PolinomioCaracteristicodeA1")->trigger();
+  VistaTabla* c = Tabla("C");
+  ASSERT_EQ(c->model()->rowCount(), 3);
+  ASSERT_EQ(c->model()->columnCount(), 1);
+  EXPECT_EQ(Celda(c, 1, 1), "1");
+  EXPECT_EQ(Celda(c, 1, 2), "-5");
+  EXPECT_EQ(Celda(c, 1, 3), "-2");
+
+  // The generated system goes into the systems window, which shows.
+  Principal().findChild<QAction*>("GenerardetA1")->trigger();
+  EXPECT_TRUE(cajas.empty());
+  ASSERT_TRUE(Sistemas().isVisible());
+  auto* grid = Sistemas().findChild<VistaTabla*>("StringGrid1");
+  ASSERT_EQ(grid->model()->rowCount(), 2);
+  ASSERT_EQ(grid->model()->columnCount(), 3);
+  EXPECT_TRUE(Celda(grid, 1, 1).contains(QStringLiteral("λ")));
+  EXPECT_EQ(Celda(grid, 3, 2), "0");
+  for (const char* nombre : {"RaicesdePolinomioB1", "AjustePolinomialdeA1",
+                             "SistemaAjustePolinomialdeB1", "LneaMnimosCuadradosdeA1"}) {
+    EXPECT_TRUE(Principal().findChild<QAction*>(nombre)->isEnabled()) << nombre;
+  }
+}
+
 TEST_F(VentanaPrincipal, DialogosAlArrancar) {
   VistaBloque& bloque = programa->Bloque();
   EXPECT_EQ(bloque.windowTitle(), QStringLiteral("Guardar Bloque"));
