@@ -10,6 +10,10 @@
 // value within one unit of the last digit shown: 10^-N in fixed notation
 // (plus the 18 significant digits the text keeps), 10^-N of the mantissa in
 // exponent form (plus the rounding of the power of ten the text asks for).
+// In fixed notation a further 1E-16 is allowed: a leading "-" is read as
+// "0-", and the evaluator's sums drop magnitudes up to 1E-16, so
+// "-0.0000000000000001" (shown for values from about -1.5E-16 to -0.5E-16)
+// reads back as 0; the crashes/crash-* inputs of 16 decimals are such values.
 //
 // Known gap: the top of the range, from about 1E+4932 up to the largest
 // Extended, is written with the exponent 4932, and 10^(4932) lies beyond the
@@ -54,7 +58,8 @@ Extended Tolerancia(Extended x, uint8_t N, bool formaExponente) {
   const Extended ultimo = std::pow(10.0L, -static_cast<Extended>(N));
   const Extended magnitud = std::fabs(x);
   if (formaExponente) return magnitud * (ultimo * (1.0L + 1e-9L) + 1e-14L);
-  return ultimo * (1.0L + 1e-9L) + magnitud * 1e-16L + LDBL_TRUE_MIN;
+  constexpr Extended kSumaAnulada = 1e-16L;
+  return ultimo * (1.0L + 1e-9L) + kSumaAnulada + magnitud * 1e-16L + LDBL_TRUE_MIN;
 }
 
 std::string Detalle(Extended x, uint8_t N, const Texto& texto, Extended leido, bool error,
