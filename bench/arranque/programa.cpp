@@ -1,20 +1,47 @@
 // The desktop program's start-up, step for step as its main() runs it (the
 // Spanish translations, icon and names, the five windows and their views,
 // the main window shown), ending as soon as the main window is shown.
+// With --pasos it also prints how long each step took (to stderr), to see
+// where start-up time goes.
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
 
 #include "AlMostrar.h"
 #include "app/Arranque.h"
 #include "app/Programa.h"
 #include "app/VistaMatricial.h"
 
+namespace {
+
+// Prints the time since the last mark when asked to.
+class Pasos {
+ public:
+  explicit Pasos(bool activos) : activos_(activos) { reloj_.start(); }
+  void Marcar(const char* paso) {
+    if (activos_) std::fprintf(stderr, "%-28s %7.2f ms\n", paso, static_cast<double>(reloj_.nsecsElapsed()) / 1e6);
+    reloj_.restart();
+  }
+
+ private:
+  bool activos_;
+  QElapsedTimer reloj_;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  Pasos pasos(argc > 1 && QByteArray(argv[1]) == "--pasos");
   QApplication app(argc, argv);
+  pasos.Marcar("QApplication");
   tessaru::PrepararAplicacion(app);
+  pasos.Marcar("PrepararAplicacion");
   tessaru::Programa programa(tessaru::TituloDeEsteEjecutable(),
                              QCoreApplication::applicationDirPath());
+  pasos.Marcar("Programa (ventanas y vistas)");
   programa.Iniciar();
+  pasos.Marcar("Iniciar (mostrar)");
   tessaru::SalirAlMostrar(programa.Principal());
   return QApplication::exec();
 }
