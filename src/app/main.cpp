@@ -1,9 +1,12 @@
 // Tessaru Básica, the desktop program.
 //   tessaru           starts with the main window
 //   tessaru --demo    the same, with a sum of two example matrices computed
+// With TESSARU_SALIR_AL_MOSTRAR set, the program ends as soon as the event loop
+// runs with the main window shown: scripts/arranque times start-up that way.
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdlib>
 
 #include "app/Arranque.h"
 #include "app/Programa.h"
@@ -16,6 +19,9 @@ int main(int argc, char** argv) {
   programa.Iniciar();
   if (QCoreApplication::arguments().contains(QStringLiteral("--demo"))) {
     QTimer::singleShot(0, &app, [&programa] { programa.Demostracion(); });
+  }
+  if (qEnvironmentVariableIsSet("TESSARU_SALIR_AL_MOSTRAR")) {
+    QTimer::singleShot(0, &app, [] { std::_Exit(0); });
   }
   return QApplication::exec();
 }
