@@ -70,25 +70,28 @@ void TMatricialForm::bResta() {
 }
 
 bool TMatricialForm::SumaTablas(const TablaCeldas& X, const TablaCeldas& Y) {
-  return CombinarTablas(X, Y, u")+(");
+  return ComponerTabla(X, [&](int32_t c, int32_t r) {
+    return u"(" + X.Cells(c, r) + u")+(" + Y.Cells(c, r) + u")";
+  });
 }
 
 bool TMatricialForm::RestaTablas(const TablaCeldas& X, const TablaCeldas& Y) {
-  return CombinarTablas(X, Y, u")-(");
+  return ComponerTabla(X, [&](int32_t c, int32_t r) {
+    return u"(" + X.Cells(c, r) + u")-(" + Y.Cells(c, r) + u")";
+  });
 }
 
 // Every value is computed before C changes, so a failure leaves C as it was
 // (blank) and its size untouched.
-bool TMatricialForm::CombinarTablas(const TablaCeldas& X, const TablaCeldas& Y,
-                                    const Texto& operador) {
+bool TMatricialForm::ComponerTabla(const TablaCeldas& X,
+                                   const std::function<Texto(int32_t, int32_t)>& expresion) {
   const int32_t filas = X.RowCount() - 1;
   const int32_t columnas = X.ColCount() - 1;
   TMatrices valores;
   Redimensionar(valores, filas, columnas);
   for (int32_t r = 1; r <= filas; ++r) {
     for (int32_t c = 1; c <= columnas; ++c) {
-      const Texto expresion = u"(" + X.Cells(c, r) + operador + Y.Cells(c, r) + u")";
-      if (!EvaluarCompuesta(expresion, Elemento(valores, r, c))) {
+      if (!EvaluarCompuesta(expresion(c, r), Elemento(valores, r, c))) {
         ExcedeRango();
         return false;
       }
@@ -125,23 +128,8 @@ void TMatricialForm::bMultiploEscalar() {
 // t enters every cell's expression as its 16-decimal text, built once.
 bool TMatricialForm::MultiploTabla(const TablaCeldas& X, Extended t) {
   const Texto textoT = ExponenteATexto(RealATexto(t, 16));
-  const int32_t filas = X.RowCount() - 1;
-  const int32_t columnas = X.ColCount() - 1;
-  TMatrices valores;
-  Redimensionar(valores, filas, columnas);
-  for (int32_t r = 1; r <= filas; ++r) {
-    for (int32_t c = 1; c <= columnas; ++c) {
-      const Texto expresion = u"(" + X.Cells(c, r) + u")(" + textoT + u")";
-      if (!EvaluarCompuesta(expresion, Elemento(valores, r, c))) {
-        ExcedeRango();
-        return false;
-      }
-    }
-  }
-  C.SetRowCount(X.RowCount());
-  C.SetColCount(X.ColCount());
-  EscribirValores(C, valores, [this](Extended x) { return NumeroTexto(x); });
-  return true;
+  return ComponerTabla(
+      X, [&](int32_t c, int32_t r) { return u"(" + X.Cells(c, r) + u")(" + textoT + u")"; });
 }
 
 // --- Transpose ---

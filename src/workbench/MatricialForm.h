@@ -13,6 +13,7 @@
 // which the view or the command-line tool reports.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -204,10 +205,14 @@ class TMatricialForm : public Ventana {
 
   // Private operations of the commands. Those that compute return false
   // when a value overflows (the box has been shown and C left blank).
+  // The table named by the variant, once it is square and valid (C blanked);
+  // nullptr after a box or when no variant matches.
+  TablaCeldas* OperandoCuadrado(const Texto& varianteA, const Texto& varianteB);
   bool SumaTablas(const TablaCeldas& X, const TablaCeldas& Y);
   bool RestaTablas(const TablaCeldas& X, const TablaCeldas& Y);
   bool MultiploTabla(const TablaCeldas& X, Extended t);
-  bool CombinarTablas(const TablaCeldas& X, const TablaCeldas& Y, const Texto& operador);
+  // Fills C with X's size from the composed expression of every cell (c, r).
+  bool ComponerTabla(const TablaCeldas& X, const std::function<Texto(int32_t, int32_t)>& expresion);
   void TrasponerTabla(const TablaCeldas& X);
   void CopiarTabla(TablaCeldas& Dest, const TablaCeldas& Src);
   void CerosTabla(TablaCeldas& T);

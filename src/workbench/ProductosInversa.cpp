@@ -230,19 +230,24 @@ Extended TMatricialForm::ValorDeterminante(int32_t& n) { return CalcularDetermin
 
 // --- Inverse ---
 
-void TMatricialForm::bInversa() {
+// The inverse and the power share their checks: the variant that names the
+// table, a square table, clean cells; only then is C blanked.
+TablaCeldas* TMatricialForm::OperandoCuadrado(const Texto& varianteA, const Texto& varianteB) {
   const Texto& texto = ComboBox3.Text();
-  for (auto [variante, T] : {std::pair{u"Inversa(A)", &A}, std::pair{u"Inversa(B)", &B}}) {
-    if (texto != variante) continue;
-    if (!EsCuadrada(*T)) {
-      Plat().MostrarError(kCuadrada);
-      return;
-    }
-    ValidarTabla(*T);
-    if (ErrorD) return;
-    LimpiarTabla(C);
-    InversaTabla(*T);
+  TablaCeldas* T = texto == varianteA ? &A : texto == varianteB ? &B : nullptr;
+  if (T == nullptr) return nullptr;
+  if (!EsCuadrada(*T)) {
+    Plat().MostrarError(kCuadrada);
+    return nullptr;
   }
+  ValidarTabla(*T);
+  if (ErrorD) return nullptr;
+  LimpiarTabla(C);
+  return T;
+}
+
+void TMatricialForm::bInversa() {
+  if (TablaCeldas* T = OperandoCuadrado(u"Inversa(A)", u"Inversa(B)")) InversaTabla(*T);
 }
 
 // Gauss-Jordan on [X | I] in a scratch table. Whether X is invertible is
@@ -286,18 +291,7 @@ void TMatricialForm::InversaTabla(const TablaCeldas& X) {
 // --- Power ---
 
 void TMatricialForm::bPotencia() {
-  const Texto& texto = ComboBox3.Text();
-  for (auto [variante, T] : {std::pair{u"Potencia(A^k)", &A}, std::pair{u"Potencia(B^k)", &B}}) {
-    if (texto != variante) continue;
-    if (!EsCuadrada(*T)) {
-      Plat().MostrarError(kCuadrada);
-      return;
-    }
-    ValidarTabla(*T);
-    if (ErrorD) return;
-    LimpiarTabla(C);
-    PotenciaTabla(*T);
-  }
+  if (TablaCeldas* T = OperandoCuadrado(u"Potencia(A^k)", u"Potencia(B^k)")) PotenciaTabla(*T);
 }
 
 void TMatricialForm::PotenciaTabla(const TablaCeldas& X) {
