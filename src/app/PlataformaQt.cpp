@@ -34,9 +34,20 @@ QWidget* PlataformaQt::WidgetDe(const Control& control) const {
   return it == controles_.end() ? nullptr : it->second.data();
 }
 
-QWidget* PlataformaQt::WidgetDe(const Ventana& ventana) const {
-  const auto it = ventanas_.find(&ventana);
-  return it == ventanas_.end() ? nullptr : it->second.data();
+void PlataformaQt::VincularDiferida(Ventana& ventana, std::function<QWidget*()> crear) {
+  diferidas_[&ventana] = Diferida{&ventana, std::move(crear)};
+}
+
+QWidget* PlataformaQt::WidgetDe(const Ventana& ventana) {
+  if (const auto it = ventanas_.find(&ventana); it != ventanas_.end()) return it->second.data();
+  const auto diferida = diferidas_.find(&ventana);
+  if (diferida == diferidas_.end()) return nullptr;
+  Diferida pendiente = std::move(diferida->second);
+  diferidas_.erase(diferida);
+  QWidget* widget = pendiente.crear();
+  if (WidgetDe(ventana) == nullptr) Vincular(*pendiente.ventana, widget);
+  if (Control* enfocado = pendiente.ventana->FocoVentana().Actual()) Enfocar(*enfocado);
+  return widget;
 }
 
 QAbstractButton* PlataformaQt::Ejecutar(QMessageBox& caja) {
@@ -130,7 +141,9 @@ void PlataformaQt::MostrarVentana(Ventana& ventana) {
 }
 
 void PlataformaQt::OcultarVentana(Ventana& ventana) {
-  QWidget* widget = WidgetDe(ventana);
+  // A view not built yet was never shown: there is nothing to hide.
+  const auto it = ventanas_.find(&ventana);
+  QWidget* widget = it == ventanas_.end() ? nullptr : it->second.data();
   if (widget == nullptr) return;
   // Hiding a dialog also ends its modal loop.
   if (auto* dialogo = qobject_cast<QDialog*>(widget)) {

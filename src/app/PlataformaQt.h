@@ -43,8 +43,15 @@ class PlataformaQt : public Plataforma {
 
   void Vincular(Control& control, QWidget* widget);
   void Vincular(Ventana& ventana, QWidget* widget);
+  // A window whose view is built the first time anything needs its widget
+  // (showing it, or WidgetDe). crear builds the view, which binds itself with
+  // Vincular; the focus the model gave one of its controls meanwhile is then
+  // given to that control's widget.
+  void VincularDiferida(Ventana& ventana, std::function<QWidget*()> crear);
   QWidget* WidgetDe(const Control& control) const;
-  QWidget* WidgetDe(const Ventana& ventana) const;
+  // Builds the view of a window bound with VincularDiferida if it is not
+  // built yet.
+  QWidget* WidgetDe(const Ventana& ventana);
 
   void PonerGanchos(Ganchos ganchos) { ganchos_ = std::move(ganchos); }
 
@@ -69,6 +76,11 @@ class PlataformaQt : public Plataforma {
 
   std::map<const Control*, QPointer<QWidget>> controles_;
   std::map<const Ventana*, QPointer<QWidget>> ventanas_;
+  struct Diferida {
+    Ventana* ventana;
+    std::function<QWidget*()> crear;
+  };
+  std::map<const Ventana*, Diferida> diferidas_;
   Ganchos ganchos_;
 };
 

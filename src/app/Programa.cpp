@@ -26,9 +26,26 @@ Programa::Programa(Texto titulo, QString carpeta)
   VistaMatricial::Ordenes ordenes{[this] { Salir1Click(); }, [this] { Documentacn1Click(); },
                                   [this] { SobreTessaru2Click(); }};
   principal_ = std::make_unique<VistaMatricial>(MatricialForm, plataforma, std::move(ordenes));
-  sistemas_ = new VistaSistema(SistemaForm, plataforma, principal_.get());
-  determinante_ = new VistaDeterminante(DeterminanteForm, plataforma, sistemas_);
-  bloque_ = new VistaBloque(BloqueForm, plataforma, sistemas_);
+  plataforma.VincularDiferida(SistemaForm, [this] {
+    return new VistaSistema(SistemaForm, plataforma, principal_.get());
+  });
+  plataforma.VincularDiferida(DeterminanteForm, [this] {
+    return new VistaDeterminante(DeterminanteForm, plataforma, &Sistemas());
+  });
+  plataforma.VincularDiferida(BloqueForm,
+                              [this] { return new VistaBloque(BloqueForm, plataforma, &Sistemas()); });
+}
+
+VistaSistema& Programa::Sistemas() {
+  return *static_cast<VistaSistema*>(plataforma.WidgetDe(SistemaForm));
+}
+
+VistaDeterminante& Programa::Determinante() {
+  return *static_cast<VistaDeterminante*>(plataforma.WidgetDe(DeterminanteForm));
+}
+
+VistaBloque& Programa::Bloque() {
+  return *static_cast<VistaBloque*>(plataforma.WidgetDe(BloqueForm));
 }
 
 Programa::~Programa() {

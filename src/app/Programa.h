@@ -2,7 +2,10 @@
 // The desktop program as a whole: the Qt Plataforma, the five windows
 // created in start-up order (TMatricialForm, TDeterminanteForm, TBloqueForm,
 // TSistemaForm, TAboutBox) and their views, and the commands that belong to
-// the program rather than to a window: exit, documentation and about.
+// the program rather than to a window: exit, documentation and about. Only
+// the main window's view is built at start-up; the views of the hidden
+// windows are built when first needed, which keeps them out of the time to
+// the first window.
 
 #include <QString>
 #include <functional>
@@ -59,20 +62,20 @@ class Programa {
   TSistemaForm SistemaForm;
   TAboutBox AboutBox;
 
+  // The views. The main one is built with the program; the others the first
+  // time they are shown or asked for here.
   VistaMatricial& Principal() const { return *principal_; }
-  VistaSistema& Sistemas() const { return *sistemas_; }
-  VistaDeterminante& Determinante() const { return *determinante_; }
-  VistaBloque& Bloque() const { return *bloque_; }
+  VistaSistema& Sistemas();
+  VistaDeterminante& Determinante();
+  VistaBloque& Bloque();
   const Texto& Titulo() const { return titulo_; }
 
  private:
   Texto titulo_;
   QString carpeta_;
-  // The main view owns the others (Qt parents).
+  // The main view owns the systems view, which owns the two dialogs (Qt
+  // parents).
   std::unique_ptr<VistaMatricial> principal_;
-  VistaSistema* sistemas_ = nullptr;
-  VistaDeterminante* determinante_ = nullptr;
-  VistaBloque* bloque_ = nullptr;
 };
 
 }  // namespace tessaru
