@@ -4,15 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QIconEngine>
-#include <QPainter>
-#include <optional>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <system_error>
 
 #include "app/AboutBox.h"
 #include "app/Conversion.h"
+#include "app/Estilo.h"
 
 #if TESSARU_CON_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -22,50 +20,6 @@
 static void RegistrarRecursos() { Q_INIT_RESOURCE(recursos); }
 
 namespace tessaru {
-
-namespace {
-
-// The application icon, read from its file only when something first draws
-// it or asks for its sizes. Reading an image at start-up wakes Qt's image
-// format plugins, and on most desktops nothing asks for the icon before the
-// main window is on screen.
-class MotorIconoDiferido : public QIconEngine {
- public:
-  explicit MotorIconoDiferido(QString ruta) : ruta_(std::move(ruta)) {}
-
-  void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo, QIcon::State estado) override {
-    Icono().paint(pintor, rect, Qt::AlignCenter, modo, estado);
-  }
-  QSize actualSize(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override {
-    return Icono().actualSize(tamano, modo, estado);
-  }
-  QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override {
-    return Icono().pixmap(tamano, modo, estado);
-  }
-  QPixmap scaledPixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado,
-                       qreal escala) override {
-    return Icono().pixmap(tamano, escala, modo, estado);
-  }
-  QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override {
-    return Icono().availableSizes(modo, estado);
-  }
-  // The file is compiled into the program: the icon is never empty, and
-  // saying so needs no reading.
-  bool isNull() override { return false; }
-  QString key() const override { return QStringLiteral("tessaru-diferido"); }
-  QIconEngine* clone() const override { return new MotorIconoDiferido(ruta_); }
-
- private:
-  const QIcon& Icono() {
-    if (!icono_) icono_.emplace(ruta_);
-    return *icono_;
-  }
-
-  QString ruta_;
-  std::optional<QIcon> icono_;
-};
-
-}  // namespace
 
 CalentadorFuentes::CalentadorFuentes() {
 #if TESSARU_CON_FONTCONFIG
@@ -93,7 +47,12 @@ bool PrepararAplicacion(QApplication& app) {
   } else {
     delete traductor;
   }
+  QApplication::setStyle(new EstiloPrograma);
   QApplication::setWindowIcon(IconoAplicacion());
+  // Every window, box and dialog of the program speaks in the window font,
+  // so no widget is first laid out in another font and then again in this
+  // one.
+  QApplication::setFont(FuenteVentana());
   QApplication::setApplicationName(AQString(TituloDeEsteEjecutable()));
   QApplication::setApplicationVersion(QStringLiteral("1.2"));
   QApplication::setDesktopFileName(QStringLiteral("tessaru"));
@@ -101,7 +60,7 @@ bool PrepararAplicacion(QApplication& app) {
 }
 
 QIcon IconoAplicacion() {
-  return QIcon(new MotorIconoDiferido(QStringLiteral(":/tessaru/tessaru.png")));
+  return IconoDiferido([] { return QIcon(QStringLiteral(":/tessaru/tessaru.png")); });
 }
 
 Texto TituloDeEsteEjecutable() {

@@ -35,12 +35,14 @@ class CalentadorFuentes {
 };
 
 // Loads "qtbase_es" from Qt's translations folder (package
-// qt6-translations-l10n) when it is there, sets the icon and the names.
+// qt6-translations-l10n) when it is there, sets the program's style, font,
+// icon and names.
 // Returns whether the translation was loaded.
 bool PrepararAplicacion(QApplication& app);
 
-// The program's icon (tessaru.png from the resources), read from the
-// resources the first time it is drawn or measured.
+// The program's icon (tessaru.png from the resources), read the first time
+// it is drawn or measured: on most desktops nothing asks for it before the
+// main window is on screen.
 QIcon IconoAplicacion();
 
 // The title of this program, from the running executable's name.

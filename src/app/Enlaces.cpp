@@ -195,7 +195,10 @@ class EnlaceLista : public QObject {
     const QSignalBlocker bloqueo(caja_);
     const QString texto = AQString(control_.Text());
     caja_->clear();
-    for (const Texto& entrada : control_.Items()) caja_->addItem(AQString(entrada));
+    QStringList entradas;
+    entradas.reserve(static_cast<qsizetype>(control_.Items().size()));
+    for (const Texto& entrada : control_.Items()) entradas.append(AQString(entrada));
+    caja_->addItems(entradas);
     caja_->setCurrentIndex(control_.ItemIndex());
     caja_->setEditText(texto);
   }
@@ -251,6 +254,11 @@ void Enlazar(Ventana& ventana, PlataformaQt& plataforma, ListaDesplegable& contr
              QComboBox* caja) {
   caja->setEditable(true);
   caja->setInsertPolicy(QComboBox::NoInsert);
+  // The window's layout gives the box its width; a size hint wide enough for
+  // the longest entry would mean measuring every entry before the window is
+  // first shown. The list that drops down is still as wide as its entries.
+  caja->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  caja->setMinimumContentsLength(4);
   caja->setCompleter(nullptr);
   new EnlaceLista(plataforma, control, caja);
   // Choosing an entry is the box's click; a click in its edit is not.

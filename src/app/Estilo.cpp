@@ -1,12 +1,69 @@
 #include "app/Estilo.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace tessaru {
+
+namespace {
+
+class MotorIconoDiferido : public QIconEngine {
+ public:
+  explicit MotorIconoDiferido(std::function<QIcon()> cargar) : cargar_(std::move(cargar)) {}
+
+  void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo, QIcon::State estado) override {
+    Icono().paint(pintor, rect, Qt::AlignCenter, modo, estado);
+  }
+  QSize actualSize(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override {
+    return Icono().actualSize(tamano, modo, estado);
+  }
+  QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override {
+    return Icono().pixmap(tamano, modo, estado);
+  }
+  QPixmap scaledPixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado,
+                       qreal escala) override {
+    return Icono().pixmap(tamano, escala, modo, estado);
+  }
+  QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override {
+    return Icono().availableSizes(modo, estado);
+  }
+  // Saying whether the icon is empty would mean reading it; the callers only
+  // hand over icons that are not.
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("tessaru-diferido"); }
+  QIconEngine* clone() const override { return new MotorIconoDiferido(cargar_); }
+
+ private:
+  const QIcon& Icono() {
+    if (!icono_) icono_.emplace(cargar_());
+    return *icono_;
+  }
+
+  std::function<QIcon()> cargar_;
+  std::optional<QIcon> icono_;
+};
+
+}  // namespace
+
+QIcon IconoDiferido(std::function<QIcon()> cargar) {
+  return QIcon(new MotorIconoDiferido(std::move(cargar)));
+}
+
+QIcon EstiloPrograma::standardIcon(StandardPixmap icono, const QStyleOption* opcion,
+                                   const QWidget* widget) const {
+  if (icono != SP_ToolBarHorizontalExtensionButton && icono != SP_ToolBarVerticalExtensionButton) {
+    return QProxyStyle::standardIcon(icono, opcion, widget);
+  }
+  QPointer<QStyle> base = baseStyle();
+  return IconoDiferido([base, icono] { return base ? base->standardIcon(icono) : QIcon(); });
+}
 
 QFont FuenteVentana() {
   QFont fuente = QApplication::font();

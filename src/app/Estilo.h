@@ -5,7 +5,10 @@
 // cells of the tables.
 
 #include <QFont>
+#include <QIcon>
+#include <QProxyStyle>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -18,6 +21,20 @@ QFont FuenteVentana();
 // Bold and one pixel larger, as the tables' system font: table cells, size
 // edits, the data editor and the operation box.
 QFont FuenteNegrita();
+
+// An icon read only when it is first drawn or measured: cargar gives the
+// real icon, which must not be empty. Reading an image wakes Qt's image
+// format plugins (several libraries to load), which start-up can do without.
+QIcon IconoDiferido(std::function<QIcon()> cargar);
+
+// The platform's style (or the one chosen with -style), with one change: the
+// icon of the menu bar's overflow button is read when it is first shown,
+// since the menu bars are built before the first window is on screen.
+class EstiloPrograma : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap icono, const QStyleOption* opcion = nullptr,
+                     const QWidget* widget = nullptr) const override;
+};
 
 // Gives the window the 3D-light background and its font.
 void AplicarEstiloVentana(QWidget* ventana);

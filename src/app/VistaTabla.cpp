@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "app/Conversion.h"
+#include "app/Estilo.h"
 #include "app/CopiarPegar.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
@@ -172,6 +173,19 @@ bool DelegadoCeldas::eventFilter(QObject* objeto, QEvent* evento) {
 
 // --- VistaTabla ---
 
+namespace {
+
+// A fixed header row or column. The table gives it its thickness
+// (AplicarMedidas), so the size hint that QHeaderView would work out by
+// measuring the text of every section is never used: it is the fixed size.
+class CabeceraFija : public QHeaderView {
+ public:
+  using QHeaderView::QHeaderView;
+  QSize sizeHint() const override { return minimumSize(); }
+};
+
+}  // namespace
+
 VistaTabla::VistaTabla(Ventana& ventana, PlataformaQt& plataforma, TablaCeldas& tabla,
                        QWidget* parent)
     : QTableView(parent),
@@ -180,22 +194,15 @@ VistaTabla::VistaTabla(Ventana& ventana, PlataformaQt& plataforma, TablaCeldas& 
       tabla_(tabla),
       modelo_(new ModeloTabla(tabla, plataforma, this)) {
   setObjectName(AQString(tabla.Name()));
-  setModel(modelo_);
-  setItemDelegate(new DelegadoCeldas(*this, plataforma));
-  setSelectionMode(QAbstractItemView::ContiguousSelection);
-  setSelectionBehavior(QAbstractItemView::SelectItems);
-  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                  QAbstractItemView::AnyKeyPressed);
-  setCornerButtonEnabled(false);
-  setWordWrap(false);
-  setTextElideMode(Qt::ElideNone);
-
-  QFont negrita = font();
-  negrita.setBold(true);
+  // Fonts, colours and sizes go in before the model, so that the headers
+  // lay out their sections once, as they will be shown.
+  const QFont negrita = FuenteNegrita();
   setFont(negrita);
-  QPalette fijas = horizontalHeader()->palette();
+  QPalette fijas = palette();
   fijas.setColor(QPalette::Button, QApplication::palette().color(QPalette::Midlight));
   fijas.setColor(QPalette::Window, QApplication::palette().color(QPalette::Midlight));
+  setHorizontalHeader(new CabeceraFija(Qt::Horizontal, this));
+  setVerticalHeader(new CabeceraFija(Qt::Vertical, this));
   for (QHeaderView* cabecera : {horizontalHeader(), verticalHeader()}) {
     cabecera->setFont(negrita);
     cabecera->setPalette(fijas);
@@ -207,13 +214,23 @@ VistaTabla::VistaTabla(Ventana& ventana, PlataformaQt& plataforma, TablaCeldas& 
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setMinimumSectionSize(8);
   verticalHeader()->setMinimumSectionSize(8);
+  AplicarMedidas();
+
+  setModel(modelo_);
+  setItemDelegate(new DelegadoCeldas(*this, plataforma));
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed);
+  setCornerButtonEnabled(false);
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
 
   esquina_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
   if (esquina_ != nullptr) {
     esquina_->setPalette(fijas);
     esquina_->installEventFilter(this);
   }
-  AplicarMedidas();
 
   connect(modelo_, &ModeloTabla::CeldaActualCambiada, this, [this] { MostrarCeldaActual(); });
   connect(modelo_, &ModeloTabla::TamanoCambiado, this, [this] {
