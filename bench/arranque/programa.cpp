@@ -1,6 +1,6 @@
 // The desktop program's start-up, step for step as its main() runs it (the
-// font configuration read on a thread, the Spanish translations, icon and
-// names, the five windows and the main view, the main window shown), ending as soon as the main window is shown.
+// Spanish translations, style, font, icon and names, the five windows and
+// the main view, the main window shown), ending as soon as the main window is shown.
 // With --pasos it also prints how long each step took (to stderr), to see
 // where start-up time goes.
 
@@ -33,13 +33,10 @@ class Pasos {
 
 int main(int argc, char** argv) {
   Pasos pasos(argc > 1 && QByteArray(argv[1]) == "--pasos");
-  tessaru::CalentadorFuentes fuentes;
   QApplication app(argc, argv);
   pasos.Marcar("QApplication");
   tessaru::PrepararAplicacion(app);
   pasos.Marcar("PrepararAplicacion");
-  fuentes.Esperar();
-  pasos.Marcar("Esperar a fontconfig");
   tessaru::Programa programa(tessaru::TituloDeEsteEjecutable(),
                              QCoreApplication::applicationDirPath());
   pasos.Marcar("Programa (ventanas y vistas)");

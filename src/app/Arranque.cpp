@@ -6,36 +6,15 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <system_error>
 
 #include "app/AboutBox.h"
 #include "app/Conversion.h"
 #include "app/Estilo.h"
 
-#if TESSARU_CON_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
-
 // Resources of a static library are registered by hand.
 static void RegistrarRecursos() { Q_INIT_RESOURCE(recursos); }
 
 namespace tessaru {
-
-CalentadorFuentes::CalentadorFuentes() {
-#if TESSARU_CON_FONTCONFIG
-  try {
-    hilo_ = std::thread([] { FcInit(); });
-  } catch (const std::system_error&) {
-    // No thread: Qt reads the configuration itself when it needs it.
-  }
-#endif
-}
-
-CalentadorFuentes::~CalentadorFuentes() { Esperar(); }
-
-void CalentadorFuentes::Esperar() {
-  if (hilo_.joinable()) hilo_.join();
-}
 
 bool PrepararAplicacion(QApplication& app) {
   RegistrarRecursos();

@@ -4,7 +4,6 @@
 // application icon and the application title.
 
 #include <QString>
-#include <thread>
 
 #include "numeric/Texto.h"
 
@@ -12,27 +11,6 @@ class QApplication;
 class QIcon;
 
 namespace tessaru {
-
-// Reading the system's font configuration (fontconfig parses a few dozen XML
-// files and maps its caches) takes about as long as starting Qt itself, and
-// nothing else of start-up depends on it until the first widget measures a
-// text. The warm-up reads it on a thread of its own while QApplication and
-// the models are built; Esperar() is called before the first widget, so Qt
-// then finds the configuration ready instead of reading it again. Without
-// fontconfig (or on another platform) the warm-up does nothing.
-class CalentadorFuentes {
- public:
-  CalentadorFuentes();
-  ~CalentadorFuentes();
-  CalentadorFuentes(const CalentadorFuentes&) = delete;
-  CalentadorFuentes& operator=(const CalentadorFuentes&) = delete;
-
-  // Returns once the configuration is read. Safe to call more than once.
-  void Esperar();
-
- private:
-  std::thread hilo_;
-};
 
 // Loads "qtbase_es" from Qt's translations folder (package
 // qt6-translations-l10n) when it is there, sets the program's style, font,

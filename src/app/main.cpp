@@ -12,10 +12,8 @@
 #include "app/Programa.h"
 
 int main(int argc, char** argv) {
-  tessaru::CalentadorFuentes fuentes;
   QApplication app(argc, argv);
   tessaru::PrepararAplicacion(app);
-  fuentes.Esperar();
   tessaru::Programa programa(tessaru::TituloDeEsteEjecutable(),
                              QCoreApplication::applicationDirPath());
   programa.Iniciar();
