@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -12,6 +14,7 @@
 #include "app/Conversion.h"
 #include "app/CopiarPegar.h"
 #include "app/Dialogos.h"
+#include "app/Estilo.h"
 #include "app/Proteger.h"
 #include "controls/Errores.h"
 #include "controls/PlataformaFalsa.h"
@@ -35,6 +38,44 @@ TEST(TituloAplicacion, NombreDelEjecutableHastaSuPrimerPunto) {
     SCOPED_TRACE(AUtf8(caso.ruta));
     EXPECT_EQ(TituloAplicacion(caso.ruta), caso.titulo);
   }
+}
+
+TEST(IconoDiferido, SeLeeLaPrimeraVezQueSeDibujaYSoloEsa) {
+  int lecturas = 0;
+  const QIcon icono = IconoDiferido([&lecturas] {
+    ++lecturas;
+    QPixmap rojo(16, 16);
+    rojo.fill(Qt::red);
+    return QIcon(rojo);
+  });
+  const QIcon copia = icono;
+  EXPECT_FALSE(copia.isNull());
+  EXPECT_EQ(lecturas, 0);
+  const QImage imagen = copia.pixmap(16, 16).toImage();
+  ASSERT_FALSE(imagen.isNull());
+  EXPECT_EQ(imagen.pixelColor(8, 8), QColor(Qt::red));
+  EXPECT_FALSE(icono.pixmap(8, 8).isNull());
+  EXPECT_EQ(lecturas, 1);
+}
+
+TEST(IconoDiferido, ElIconoDelProgramaYElDelDesbordeDelMenu) {
+  const QIcon programa = IconoAplicacion();
+  EXPECT_TRUE(programa.availableSizes().contains(QSize(256, 256)));
+  EXPECT_FALSE(QApplication::windowIcon().pixmap(32, 32).isNull());
+
+  // The program's style hands out the overflow icon unread, and it draws as
+  // the platform style's own.
+  EstiloPrograma estilo;
+  for (const auto icono :
+       {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    SCOPED_TRACE(static_cast<int>(icono));
+    const QImage nuestra = estilo.standardIcon(icono).pixmap(16, 16).toImage();
+    const QImage base = estilo.baseStyle()->standardIcon(icono).pixmap(16, 16).toImage();
+    ASSERT_FALSE(base.isNull());
+    EXPECT_EQ(nuestra.convertToFormat(QImage::Format_ARGB32),
+              base.convertToFormat(QImage::Format_ARGB32));
+  }
+  EXPECT_FALSE(estilo.standardIcon(QStyle::SP_MessageBoxCritical).isNull());
 }
 
 TEST(AboutBox, CaptionNombreVersionYCreditos) {

@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 #include "ProgramaPrueba.h"
 #include "controls/Edicion.h"
@@ -120,6 +121,50 @@ TEST_F(PlataformaQtPrueba, PortapapelesFocoYVentanas) {
   EXPECT_TRUE(a->hasFocus());
   ventana.Cerrar();
   EXPECT_FALSE(widget.isVisible());
+}
+
+TEST_F(PlataformaQtPrueba, VentanaDiferidaSeConstruyeUnaVezCuandoHaceFalta) {
+  Ventana ventana(plataforma, u"Diferida");
+  Edicion uno(u"uno");
+  Edicion dos(u"dos");
+  int construcciones = 0;
+  std::unique_ptr<QWidget> widget;
+  QLineEdit* b = nullptr;
+  plataforma.VincularDiferida(ventana, [&]() -> QWidget* {
+    ++construcciones;
+    widget = std::make_unique<QWidget>();
+    auto* a = new QLineEdit(widget.get());
+    b = new QLineEdit(widget.get());
+    b->move(0, 30);
+    plataforma.Vincular(uno, a);
+    plataforma.Vincular(dos, b);
+    return widget.get();
+  });
+
+  // While hidden, the model moves its focus and the window is hidden again:
+  // neither needs the view.
+  ventana.FocoVentana().Enfocar(dos);
+  plataforma.OcultarVentana(ventana);
+  EXPECT_EQ(construcciones, 0);
+
+  // Shown, it is built, bound, and the focus the model chose is on screen.
+  ventana.Mostrar();
+  ASSERT_EQ(construcciones, 1);
+  EXPECT_EQ(plataforma.WidgetDe(ventana), widget.get());
+  ASSERT_TRUE(widget->isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(widget.get()));
+  EXPECT_TRUE(b->hasFocus());
+
+  ventana.Cerrar();
+  EXPECT_FALSE(widget->isVisible());
+  ventana.Mostrar();
+  EXPECT_EQ(construcciones, 1);
+  ventana.Cerrar();
+
+  // A view that is gone is not built again.
+  widget.reset();
+  EXPECT_EQ(plataforma.WidgetDe(ventana), nullptr);
+  EXPECT_EQ(construcciones, 1);
 }
 
 TEST_F(PlataformaQtPrueba, DocumentoAusenteNoFallaNiMuestraNada) {

@@ -62,6 +62,11 @@ TEST_F(VentanaPrincipal, TablasAlArrancar) {
     EXPECT_EQ(AQString(t->Tabla().Cells(0, 0)), n);
     EXPECT_EQ(t->horizontalHeader()->defaultSectionSize(), 48);
     EXPECT_EQ(t->verticalHeader()->defaultSectionSize(), 24);
+    // The fixed row and column are one cell thick, in the tables' bold font.
+    EXPECT_EQ(t->horizontalHeader()->height(), 24);
+    EXPECT_EQ(t->verticalHeader()->width(), 48);
+    EXPECT_TRUE(t->font().bold());
+    EXPECT_TRUE(t->horizontalHeader()->font().bold());
     const bool editable = t->model()->flags(t->model()->index(0, 0)) & Qt::ItemIsEditable;
     EXPECT_EQ(editable, n != QStringLiteral("C"));
   }
