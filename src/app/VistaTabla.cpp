@@ -173,19 +173,6 @@ bool DelegadoCeldas::eventFilter(QObject* objeto, QEvent* evento) {
 
 // --- VistaTabla ---
 
-namespace {
-
-// A fixed header row or column. The table gives it its thickness
-// (AplicarMedidas), so the size hint that QHeaderView would work out by
-// measuring the text of every section is never used: it is the fixed size.
-class CabeceraFija : public QHeaderView {
- public:
-  using QHeaderView::QHeaderView;
-  QSize sizeHint() const override { return minimumSize(); }
-};
-
-}  // namespace
-
 VistaTabla::VistaTabla(Ventana& ventana, PlataformaQt& plataforma, TablaCeldas& tabla,
                        QWidget* parent)
     : QTableView(parent),
@@ -195,14 +182,12 @@ VistaTabla::VistaTabla(Ventana& ventana, PlataformaQt& plataforma, TablaCeldas& 
       modelo_(new ModeloTabla(tabla, plataforma, this)) {
   setObjectName(AQString(tabla.Name()));
   // Fonts, colours and sizes go in before the model, so that the headers
-  // lay out their sections once, as they will be shown.
+  // measure their sections once, in the font they are shown in.
   const QFont negrita = FuenteNegrita();
   setFont(negrita);
   QPalette fijas = palette();
   fijas.setColor(QPalette::Button, QApplication::palette().color(QPalette::Midlight));
   fijas.setColor(QPalette::Window, QApplication::palette().color(QPalette::Midlight));
-  setHorizontalHeader(new CabeceraFija(Qt::Horizontal, this));
-  setVerticalHeader(new CabeceraFija(Qt::Vertical, this));
   for (QHeaderView* cabecera : {horizontalHeader(), verticalHeader()}) {
     cabecera->setFont(negrita);
     cabecera->setPalette(fijas);
