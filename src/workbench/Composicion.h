@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the commands that evaluate expressions composed from cell
-// texts. Internal to the workbench.
+// Helpers of the commands that check their operands and evaluate
+// expressions composed from cell texts. Internal to the workbench.
 
 #include <cmath>
 #include <cstdint>
@@ -11,6 +11,13 @@
 #include "numeric/Texto.h"
 
 namespace tessaru {
+
+inline const Texto kMismoOrden = u"Las Matrices deben ser del mismo orden";
+
+// Whether two tables have the same number of rows and of columns.
+inline bool MismoOrden(const TablaCeldas& X, const TablaCeldas& Y) {
+  return X.RowCount() == Y.RowCount() && X.ColCount() == Y.ColCount();
+}
 
 // Evaluates a composed expression. False when the evaluator reports an error
 // (an overflow gives code 25 and the stand-in value 1, which must never

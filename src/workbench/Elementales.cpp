@@ -15,16 +15,6 @@
 
 namespace tessaru {
 
-namespace {
-
-const Texto kMismoOrden = u"Las Matrices deben ser del mismo orden";
-
-bool MismoOrden(const TablaCeldas& X, const TablaCeldas& Y) {
-  return X.RowCount() == Y.RowCount() && X.ColCount() == Y.ColCount();
-}
-
-}  // namespace
-
 // --- Sum and difference ---
 
 void TMatricialForm::bSumar() {
@@ -34,18 +24,12 @@ void TMatricialForm::bSumar() {
       Plat().MostrarError(kMismoOrden);
       return;
     }
-    ValidarTabla(A);
-    if (ErrorD) return;
-    ValidarTabla(B);
-    if (ErrorD) return;
-    LimpiarTabla(C);
+    if (!PrepararOperandos({&A, &B})) return;
     if (!SumaTablas(A, B)) return;
   }
   for (auto [variante, T] : {std::pair{u"Suma(A+A)", &A}, std::pair{u"Suma(B+B)", &B}}) {
     if (texto != variante) continue;
-    ValidarTabla(*T);
-    if (ErrorD) return;
-    LimpiarTabla(C);
+    if (!PrepararOperandos({T})) return;
     if (!SumaTablas(*T, *T)) return;
   }
   EpilogoResultado();
@@ -58,11 +42,7 @@ void TMatricialForm::bResta() {
       Plat().MostrarError(kMismoOrden);
       return;
     }
-    ValidarTabla(A);
-    if (ErrorD) return;
-    ValidarTabla(B);
-    if (ErrorD) return;
-    LimpiarTabla(C);
+    if (!PrepararOperandos({&A, &B})) return;
     const bool hecho = texto == u"Resta(A-B)" ? RestaTablas(A, B) : RestaTablas(B, A);
     if (!hecho) return;
   }
@@ -117,9 +97,7 @@ void TMatricialForm::bMultiploEscalar() {
   for (auto [variante, T] :
        {std::pair{u"MultiploEscalar(tA)", &A}, std::pair{u"MultiploEscalar(tB)", &B}}) {
     if (texto != variante) continue;
-    ValidarTabla(*T);
-    if (ErrorD) return;
-    LimpiarTabla(C);
+    if (!PrepararOperandos({T})) return;
     if (!MultiploTabla(*T, t)) return;
   }
   EpilogoResultado();

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -174,6 +175,10 @@ class TMatricialForm : public Ventana {
   // --- Table operations ---
   void LimpiarTabla(TablaCeldas& T);
   void ValidarTabla(TablaCeldas& T);
+  // Validates the operands in the order given and stops at the first bad
+  // cell (false; ValidarTabla has shown its box). When every operand is
+  // clean, blanks C and returns true.
+  bool PrepararOperandos(std::initializer_list<TablaCeldas*> operandos);
   void RotularTabla(TablaCeldas& T);
   void IniciarTabla(TablaCeldas& T) { RotularTabla(T); }
   void CopiarAMatriz(const TablaCeldas& T, TMatrices& M);

@@ -18,7 +18,6 @@ namespace tessaru {
 
 namespace {
 
-const Texto kMismoOrden = u"Las Matrices deben ser del mismo orden";
 const Texto kEscalarNoDefinido = u"El producto escalar no esta definido";
 const Texto kProductoNoDefinido = u"El producto no est\u00E1 definido";
 const Texto kVectorialNoDefinido = u"El producto vectorial no esta definido";
@@ -40,7 +39,7 @@ bool Producto(const Texto& a, const Texto& b, Extended& valor) {
 void TMatricialForm::ProEscalar() {
   const Texto& texto = ComboBox3.Text();
   if (texto == u"Escalar(A.B)") {
-    if (A.RowCount() != B.RowCount() || A.ColCount() != B.ColCount()) {
+    if (!MismoOrden(A, B)) {
       Plat().MostrarError(kMismoOrden);
       return;
     }
@@ -48,11 +47,7 @@ void TMatricialForm::ProEscalar() {
       Plat().MostrarError(kEscalarNoDefinido);
       return;
     }
-    ValidarTabla(A);
-    if (ErrorD) return;
-    ValidarTabla(B);
-    if (ErrorD) return;
-    LimpiarTabla(C);
+    if (!PrepararOperandos({&A, &B})) return;
     if (!ProductoEscalarTablas(A, B)) return;
   }
   for (auto [variante, T] : {std::pair{u"Escalar(A.A)", &A}, std::pair{u"Escalar(B.B)", &B}}) {
@@ -61,9 +56,7 @@ void TMatricialForm::ProEscalar() {
       Plat().MostrarError(kEscalarNoDefinido);
       return;
     }
-    ValidarTabla(*T);
-    if (ErrorD) return;
-    LimpiarTabla(C);
+    if (!PrepararOperandos({T})) return;
     if (!ProductoEscalarTablas(*T, *T)) return;
   }
   EpilogoResultado();
@@ -111,12 +104,8 @@ void TMatricialForm::bProductoMatricial() {
       return;
     }
     // A before B, each operand once.
-    for (TablaCeldas* T : {&A, &B}) {
-      if (T != v.X && T != v.Y) continue;
-      ValidarTabla(*T);
-      if (ErrorD) return;
-    }
-    LimpiarTabla(C);
+    const bool validos = v.X == v.Y ? PrepararOperandos({v.X}) : PrepararOperandos({&A, &B});
+    if (!validos) return;
     if (!ProductoTablas(*v.X, *v.Y)) return;
   }
   EpilogoResultado();
@@ -158,11 +147,7 @@ void TMatricialForm::Vectorial() {
     Plat().MostrarError(kVectorialNoDefinido);
     return;
   }
-  ValidarTabla(A);
-  if (ErrorD) return;
-  ValidarTabla(B);
-  if (ErrorD) return;
-  LimpiarTabla(C);
+  if (!PrepararOperandos({&A, &B})) return;
   if (!ProductoVectorialTablas(A, B)) return;
   EpilogoResultado();
 }
@@ -240,10 +225,7 @@ TablaCeldas* TMatricialForm::OperandoCuadrado(const Texto& varianteA, const Text
     Plat().MostrarError(kCuadrada);
     return nullptr;
   }
-  ValidarTabla(*T);
-  if (ErrorD) return nullptr;
-  LimpiarTabla(C);
-  return T;
+  return PrepararOperandos({T}) ? T : nullptr;
 }
 
 void TMatricialForm::bInversa() {

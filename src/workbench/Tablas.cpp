@@ -51,6 +51,15 @@ void TMatricialForm::ValidarTabla(TablaCeldas& T) {
   }
 }
 
+bool TMatricialForm::PrepararOperandos(std::initializer_list<TablaCeldas*> operandos) {
+  for (TablaCeldas* T : operandos) {
+    ValidarTabla(*T);
+    if (ErrorD) return false;
+  }
+  LimpiarTabla(C);
+  return true;
+}
+
 void TMatricialForm::RotularTabla(TablaCeldas& T) {
   for (int32_t c = 1; c < T.ColCount(); ++c) {
     T.SetCells(c, 0, u" " + T.Name() + EnteroATexto(c));
