@@ -44,16 +44,21 @@ constexpr std::array<NombreToken, 39> kNombres{{
     {u"SGN", u'\u00D5'},    {u"PI", kTokenPi},      {u"LN", u'\u00BC'},
 }};
 
-// The canonical name of every function token.
-constexpr std::array<NombreToken, 28> kCanonicos{{
-    {u"ARCTAN", u'\u00BE'}, {u"ARCCOT", u'\u00D6'}, {u"ARCSEN", u'\u00C5'}, {u"ARCCOS", u'\u00C6'},
-    {u"ASENH", u'\u00D0'},  {u"ACOSH", u'\u00D1'},  {u"ATANH", u'\u00D2'},  {u"FACT", u'\u00BB'},
-    {u"SQRT", u'\u00C2'},   {u"LOG2", u'\u00D7'},   {u"SENH", u'\u00CD'},   {u"COSH", u'\u00CE'},
-    {u"TANH", u'\u00CF'},   {u"ENT", u'\u00CA'},    {u"RAD", u'\u00CB'},    {u"GRA", u'\u00CC'},
-    {u"TAN", u'\u00C3'},    {u"SQR", u'\u00C1'},    {u"SEN", u'\u00C0'},    {u"COS", u'\u00BF'},
-    {u"CSC", u'\u00C7'},    {u"SEC", u'\u00C8'},    {u"COT", u'\u00C9'},    {u"EXP", u'\u00B4'},
-    {u"ABS", u'\u00BD'},    {u"LOG", u'\u00C4'},    {u"SGN", u'\u00D5'},    {u"LN", u'\u00BC'},
-}};
+// The canonical name of every function token: its first spelling above.
+constexpr std::array<NombreToken, 28> Canonicos() {
+  std::array<NombreToken, 28> t{};
+  size_t n = 0;
+  for (const NombreToken& nombre : kNombres) {
+    if (nombre.token == kTokenPi) continue;
+    bool visto = false;
+    for (size_t i = 0; i < n; ++i) visto = visto || t[i].token == nombre.token;
+    if (!visto) t[n++] = nombre;
+  }
+  return t;
+}
+constexpr std::array<NombreToken, 28> kCanonicos = Canonicos();
+static_assert(kCanonicos.back().nombre == u"LN" && kCanonicos[8].nombre == u"SQRT",
+              "every function token has exactly one canonical name");
 
 // Character classes of the code units below 256 (a unit above 255 belongs
 // to none), looked up in one table instead of being searched for.
