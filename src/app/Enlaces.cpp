@@ -8,6 +8,7 @@
 #include "app/Conversion.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
+#include "app/Teclas.h"
 
 namespace tessaru {
 
@@ -82,7 +83,7 @@ class EnlaceTexto : public QObject {
       case QEvent::KeyPress:
         return Tecla(static_cast<QKeyEvent*>(evento));
       case QEvent::KeyRelease:
-        ultimaTecla_ = nullptr;  // the next press is a new key
+        pulsacion_.Terminar();
         break;
       case QEvent::MouseButtonRelease:
         if (clics_ && objeto == linea_ &&
@@ -142,22 +143,15 @@ class EnlaceTexto : public QObject {
   bool Tecla(QKeyEvent* tecla) {
     // A composite widget (spin box, combo box) may pass the same press on
     // to its line edit: it is one key.
-    if (tecla == ultimaTecla_ && tecla->timestamp() == ultimoInstante_) return manejada_;
-    ultimaTecla_ = tecla;
-    ultimoInstante_ = tecla->timestamp();
-    manejada_ = false;
-    if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-      return false;
-    }
-    if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab) return false;
-    const QString texto = tecla->text();
-    if (texto.size() != 1 || texto[0].unicode() == 127) return false;
-    const char16_t caracter = texto[0].unicode();
+    if (const auto respuesta = pulsacion_.Respuesta(*tecla)) return *respuesta;
+    pulsacion_.Empezar(*tecla);
+    const std::optional<char16_t> tecleado = CaracterTecleado(*tecla);
+    if (!tecleado || *tecleado == 127) return false;  // Delete stays with Qt
+    const char16_t caracter = *tecleado;
     LeerSeleccion();
     char16_t resultado = caracter;
     Proteger(plataforma_, [&] { resultado = control_.UsuarioTecla(caracter); });
-    manejada_ = caracter >= u' ' || caracter == kRetroceso || resultado == 0;
-    return manejada_;
+    return pulsacion_.Responder(caracter >= u' ' || caracter == kRetroceso || resultado == 0);
   }
 
   PlataformaQt& plataforma_;
@@ -166,9 +160,7 @@ class EnlaceTexto : public QObject {
   bool clics_;
   int handle_ = 0;
   bool aplicando_ = false;
-  const QKeyEvent* ultimaTecla_ = nullptr;
-  quint64 ultimoInstante_ = 0;
-  bool manejada_ = false;
+  PulsacionEnCurso pulsacion_;
 };
 
 void EscucharFoco(Ventana& ventana, PlataformaQt& plataforma, Control& control, QWidget* widget) {

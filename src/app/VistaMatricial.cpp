@@ -18,6 +18,7 @@
 #include "app/Estilo.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
+#include "app/Teclas.h"
 #include "app/VistaTabla.h"
 
 namespace tessaru {
@@ -337,21 +338,13 @@ bool VistaMatricial::TeclaDeVentana(QObject* objeto, QKeyEvent* evento) {
   for (QWidget* w = widget; w != nullptr && w != this; w = w->parentWidget()) {
     if (qobject_cast<VistaTabla*>(w) != nullptr) return false;
   }
-  if (evento == ultimaTecla_ && evento->timestamp() == ultimoInstante_) return ultimaTragada_;
-  ultimaTecla_ = evento;
-  ultimoInstante_ = evento->timestamp();
-  ultimaTragada_ = false;
-  if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-    return false;
-  }
-  const QString texto = evento->text();
-  if (texto.size() != 1 || evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab) {
-    return false;
-  }
-  char16_t tecla = texto[0].unicode();
+  if (const auto respuesta = pulsacion_.Respuesta(*evento)) return *respuesta;
+  pulsacion_.Empezar(*evento);
+  const std::optional<char16_t> tecleado = CaracterTecleado(*evento);
+  if (!tecleado) return false;
+  char16_t tecla = *tecleado;
   Ejecutar([&] { modelo_.AKeyPress(tecla); });
-  ultimaTragada_ = tecla == 0;
-  return ultimaTragada_;
+  return pulsacion_.Responder(tecla == 0);
 }
 
 bool VistaMatricial::eventFilter(QObject* objeto, QEvent* evento) {
@@ -361,7 +354,7 @@ bool VistaMatricial::eventFilter(QObject* objeto, QEvent* evento) {
   }
   // A press that no widget took travels up to the parents: it is one key
   // until it is released.
-  if (evento->type() == QEvent::KeyRelease) ultimaTecla_ = nullptr;
+  if (evento->type() == QEvent::KeyRelease) pulsacion_.Terminar();
   return QMainWindow::eventFilter(objeto, evento);
 }
 

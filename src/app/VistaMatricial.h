@@ -9,6 +9,7 @@
 #include <functional>
 #include <string_view>
 
+#include "app/Teclas.h"
 #include "workbench/MatricialForm.h"
 
 class QPushButton;
@@ -58,9 +59,7 @@ class VistaMatricial : public QMainWindow {
   PlataformaQt& plataforma_;
   Ordenes ordenes_;
   QPushButton* aplicar_ = nullptr;
-  const QEvent* ultimaTecla_ = nullptr;
-  quint64 ultimoInstante_ = 0;
-  bool ultimaTragada_ = false;
+  PulsacionEnCurso pulsacion_;
 };
 
 }  // namespace tessaru

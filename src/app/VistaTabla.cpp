@@ -14,6 +14,7 @@
 #include "app/CopiarPegar.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
+#include "app/Teclas.h"
 
 namespace tessaru {
 
@@ -259,14 +260,9 @@ void VistaTabla::currentChanged(const QModelIndex& actual, const QModelIndex& an
 }
 
 bool VistaTabla::TeclaAlModelo(QKeyEvent* evento) {
-  if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-    return false;
-  }
-  const QString texto = evento->text();
-  if (texto.size() != 1 || evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab) {
-    return false;
-  }
-  char16_t tecla = texto[0].unicode();
+  const std::optional<char16_t> tecleado = CaracterTecleado(*evento);
+  if (!tecleado) return false;
+  char16_t tecla = *tecleado;
   Proteger(plataforma_, [&] { tecla = tabla_.UsuarioTecla(tecla); });
   return tecla == 0;
 }
