@@ -1,17 +1,11 @@
 // tessaru-calc aplicar on matrix files: run in-process on files written in
 // a temporary folder.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/Suborden.h"
+#include "EnCarpeta.h"
 #include "controls/PlataformaFalsa.h"
 #include "systems/VentanasSistemas.h"
 #include "workbench/MatricialForm.h"
@@ -21,46 +15,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Salida {
-  int estado;
-  std::string salida;
-  std::string errores;
-};
-
-class AplicarTest : public ::testing::Test {
+class AplicarTest : public EnCarpeta {
  protected:
-  void SetUp() override {
-    carpeta_ = fs::temp_directory_path() /
-               ("tessaru-aplicar-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()));
-    fs::remove_all(carpeta_);
-    fs::create_directories(carpeta_);
-  }
-  void TearDown() override { fs::remove_all(carpeta_); }
-
-  std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
-
-  std::string Archivo(const std::string& nombre, const std::string& contenido) const {
-    std::ofstream(carpeta_ / nombre, std::ios::binary) << contenido;
-    return Ruta(nombre);
-  }
-
-  std::string Leer(const std::string& nombre) const {
-    std::ifstream in(carpeta_ / nombre, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
   static Salida Calc(std::vector<std::string> argumentos) {
-    argumentos.insert(argumentos.begin(), "aplicar");
-    std::ostringstream salida;
-    std::ostringstream errores;
-    Consola consola{salida, errores};
-    const int estado = EjecutarCalc(argumentos, consola);
-    return {estado, salida.str(), errores.str()};
+    return Ejecutar("aplicar", std::move(argumentos));
   }
 
-  fs::path carpeta_;
+  // A run and the text it must print: for a success the output, for a
+  // failure the message.
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string texto;
+  };
+
+  // Each run succeeds, prints its text and no message.
+  static void EsperarSalidas(const std::vector<Caso>& casos) {
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(caso.argumentos.front());
+      const Salida r = Calc(caso.argumentos);
+      EXPECT_EQ(r.estado, kSalidaBien) << r.errores;
+      EXPECT_EQ(r.salida, caso.texto);
+      EXPECT_EQ(r.errores, "");
+    }
+  }
+
+  // Each run fails with status 1, its message on the error stream and
+  // nothing on the output.
+  static void EsperarMensajes(const std::vector<Caso>& casos) {
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(caso.texto);
+      const Salida r = Calc(caso.argumentos);
+      EXPECT_EQ(r.estado, kSalidaFallo);
+      EXPECT_EQ(r.salida, "");
+      EXPECT_EQ(r.errores, caso.texto);
+    }
+  }
 };
 
 TEST_F(AplicarTest, LaInversaDeUnArchivoSeImprimeComoSeGuardaria) {
@@ -74,11 +63,7 @@ TEST_F(AplicarTest, LaInversaDeUnArchivoSeImprimeComoSeGuardaria) {
 TEST_F(AplicarTest, CadaArchivoVaALaTablaQueNombraYLasOpcionesSeAplican) {
   const auto a = Archivo("a.dat", "A;2;3;16;*Alma**\n1\n2\n3\n4\n5\n6\n");
   const auto b = Archivo("b.dat", "B;3;1;16;*Alma**\n1/3\n1/3\n1/3\n");
-  struct Caso {
-    std::vector<std::string> argumentos;
-    std::string salida;
-  };
-  const Caso casos[] = {
+  EsperarSalidas({
       {{"Producto(AB)", a, b, "--decimales", "2"}, "C;2;1;2;*Alma**\n2\n5\n"},
       {{"MultiploEscalar(tA)", a, "--t", "-1/2"},
        "C;2;3;16;*Alma**\n-0.5\n-1\n-1.5\n-2\n-2.5\n-3\n"},
@@ -87,13 +72,7 @@ TEST_F(AplicarTest, CadaArchivoVaALaTablaQueNombraYLasOpcionesSeAplican) {
       // The decimals of the last file loaded stand unless --decimales says.
       {{"Escalar(B.B)", Archivo("b4.dat", "B;2;1;4;*Alma**\n1/3\n1\n")},
        "C;1;1;4;*Alma**\n1.1111\n"},
-  };
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE(caso.argumentos.front());
-    const Salida r = Calc(caso.argumentos);
-    EXPECT_EQ(r.estado, kSalidaBien) << r.errores;
-    EXPECT_EQ(r.salida, caso.salida);
-  }
+  });
 }
 
 TEST_F(AplicarTest, PotenciaConK) {
@@ -110,11 +89,7 @@ TEST_F(AplicarTest, UnSistemaVaACYSePuedeAsignar) {
 }
 
 TEST_F(AplicarTest, CualquierMensajeVaAErroresConEstadoUnoYNadaALaSalida) {
-  struct Caso {
-    std::vector<std::string> argumentos;
-    std::string errores;
-  };
-  const Caso casos[] = {
+  EsperarMensajes({
       {{"Suma(A+A)", Archivo("h.dat", "A;99;3;16;*Alma**\n")},
        "El tamaño máximo Permitido es: 11x11\n"},
       {{"Suma(A+A)", Archivo("vacio.dat", "")}, "El archivo vacio.dat está vacío\n"},
@@ -125,14 +100,7 @@ TEST_F(AplicarTest, CualquierMensajeVaAErroresConEstadoUnoYNadaALaSalida) {
       {{"Determinante(A)", Archivo("mal.dat", "A;1;2;16;*Alma**\n1\n2+\n")},
        "La matriz debe ser cuadrada\n"},
       {{"Suma(A+A)", Archivo("mal2.dat", "A;1;2;16;*Alma**\n1\n2+\n")}, "Error en dato A[1,2]\n"},
-  };
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE(caso.errores);
-    const Salida r = Calc(caso.argumentos);
-    EXPECT_EQ(r.estado, kSalidaFallo);
-    EXPECT_EQ(r.salida, "");
-    EXPECT_EQ(r.errores, caso.errores);
-  }
+  });
 }
 
 // --salida and "&Guardar" go through the same lines and the same writer.
@@ -159,13 +127,13 @@ TEST_F(AplicarTest, ConSalidaEscribeElMismoArchivoQueGuardar) {
 }
 
 TEST_F(AplicarTest, UnaSalidaQueNoSePuedeEscribir) {
-  fs::create_directories(carpeta_ / "carpeta");
+  fs::create_directories(carpeta / "carpeta");
   const Salida r = Calc({"Cero(C)", "--salida", Ruta("carpeta")});
   EXPECT_EQ(r.estado, kSalidaFallo);
   EXPECT_EQ(r.salida, "");
   EXPECT_NE(r.errores.find("No se pudo escribir el archivo carpeta"), std::string::npos)
       << r.errores;
-  EXPECT_TRUE(fs::is_directory(carpeta_ / "carpeta"));
+  EXPECT_TRUE(fs::is_directory(carpeta / "carpeta"));
 }
 
 TEST_F(AplicarTest, GuardarYAbrirSinArchivosQueElegirNoHacenNada) {
@@ -175,7 +143,7 @@ TEST_F(AplicarTest, GuardarYAbrirSinArchivosQueElegirNoHacenNada) {
     EXPECT_EQ(r.estado, kSalidaBien) << r.errores;
     EXPECT_EQ(r.salida, "A;4;3;16;*Alma**\n\n\n\n\n\n\n\n\n\n\n\n\n");
   }
-  EXPECT_TRUE(fs::is_empty(carpeta_));
+  EXPECT_TRUE(fs::is_empty(carpeta));
 }
 
 // The texts of the polynomial and fitting menu commands, run on files: the
@@ -187,11 +155,7 @@ TEST_F(AplicarTest, LasOrdenesDelMenuDePolinomiosYAjustes) {
   const auto raices = Archivo("r.dat", "A;3;1;16;*Alma**\n1\n2\n5\n");
   const auto puntos = Archivo("p.dat", "B;3;2;16;*Alma**\n0\n1\n1\n3\n2\n7\n");
   const auto recta = Archivo("l.dat", "A;3;2;16;*Alma**\n0\n0\n1\n1\n2\n1\n");
-  struct Caso {
-    std::vector<std::string> argumentos;
-    std::string salida;
-  };
-  const Caso casos[] = {
+  EsperarSalidas({
       {{"Polinomio Característico de A", a}, "C;3;1;16;*Alma**\n1\n-5\n-2\n"},
       {{"Polinomio Característico de B", b, "--decimales", "3"}, "C;3;1;3;*Alma**\n1\n-5\n-2\n"},
       {{"Raices de Polinomio A", raices}, "C;2;2;16;*Alma**\n-1\n2\n-1\n-2\n"},
@@ -209,14 +173,7 @@ TEST_F(AplicarTest, LasOrdenesDelMenuDePolinomiosYAjustes) {
       // C is untouched by a generator (opening A blanked it).
       {{"Generar el sistema (λI - A)X=0", a, "--mostrar", "C"},
        "C;4;3;16;*Alma**\n \n \n \n \n \n \n \n \n \n \n \n \n"},
-  };
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE(caso.argumentos.front());
-    const Salida r = Calc(caso.argumentos);
-    EXPECT_EQ(r.estado, kSalidaBien) << r.errores;
-    EXPECT_EQ(r.salida, caso.salida);
-    EXPECT_EQ(r.errores, "");
-  }
+  });
 }
 
 TEST_F(AplicarTest, LosMensajesDeLasOrdenesDelMenu) {
@@ -224,11 +181,7 @@ TEST_F(AplicarTest, LosMensajesDeLasOrdenesDelMenu) {
   for (int i = 0; i < 121; ++i) once += (i % 12 == 0 ? "1\n" : "0\n");
   std::string puntos = "B;11;2;16;*Alma**\n";
   for (int i = 1; i <= 11; ++i) puntos += std::to_string(i) + "\n0\n";
-  struct Caso {
-    std::vector<std::string> argumentos;
-    std::string errores;
-  };
-  const Caso casos[] = {
+  EsperarMensajes({
       {{"Generar el sistema (λI - A)X=0", Archivo("once.dat", once)},
        "El máximo número de ecuaciones es: 10\n"},
       {{"Sistema Ajuste Polinomial de B", Archivo("puntos.dat", puntos)},
@@ -247,14 +200,7 @@ TEST_F(AplicarTest, LosMensajesDeLasOrdenesDelMenu) {
       {{"Mínimos cuadrados de A",
         Archivo("enorme.dat", "A;2;2;16;*Alma**\n9*10^(4931)\n1\n-9*10^(4931)\n2\n")},
        "El resultado excede el rango numérico\n"},
-  };
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE(caso.errores);
-    const Salida r = Calc(caso.argumentos);
-    EXPECT_EQ(r.estado, kSalidaFallo);
-    EXPECT_EQ(r.salida, "");
-    EXPECT_EQ(r.errores, caso.errores);
-  }
+  });
 }
 
 // --salida with S writes the file the systems window's "&Guardar" writes.

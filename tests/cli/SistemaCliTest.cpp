@@ -1,57 +1,21 @@
 // tessaru-calc sistema, run in-process over files in a fresh folder.
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/Suborden.h"
+#include "EnCarpeta.h"
 
 namespace tessaru::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Resultado {
-  int estado;
-  std::string salida;
-  std::string errores;
-};
-
-class SistemaCli : public ::testing::Test {
+class SistemaCli : public EnCarpeta {
  protected:
-  void SetUp() override {
-    std::string plantilla = (fs::temp_directory_path() / "tessaru-sistema-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
-    carpeta = plantilla;
+  static Salida Correr(std::vector<std::string> argumentos) {
+    return Ejecutar("sistema", std::move(argumentos));
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(carpeta, ec);
-  }
-  std::string Ruta(const std::string& nombre) const { return (carpeta / nombre).string(); }
-  void Escribir(const std::string& nombre, const std::string& bytes) const {
-    std::ofstream(carpeta / nombre, std::ios::binary) << bytes;
-  }
-  std::string Bytes(const std::string& nombre) const {
-    std::ifstream in(carpeta / nombre, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  Resultado Correr(std::vector<std::string> argumentos) {
-    argumentos.insert(argumentos.begin(), "sistema");
-    std::ostringstream salida;
-    std::ostringstream errores;
-    Consola consola{salida, errores};
-    const int estado = EjecutarCalc(argumentos, consola);
-    return {estado, salida.str(), errores.str()};
-  }
-
-  fs::path carpeta;
 };
 
 // 2x + 4y = 6, x + 3y = 4, saved with 16 decimals.
@@ -79,7 +43,7 @@ const CasoAccion kAcciones[] = {
 class AccionCli : public SistemaCli, public ::testing::WithParamInterface<CasoAccion> {};
 
 TEST_P(AccionCli, EscribeLoQueGuardariaLaVentana) {
-  Escribir("s.dat", kSistema);
+  Archivo("s.dat", kSistema);
   std::vector<std::string> args;
   const auto& opciones = GetParam().opciones;
   for (const auto& o : opciones) {
@@ -88,7 +52,7 @@ TEST_P(AccionCli, EscribeLoQueGuardariaLaVentana) {
       args.push_back(Ruta("s.dat"));
     }
   }
-  const Resultado r = Correr(args);
+  const Salida r = Correr(args);
   EXPECT_EQ(r.estado, kSalidaBien) << r.errores;
   EXPECT_EQ(r.salida, GetParam().salida);
   EXPECT_EQ(r.errores, "");
@@ -98,26 +62,26 @@ INSTANTIATE_TEST_SUITE_P(Acciones, AccionCli, ::testing::ValuesIn(kAcciones),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST_F(SistemaCli, LaInversaConDecimales) {
-  Escribir("s.dat", "-2;3;2;16;*SisLin**\n1\n2\n0\n3\n4\n0\n");
+  Archivo("s.dat", "-2;3;2;16;*SisLin**\n1\n2\n0\n3\n4\n0\n");
   const std::string archivo = Ruta("s.dat");
   ASSERT_EQ(Correr({"identidad", archivo, "--salida", Ruta("i.dat")}).estado, kSalidaBien);
-  const Resultado r = Correr({"reducida", Ruta("i.dat"), "--decimales", "2"});
+  const Salida r = Correr({"reducida", Ruta("i.dat"), "--decimales", "2"});
   EXPECT_EQ(r.salida, "-2;5;2;2;*SisLin**\n1\n0\n0\n-2\n1\n0\n1\n0\n1.5\n-0.5\n");
 }
 
 TEST_F(SistemaCli, SalidaEscribeElFormatoDeArchivo) {
-  Escribir("s.dat", kSistema);
-  const Resultado r = Correr({"escalonada", Ruta("s.dat"), "--salida", Ruta("r.dat")});
+  Archivo("s.dat", kSistema);
+  const Salida r = Correr({"escalonada", Ruta("s.dat"), "--salida", Ruta("r.dat")});
   EXPECT_EQ(r.estado, kSalidaBien) << r.errores;
   EXPECT_EQ(r.salida, "");
-  EXPECT_EQ(Bytes("r.dat"), "\xEF\xBB\xBF-2;3;2;16;*SisLin**\r\n2\r\n4\r\n6\r\n0\r\n1\r\n1\r\n");
+  EXPECT_EQ(Leer("r.dat"), "\xEF\xBB\xBF-2;3;2;16;*SisLin**\r\n2\r\n4\r\n6\r\n0\r\n1\r\n1\r\n");
 }
 
 TEST_F(SistemaCli, UnaMatrizSeLeeComoSistemaSinB) {
-  Escribir("m.dat",
+  Archivo("m.dat",
            "\xEF\xBB\xBF"
            "A;2;2;4;*Alma**\r\n1\r\n2\r\n3\r\n4\r\n");
-  const Resultado r = Correr({"determinante", Ruta("m.dat")});
+  const Salida r = Correr({"determinante", Ruta("m.dat")});
   EXPECT_EQ(r.estado, kSalidaBien) << r.errores;
   EXPECT_EQ(r.salida, "-2\n");
 }
@@ -142,8 +106,8 @@ class FalloCli : public SistemaCli, public ::testing::WithParamInterface<CasoFal
 
 TEST_P(FalloCli, UnMensajeVaAErroresConEstadoUno) {
   const CasoFallo& k = GetParam();
-  if (!k.contenido.empty()) Escribir("x.dat", k.contenido);
-  const Resultado r = Correr({k.accion, Ruta("x.dat")});
+  if (!k.contenido.empty()) Archivo("x.dat", k.contenido);
+  const Salida r = Correr({k.accion, Ruta("x.dat")});
   EXPECT_EQ(r.estado, kSalidaFallo);
   EXPECT_EQ(r.salida, "");
   EXPECT_EQ(r.errores, k.error);
@@ -153,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(Fallos, FalloCli, ::testing::ValuesIn(kFallos),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST_F(SistemaCli, UnaSalidaQueNoSePuedeEscribir) {
-  Escribir("s.dat", kSistema);
+  Archivo("s.dat", kSistema);
   fs::create_directory(carpeta / "d.dat");
-  const Resultado r = Correr({"reducida", Ruta("s.dat"), "--salida", Ruta("d.dat")});
+  const Salida r = Correr({"reducida", Ruta("s.dat"), "--salida", Ruta("d.dat")});
   EXPECT_EQ(r.estado, kSalidaFallo);
   EXPECT_NE(r.errores.find("d.dat"), std::string::npos) << r.errores;
   EXPECT_TRUE(fs::is_directory(carpeta / "d.dat"));
@@ -169,7 +133,7 @@ TEST_F(SistemaCli, ErroresDeUso) {
                                                {"reducida", "x.dat", "--decimales"},
                                                {"reducida", "x.dat", "--otra"},
                                                {"reducida", "x.dat", "y.dat"}}) {
-    const Resultado r = Correr(args);
+    const Salida r = Correr(args);
     EXPECT_EQ(r.estado, kSalidaUso) << r.errores;
     EXPECT_NE(r.errores.find("Uso: tessaru-calc sistema"), std::string::npos) << r.errores;
   }
