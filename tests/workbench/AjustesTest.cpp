@@ -12,9 +12,7 @@ using ::testing::IsEmpty;
 
 using AjustesTest = BancoConSistemas;
 
-const Texto kExcede = u"El resultado excede el rango num\u00E9rico";
 const Texto kDosColumnas = u"La matriz debe tener 2 columnas";
-const Texto kMaximoEcuaciones = u"El m\u00E1ximo n\u00FAmero de ecuaciones es: 10";
 
 Filas Columna(std::vector<Texto> textos) {
   Filas filas;

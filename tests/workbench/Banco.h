@@ -18,6 +18,21 @@ namespace tessaru {
 
 using Filas = std::vector<std::vector<Texto>>;
 
+// Messages and operands more than one command's tests meet.
+inline const Texto kExcede = u"El resultado excede el rango num\u00E9rico";
+inline const Texto kMaximoEcuaciones = u"El m\u00E1ximo n\u00FAmero de ecuaciones es: 10";
+// Near the top of Extended's range: twice this overflows.
+inline const Texto kEnorme = u"9*10^(4931)";
+
+// An operation applied to A and B, and the data cells of C it writes.
+struct CasoOperacion {
+  const char* nombre;
+  Texto operacion;
+  Filas a;
+  Filas b;
+  Filas c;
+};
+
 class Banco : public ::testing::Test {
  protected:
   PlataformaFalsa p;

@@ -12,22 +12,11 @@ using ::testing::IsEmpty;
 using ElementalesTest = Banco;
 
 const Texto kMismoOrden = u"Las Matrices deben ser del mismo orden";
-const Texto kExcede = u"El resultado excede el rango num\u00E9rico";
-// Near the top of Extended's range: twice this overflows.
-const Texto kEnorme = u"9*10^(4931)";
 
-struct CasoAritmetico {
-  const char* nombre;
-  Texto operacion;
-  Filas a;
-  Filas b;
-  Filas c;
-};
-
-class Aritmetica : public Banco, public ::testing::WithParamInterface<CasoAritmetico> {};
+class Aritmetica : public Banco, public ::testing::WithParamInterface<CasoOperacion> {};
 
 TEST_P(Aritmetica, EscribeCYLeeResultadoDeVuelta) {
-  const CasoAritmetico& caso = GetParam();
+  const CasoOperacion& caso = GetParam();
   PonerA(caso.a);
   PonerB(caso.b);
   f.btnNumt.SetText(u"1/2");
@@ -49,36 +38,36 @@ TEST_P(Aritmetica, EscribeCYLeeResultadoDeVuelta) {
 INSTANTIATE_TEST_SUITE_P(
     Ordenes, Aritmetica,
     ::testing::Values(
-        CasoAritmetico{"SumaAB",
+        CasoOperacion{"SumaAB",
                        u"Suma(A+B)",
                        {{u"1", u"2"}, {u"3", u"4"}},
                        {{u"5", u"6"}, {u"7", u"8"}},
                        {{u"6", u"8"}, {u"10", u"12"}}},
-        CasoAritmetico{
+        CasoOperacion{
             "SumaAAConExpresiones", u"Suma(A+A)", {{u"1/4", u"1-3"}}, {{u"x"}}, {{u"0.5", u"-4"}}},
-        CasoAritmetico{
+        CasoOperacion{
             "SumaBB", u"Suma(B+B)", {{u"x"}}, {{u"sen(0)"}, {u"1/4"}}, {{u"0"}, {u"0.5"}}},
         // Each operand is parenthesised before the operator applies.
-        CasoAritmetico{"RestaABConParentesis",
+        CasoOperacion{"RestaABConParentesis",
                        u"Resta(A-B)",
                        {{u"1+1", u"2*3"}},
                        {{u"1", u"1"}},
                        {{u"1", u"5"}}},
-        CasoAritmetico{
+        CasoOperacion{
             "RestaBA", u"Resta(B-A)", {{u"1", u"2"}}, {{u"1+1", u"-2"}}, {{u"1", u"-4"}}},
-        CasoAritmetico{"MultiploDeA",
+        CasoOperacion{"MultiploDeA",
                        u"MultiploEscalar(tA)",
                        {{u"1+3"}, {u"-1"}},
                        {{u"x"}},
                        {{u"2"}, {u"-0.5"}}},
-        CasoAritmetico{
+        CasoOperacion{
             "MultiploDeB", u"MultiploEscalar(tB)", {{u"x"}}, {{u"3", u"2-1"}}, {{u"1.5", u"0.5"}}},
-        CasoAritmetico{"TraspuestaDeAMueveLosTextos",
+        CasoOperacion{"TraspuestaDeAMueveLosTextos",
                        u"Traspuesta(A)",
                        {{u"1", u"2", u"sen(pi/2)"}, {u"4", u"5", u"6"}},
                        {{u"x"}},
                        {{u"1", u"4"}, {u"2", u"5"}, {u"sen(pi/2)", u"6"}}},
-        CasoAritmetico{
+        CasoOperacion{
             "TraspuestaDeB", u"Traspuesta(B)", {{u"x"}}, {{u"a"}, {u"b"}}, {{u"a", u"b"}}}),
     [](const auto& prueba) { return std::string(prueba.param.nombre); });
 

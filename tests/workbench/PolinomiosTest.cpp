@@ -14,12 +14,9 @@ using ::testing::IsEmpty;
 
 using PolinomiosTest = BancoConSistemas;
 
-const Texto kExcede = u"El resultado excede el rango num\u00E9rico";
-const Texto kEnorme = u"9*10^(4931)";
 const Texto kOrden = u"La matriz debe ser de orden 2x2,3x3,...,10x10";
 const Texto kCuadrada = u"La matriz debe ser cuadrada";
 const Texto kUnaColumna = u"La matriz debe tener 1 columnas";
-const Texto kMaximoEcuaciones = u"El m\u00E1ximo n\u00FAmero de ecuaciones es: 10";
 
 Filas Identidad(int32_t n) {
   Filas filas(static_cast<size_t>(n), std::vector<Texto>(static_cast<size_t>(n), u"0"));

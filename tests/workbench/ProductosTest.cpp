@@ -10,21 +10,11 @@ using ::testing::IsEmpty;
 
 using ProductosTest = Banco;
 
-const Texto kExcede = u"El resultado excede el rango num\u00E9rico";
-const Texto kEnorme = u"9*10^(4931)";
 
-struct CasoProducto {
-  const char* nombre;
-  Texto operacion;
-  Filas a;
-  Filas b;
-  Filas c;
-};
-
-class Productos : public Banco, public ::testing::WithParamInterface<CasoProducto> {};
+class Productos : public Banco, public ::testing::WithParamInterface<CasoOperacion> {};
 
 TEST_P(Productos, EscribeCConSuTamano) {
-  const CasoProducto& caso = GetParam();
+  const CasoOperacion& caso = GetParam();
   PonerA(caso.a);
   PonerB(caso.b);
   f.Exponente.SetValue(3);
@@ -43,71 +33,71 @@ const Filas kB32 = {{u"1", u"0"}, {u"0", u"1"}, {u"1", u"1"}};
 INSTANTIATE_TEST_SUITE_P(
     Ordenes, Productos,
     ::testing::Values(
-        CasoProducto{"EscalarDeColumnas",
+        CasoOperacion{"EscalarDeColumnas",
                      u"Escalar(A.B)",
                      {{u"1"}, {u"2"}, {u"3"}},
                      {{u"1"}, {u"2"}, {u"3"}},
                      {{u"14"}}},
-        CasoProducto{"EscalarDeFilas", u"Escalar(A.B)", {{u"1", u"2"}}, {{u"3", u"1+1"}}, {{u"7"}}},
-        CasoProducto{"EscalarDeUnUnoPorUno", u"Escalar(A.A)", {{u"-3"}}, {{u"x"}}, {{u"9"}}},
-        CasoProducto{"EscalarBB", u"Escalar(B.B)", {{u"x"}}, {{u"1", u"2", u"2"}}, {{u"9"}}},
-        CasoProducto{"ProductoAB", u"Producto(AB)", kA23, kB32, {{u"4", u"5"}, {u"10", u"11"}}},
-        CasoProducto{"ProductoBA",
+        CasoOperacion{"EscalarDeFilas", u"Escalar(A.B)", {{u"1", u"2"}}, {{u"3", u"1+1"}}, {{u"7"}}},
+        CasoOperacion{"EscalarDeUnUnoPorUno", u"Escalar(A.A)", {{u"-3"}}, {{u"x"}}, {{u"9"}}},
+        CasoOperacion{"EscalarBB", u"Escalar(B.B)", {{u"x"}}, {{u"1", u"2", u"2"}}, {{u"9"}}},
+        CasoOperacion{"ProductoAB", u"Producto(AB)", kA23, kB32, {{u"4", u"5"}, {u"10", u"11"}}},
+        CasoOperacion{"ProductoBA",
                      u"Producto(BA)",
                      kA23,
                      kB32,
                      {{u"1", u"2", u"3"}, {u"4", u"5", u"6"}, {u"5", u"7", u"9"}}},
-        CasoProducto{"ProductoAAConExpresiones",
+        CasoOperacion{"ProductoAAConExpresiones",
                      u"Producto(AA)",
                      {{u"1+1", u"0"}, {u"0", u"-1"}},
                      {{u"x"}},
                      {{u"4", u"0"}, {u"0", u"1"}}},
-        CasoProducto{"ProductoBB",
+        CasoOperacion{"ProductoBB",
                      u"Producto(BB)",
                      {{u"x"}},
                      {{u"0", u"1"}, {u"1", u"0"}},
                      {{u"1", u"0"}, {u"0", u"1"}}},
-        CasoProducto{"VectorialDeFilas",
+        CasoOperacion{"VectorialDeFilas",
                      u"Vectorial(AxB)",
                      {{u"1", u"0", u"0"}},
                      {{u"0", u"1", u"0"}},
                      {{u"0", u"0", u"1"}}},
-        CasoProducto{"VectorialDeColumnas",
+        CasoOperacion{"VectorialDeColumnas",
                      u"Vectorial(AxB)",
                      {{u"1"}, {u"0"}, {u"0"}},
                      {{u"0"}, {u"1"}, {u"0"}},
                      {{u"0"}, {u"0"}, {u"1"}}},
-        CasoProducto{"VectorialGeneral",
+        CasoOperacion{"VectorialGeneral",
                      u"Vectorial(AxB)",
                      {{u"1", u"2", u"3"}},
                      {{u"4", u"5", u"6"}},
                      {{u"-3", u"6", u"-3"}}},
-        CasoProducto{"DeterminanteDeA",
+        CasoOperacion{"DeterminanteDeA",
                      u"Determinante(A)",
                      {{u"1", u"2"}, {u"3", u"4"}},
                      {{u"x"}},
                      {{u"-2"}}},
-        CasoProducto{"DeterminanteDiminutoEsCero",
+        CasoOperacion{"DeterminanteDiminutoEsCero",
                      u"Determinante(B)",
                      {{u"x"}},
                      {{u"10^(-9)", u"0"}, {u"0", u"10^(-9)"}},
                      {{u"0"}}},
-        CasoProducto{"InversaDeA",
+        CasoOperacion{"InversaDeA",
                      u"Inversa(A)",
                      {{u"2", u"0"}, {u"0", u"4"}},
                      {{u"x"}},
                      {{u"0.5", u"0"}, {u"0", u"0.25"}}},
-        CasoProducto{"InversaDeB",
+        CasoOperacion{"InversaDeB",
                      u"Inversa(B)",
                      {{u"x"}},
                      {{u"1", u"2"}, {u"3", u"4"}},
                      {{u"-2", u"1"}, {u"1.5", u"-0.5"}}},
-        CasoProducto{"PotenciaDeA",
+        CasoOperacion{"PotenciaDeA",
                      u"Potencia(A^k)",
                      {{u"1", u"1"}, {u"0", u"1"}},
                      {{u"x"}},
                      {{u"1", u"3"}, {u"0", u"1"}}},
-        CasoProducto{"PotenciaDeB", u"Potencia(B^k)", {{u"x"}}, {{u"2"}}, {{u"8"}}}),
+        CasoOperacion{"PotenciaDeB", u"Potencia(B^k)", {{u"x"}}, {{u"2"}}, {{u"8"}}}),
     [](const auto& prueba) { return std::string(prueba.param.nombre); });
 
 struct CasoRechazo {
