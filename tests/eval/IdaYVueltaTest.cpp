@@ -26,6 +26,19 @@ Extended Tolerancia(Extended x, int decimales) {
   return 0.51L * std::pow(10.0L, -decimales) * escala + 1E-14L * std::fabs(x);
 }
 
+// x written with 0 to 16 decimals reads back without error, within the
+// tolerance.
+void VuelveConCadaDecimales(Extended x) {
+  for (uint8_t n = 0; n <= 16; ++n) {
+    const Texto texto = ExponenteATexto(RealATexto(x, n));
+    bool error = true;
+    uint8_t codigo = 99;
+    const Extended v = EvaluarExpresion(texto, error, codigo);
+    ASSERT_FALSE(error) << AUtf8(texto) << " código " << int{codigo};
+    ASSERT_LE(std::fabs(v - x), Tolerancia(x, n)) << AUtf8(texto);
+  }
+}
+
 TEST(IdaYVuelta, CadaTextoDeNumeroSeEvaluaDeNuevo) {
   std::mt19937_64 azar(1215);
   // Up to 10^4931: from 1E4932 on the text holds 10^(4932), which the
@@ -34,14 +47,7 @@ TEST(IdaYVuelta, CadaTextoDeNumeroSeEvaluaDeNuevo) {
   for (int exponente = -40; exponente <= 4931; exponente += (exponente < 40 ? 1 : 7)) {
     for (int repeticion = 0; repeticion < 3; ++repeticion) {
       const Extended x = ValorAlAzar(azar, exponente);
-      for (uint8_t n = 0; n <= 16; ++n) {
-        const Texto texto = ExponenteATexto(RealATexto(x, n));
-        bool error = true;
-        uint8_t codigo = 99;
-        const Extended v = EvaluarExpresion(texto, error, codigo);
-        ASSERT_FALSE(error) << AUtf8(texto) << " código " << int{codigo};
-        ASSERT_LE(std::fabs(v - x), Tolerancia(x, n)) << AUtf8(texto);
-      }
+      ASSERT_NO_FATAL_FAILURE(VuelveConCadaDecimales(x));
     }
   }
 }
@@ -51,14 +57,7 @@ TEST(IdaYVuelta, ValoresFrontera) {
                               0.5L,        -0.5L, 1E-20L, -1E-4940L, 9.99999999999999999E25L,
                               9.9999E4931L};
   for (const Extended x : valores) {
-    for (uint8_t n = 0; n <= 16; ++n) {
-      const Texto texto = ExponenteATexto(RealATexto(x, n));
-      bool error = true;
-      uint8_t codigo = 99;
-      const Extended v = EvaluarExpresion(texto, error, codigo);
-      ASSERT_FALSE(error) << AUtf8(texto) << " código " << int{codigo};
-      ASSERT_LE(std::fabs(v - x), Tolerancia(x, n)) << AUtf8(texto);
-    }
+    ASSERT_NO_FATAL_FAILURE(VuelveConCadaDecimales(x));
   }
 }
 
