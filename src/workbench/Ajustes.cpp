@@ -129,15 +129,8 @@ void TMatricialForm::SistemaAjustePolinomial(const Fuente& f) {
     Plat().MostrarError(u"La matriz debe tener dos columnas");
     return;
   }
-  // Eleven points are allowed in the table but would not fit the systems
-  // window.
-  if (!CabenEcuaciones(f.T.RowCount() - 1)) return;
-  ValidarTabla(f.T);
-  if (ErrorD) return;
-  ComboBox3.SetText(TextoDeVariante(kSistemaAjusteA, kSistemaAjusteB, f.nombre));
-  sistemas_->FormActivate();
-  if (!SistemaPolinomial(f.T)) return;
-  sistemas_->MFilasExit();
+  LlevarASistemas(f.T, TextoDeVariante(kSistemaAjusteA, kSistemaAjusteB, f.nombre),
+                  &TMatricialForm::SistemaPolinomial);
 }
 
 bool TMatricialForm::SistemaPolinomial(const TablaCeldas& TA) {

@@ -249,6 +249,13 @@ class TMatricialForm : public Ventana {
   // The number of equations a generated system would have; false after the
   // box when the systems window cannot take them.
   bool CabenEcuaciones(int32_t ecuaciones);
+  // The common end of the two commands that write a system from T into the
+  // systems window: T's rows must fit as equations (an 11-row table is
+  // allowed here but not there), its cells must be clean; then the operation
+  // box shows `operacion`, the systems window is activated, `escribir` fills
+  // it and its size update runs.
+  void LlevarASistemas(TablaCeldas& T, const Texto& operacion,
+                       bool (TMatricialForm::*escribir)(const TablaCeldas&));
   // Moves the systems table's current cell to (1, fila), skipping each move
   // the table at its present size cannot make.
   void MoverCeldaSistema(int32_t fila);

@@ -144,13 +144,18 @@ void TMatricialForm::GenerarSistemaCaracteristico(const Fuente& f) {
     Plat().MostrarError(u"La matriz debe ser cuadrada");
     return;
   }
-  // An order-11 table is allowed here but would not fit the systems window.
-  if (!CabenEcuaciones(f.T.RowCount() - 1)) return;
-  ValidarTabla(f.T);
+  LlevarASistemas(f.T, TextoDeVariante(kGenerarA, kGenerarB, f.nombre),
+                  &TMatricialForm::SistemaCaracteristico);
+}
+
+void TMatricialForm::LlevarASistemas(TablaCeldas& T, const Texto& operacion,
+                                     bool (TMatricialForm::*escribir)(const TablaCeldas&)) {
+  if (!CabenEcuaciones(T.RowCount() - 1)) return;
+  ValidarTabla(T);
   if (ErrorD) return;
-  ComboBox3.SetText(TextoDeVariante(kGenerarA, kGenerarB, f.nombre));
+  ComboBox3.SetText(operacion);
   sistemas_->FormActivate();
-  if (!SistemaCaracteristico(f.T)) return;
+  if (!(this->*escribir)(T)) return;
   sistemas_->MFilasExit();
 }
 
