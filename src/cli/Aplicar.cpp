@@ -5,14 +5,13 @@
 // lines that saving it would write; S is the systems window, printed as its
 // "&Guardar" would write it.
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/Argumentos.h"
 #include "cli/PlataformaConsola.h"
 #include "cli/Suborden.h"
-#include "controls/ArchivoTexto.h"
 #include "controls/Errores.h"
 #include "numeric/Texto.h"
 #include "systems/VentanasSistemas.h"
@@ -34,24 +33,14 @@ struct PeticionAplicar {
   std::optional<std::string> salida;
 };
 
-int32_t LeerEnRango(std::string_view opcion, std::string_view texto, int32_t maximo) {
-  int32_t n = -1;
-  const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-  if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || n < 0 || n > maximo) {
-    throw ErrorDeUso{std::string(opcion) + " debe ser un entero de 0 a " + std::to_string(maximo) +
-                     ", no \"" + std::string(texto) + "\"."};
-  }
-  return n;
-}
-
 // Applies one option with its value.
 void Opcion(PeticionAplicar& p, std::string_view nombre, const std::string& valor) {
   if (nombre == "--t") {
     p.t = valor;
   } else if (nombre == "--k") {
-    p.k = LeerEnRango(nombre, valor, 50);
+    p.k = EnteroEnRango(nombre, valor, 50);
   } else if (nombre == "--decimales") {
-    p.decimales = LeerEnRango(nombre, valor, 16);
+    p.decimales = EnteroEnRango(nombre, valor, 16);
   } else if (nombre == "--mostrar") {
     if (valor != "A" && valor != "B" && valor != "C" && valor != "S") {
       throw ErrorDeUso{"--mostrar admite A, B, C o S, no \"" + valor + "\"."};
@@ -143,11 +132,7 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
     if (!Aplicar(form, plataforma, p)) return kSalidaFallo;
     const auto lineas = LineasAMostrar(form, sistemas.Sistema, p);
     if (!lineas) return kSalidaFallo;
-    if (p.salida) {
-      EscribirLineas(DesdeUtf8(*p.salida), *lineas);
-    } else {
-      for (const auto& linea : *lineas) consola.salida << AUtf8(linea) << "\n";
-    }
+    EntregarLineas(*lineas, p.salida, consola);
   } catch (const ErrorInesperado& e) {
     consola.errores << AUtf8(e.Mensaje()) << "\n";
     return kSalidaFallo;

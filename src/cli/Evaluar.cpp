@@ -2,10 +2,10 @@
 // One line per expression: its value as a result cell shows it, or
 // "Error <code>".
 
-#include <charconv>
 #include <string>
 #include <vector>
 
+#include "cli/Argumentos.h"
 #include "cli/Suborden.h"
 #include "eval/Evaluador.h"
 #include "numeric/NumeroTexto.h"
@@ -23,14 +23,7 @@ struct PeticionEvaluar {
 };
 
 uint8_t LeerDecimales(std::string_view texto) {
-  int n = -1;
-  const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-  if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || n < 0 ||
-      n > kDecimalesMaximos) {
-    throw ErrorDeUso{"el número de decimales debe ser un entero de 0 a 16, no \"" +
-                     std::string(texto) + "\"."};
-  }
-  return static_cast<uint8_t>(n);
+  return static_cast<uint8_t>(EnteroEnRango("el número de decimales", texto, kDecimalesMaximos));
 }
 
 // Options may stand anywhere before a "--"; after it every argument is an

@@ -4,14 +4,13 @@
 // result is the system file that "&Guardar" would then write, or for
 // "determinante" the text of the determinant dialog.
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/Argumentos.h"
 #include "cli/PlataformaConsola.h"
 #include "cli/Suborden.h"
-#include "controls/ArchivoTexto.h"
 #include "controls/Errores.h"
 #include "numeric/Texto.h"
 #include "systems/VentanasSistemas.h"
@@ -36,16 +35,6 @@ Accion LeerAccion(std::string_view texto) {
   if (texto == "identidad") return Accion::Identidad;
   throw ErrorDeUso{"acción desconocida: \"" + std::string(texto) +
                    "\" (escalonada, reducida, determinante o identidad)."};
-}
-
-int32_t LeerDecimales(std::string_view texto) {
-  int32_t n = -1;
-  const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-  if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || n < 0 || n > 16) {
-    throw ErrorDeUso{"el número de decimales debe ser un entero de 0 a 16, no \"" +
-                     std::string(texto) + "\"."};
-  }
-  return n;
 }
 
 // The value of an option given as "--opcion VALOR" or "--opcion=VALOR";
@@ -76,7 +65,7 @@ PeticionSistema LeerPeticion(std::span<const std::string> argumentos) {
     } else if (a == "--") {
       opciones = false;
     } else if (auto d = ValorDeOpcion(argumentos, i, "--decimales")) {
-      p.decimales = LeerDecimales(*d);
+      p.decimales = EnteroEnRango("el número de decimales", *d, 16);
     } else if (auto s = ValorDeOpcion(argumentos, i, "--salida")) {
       p.salida = *s;
     } else {
@@ -137,11 +126,7 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
   try {
     const auto lineas = Resolver(p, plataforma);
     if (!lineas) return kSalidaFallo;
-    if (p.salida) {
-      EscribirLineas(DesdeUtf8(*p.salida), *lineas);
-    } else {
-      for (const Texto& l : *lineas) consola.salida << AUtf8(l) << "\n";
-    }
+    EntregarLineas(*lineas, p.salida, consola);
   } catch (const ErrorInesperado& e) {
     consola.errores << AUtf8(e.Mensaje()) << "\n";
     return kSalidaFallo;
