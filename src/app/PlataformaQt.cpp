@@ -38,14 +38,19 @@ void PlataformaQt::VincularDiferida(Ventana& ventana, std::function<QWidget*()> 
   diferidas_[&ventana] = Diferida{&ventana, std::move(crear)};
 }
 
+QWidget* PlataformaQt::Construida(const Ventana& ventana) const {
+  const auto it = ventanas_.find(&ventana);
+  return it == ventanas_.end() ? nullptr : it->second.data();
+}
+
 QWidget* PlataformaQt::WidgetDe(const Ventana& ventana) {
-  if (const auto it = ventanas_.find(&ventana); it != ventanas_.end()) return it->second.data();
+  if (ventanas_.contains(&ventana)) return Construida(ventana);
   const auto diferida = diferidas_.find(&ventana);
   if (diferida == diferidas_.end()) return nullptr;
   Diferida pendiente = std::move(diferida->second);
   diferidas_.erase(diferida);
   QWidget* widget = pendiente.crear();
-  if (WidgetDe(ventana) == nullptr) Vincular(*pendiente.ventana, widget);
+  if (!ventanas_.contains(&ventana)) Vincular(*pendiente.ventana, widget);
   if (Control* enfocado = pendiente.ventana->FocoVentana().Actual()) Enfocar(*enfocado);
   return widget;
 }
@@ -142,8 +147,7 @@ void PlataformaQt::MostrarVentana(Ventana& ventana) {
 
 void PlataformaQt::OcultarVentana(Ventana& ventana) {
   // A view not built yet was never shown: there is nothing to hide.
-  const auto it = ventanas_.find(&ventana);
-  QWidget* widget = it == ventanas_.end() ? nullptr : it->second.data();
+  QWidget* widget = Construida(ventana);
   if (widget == nullptr) return;
   // Hiding a dialog also ends its modal loop.
   if (auto* dialogo = qobject_cast<QDialog*>(widget)) {

@@ -70,6 +70,8 @@ class PlataformaQt : public Plataforma {
   void AbrirDocumento(const Texto& ruta) override;
 
  private:
+  // The window's widget if its view is built (and not destroyed since).
+  QWidget* Construida(const Ventana& ventana) const;
   QAbstractButton* Ejecutar(QMessageBox& caja);
   std::optional<QString> Ejecutar(QFileDialog& dialogo);
   std::optional<Texto> ElegirArchivo(const PedidoArchivo& pedido, bool guardar);
