@@ -12,7 +12,6 @@
 #include "cli/Argumentos.h"
 #include "cli/PlataformaConsola.h"
 #include "cli/Suborden.h"
-#include "controls/Errores.h"
 #include "numeric/Texto.h"
 #include "systems/VentanasSistemas.h"
 #include "workbench/Catalogo.h"
@@ -128,16 +127,12 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
   TMatricialForm form(plataforma);
   VentanasSistemas sistemas(plataforma);
   form.SetVentanaSistemas(&sistemas.Sistema);
-  try {
-    if (!Aplicar(form, plataforma, p)) return kSalidaFallo;
-    const auto lineas = LineasAMostrar(form, sistemas.Sistema, p);
-    if (!lineas) return kSalidaFallo;
-    EntregarLineas(*lineas, p.salida, consola);
-  } catch (const ErrorInesperado& e) {
-    consola.errores << AUtf8(e.Mensaje()) << "\n";
-    return kSalidaFallo;
-  }
-  return kSalidaBien;
+  return ResolverYEntregar(
+      [&]() -> std::optional<std::vector<Texto>> {
+        if (!Aplicar(form, plataforma, p)) return std::nullopt;
+        return LineasAMostrar(form, sistemas.Sistema, p);
+      },
+      p.salida, consola);
 }
 
 }  // namespace

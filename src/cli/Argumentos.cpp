@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "controls/ArchivoTexto.h"
+#include "controls/Errores.h"
 
 namespace tessaru::cli {
 
@@ -16,13 +17,21 @@ int32_t EnteroEnRango(std::string_view que, std::string_view texto, int32_t maxi
   return n;
 }
 
-void EntregarLineas(const std::vector<Texto>& lineas, const std::optional<std::string>& salida,
-                    Consola& consola) {
-  if (salida) {
-    EscribirLineas(DesdeUtf8(*salida), lineas);
-    return;
+int ResolverYEntregar(const std::function<std::optional<std::vector<Texto>>()>& resolver,
+                      const std::optional<std::string>& salida, Consola& consola) {
+  try {
+    const std::optional<std::vector<Texto>> lineas = resolver();
+    if (!lineas) return kSalidaFallo;
+    if (salida) {
+      EscribirLineas(DesdeUtf8(*salida), *lineas);
+    } else {
+      for (const Texto& linea : *lineas) consola.salida << AUtf8(linea) << "\n";
+    }
+  } catch (const ErrorInesperado& e) {
+    consola.errores << AUtf8(e.Mensaje()) << "\n";
+    return kSalidaFallo;
   }
-  for (const Texto& linea : lineas) consola.salida << AUtf8(linea) << "\n";
+  return kSalidaBien;
 }
 
 }  // namespace tessaru::cli

@@ -2,6 +2,7 @@
 // What several subcommands do with their arguments and their results.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +18,13 @@ namespace tessaru::cli {
 // <maximo>, no "<texto>".".
 int32_t EnteroEnRango(std::string_view que, std::string_view texto, int32_t maximo);
 
-// The lines of a result: into the file named by salida, in the program's
-// file format (as "&Guardar" writes it), or one per line on the output
-// when there is none.
-void EntregarLineas(const std::vector<Texto>& lineas, const std::optional<std::string>& salida,
-                    Consola& consola);
+// Runs a request on the windows: `resolver` gives the lines of the result,
+// or nullopt once a box was shown (its text is on the error stream
+// already). The lines go into the file named by salida, in the program's
+// file format (as "&Guardar" writes it), or one per line on the output when
+// there is none. An unexpected error of the windows is written to the error
+// stream. Gives the exit status.
+int ResolverYEntregar(const std::function<std::optional<std::vector<Texto>>()>& resolver,
+                      const std::optional<std::string>& salida, Consola& consola);
 
 }  // namespace tessaru::cli

@@ -11,7 +11,6 @@
 #include "cli/Argumentos.h"
 #include "cli/PlataformaConsola.h"
 #include "cli/Suborden.h"
-#include "controls/Errores.h"
 #include "numeric/Texto.h"
 #include "systems/VentanasSistemas.h"
 
@@ -123,15 +122,7 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
   }
   const PeticionSistema p = LeerPeticion(argumentos);
   PlataformaConsola plataforma(consola.errores);
-  try {
-    const auto lineas = Resolver(p, plataforma);
-    if (!lineas) return kSalidaFallo;
-    EntregarLineas(*lineas, p.salida, consola);
-  } catch (const ErrorInesperado& e) {
-    consola.errores << AUtf8(e.Mensaje()) << "\n";
-    return kSalidaFallo;
-  }
-  return kSalidaBien;
+  return ResolverYEntregar([&] { return Resolver(p, plataforma); }, p.salida, consola);
 }
 
 }  // namespace
