@@ -5,13 +5,14 @@
 // With --pasos it also prints how long each step took (to stderr), to see
 // where start-up time goes.
 
+#include "app/Programa.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 
 #include "AlMostrar.h"
 #include "app/Arranque.h"
-#include "app/Programa.h"
 #include "app/VistaMatricial.h"
 
 namespace {
@@ -21,7 +22,9 @@ class Pasos {
  public:
   explicit Pasos(bool activos) : activos_(activos) { reloj_.start(); }
   void Marcar(const char* paso) {
-    if (activos_) std::fprintf(stderr, "%-28s %7.2f ms\n", paso, static_cast<double>(reloj_.nsecsElapsed()) / 1e6);
+    if (activos_)
+      std::fprintf(stderr, "%-28s %7.2f ms\n", paso,
+                   static_cast<double>(reloj_.nsecsElapsed()) / 1e6);
     reloj_.restart();
   }
 

@@ -26,14 +26,13 @@ Programa::Programa(Texto titulo, QString carpeta)
   VistaMatricial::Ordenes ordenes{[this] { Salir1Click(); }, [this] { Documentacn1Click(); },
                                   [this] { SobreTessaru2Click(); }};
   principal_ = std::make_unique<VistaMatricial>(MatricialForm, plataforma, std::move(ordenes));
-  plataforma.VincularDiferida(SistemaForm, [this] {
-    return new VistaSistema(SistemaForm, plataforma, principal_.get());
-  });
+  plataforma.VincularDiferida(
+      SistemaForm, [this] { return new VistaSistema(SistemaForm, plataforma, principal_.get()); });
   plataforma.VincularDiferida(DeterminanteForm, [this] {
     return new VistaDeterminante(DeterminanteForm, plataforma, &Sistemas());
   });
-  plataforma.VincularDiferida(BloqueForm,
-                              [this] { return new VistaBloque(BloqueForm, plataforma, &Sistemas()); });
+  plataforma.VincularDiferida(
+      BloqueForm, [this] { return new VistaBloque(BloqueForm, plataforma, &Sistemas()); });
 }
 
 VistaSistema& Programa::Sistemas() {

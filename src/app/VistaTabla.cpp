@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "app/Conversion.h"
-#include "app/Estilo.h"
 #include "app/CopiarPegar.h"
+#include "app/Estilo.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
 #include "app/Teclas.h"

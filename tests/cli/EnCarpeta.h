@@ -37,7 +37,8 @@ inline Salida Ejecutar(const std::string& suborden, std::vector<std::string> arg
 class EnCarpeta : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string plantilla = (std::filesystem::temp_directory_path() / "tessaru-cli-XXXXXX").string();
+    std::string plantilla =
+        (std::filesystem::temp_directory_path() / "tessaru-cli-XXXXXX").string();
     ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
     carpeta = plantilla;
   }

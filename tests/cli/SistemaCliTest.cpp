@@ -79,8 +79,8 @@ TEST_F(SistemaCli, SalidaEscribeElFormatoDeArchivo) {
 
 TEST_F(SistemaCli, UnaMatrizSeLeeComoSistemaSinB) {
   Archivo("m.dat",
-           "\xEF\xBB\xBF"
-           "A;2;2;4;*Alma**\r\n1\r\n2\r\n3\r\n4\r\n");
+          "\xEF\xBB\xBF"
+          "A;2;2;4;*Alma**\r\n1\r\n2\r\n3\r\n4\r\n");
   const Salida r = Correr({"determinante", Ruta("m.dat")});
   EXPECT_EQ(r.estado, kSalidaBien) << r.errores;
   EXPECT_EQ(r.salida, "-2\n");
