@@ -14,10 +14,15 @@ constexpr int32_t kDenominadorMaximo = 10000;
 constexpr Extended kCotaCuadrado = 1E8L;  // q^2 * max(1, |v|) may not exceed it
 constexpr Extended kTolerancia = 1E-15L;
 
-// Whether q^2 * m <= 10^8. The fused product and difference rounds once, and
-// a rounding never changes the sign, so the comparison is exact.
+// Whether q^2 * m <= 10^8, decided exactly. The plain product rounds by at
+// most 2^-64 of itself (under 1E-11 here, where it is near 10^8); only a
+// difference that small is settled by the fused product and difference,
+// which rounds once and so keeps the sign of the exact value.
 bool CabeDenominador(int64_t q, Extended m) {
-  return std::fma(m, static_cast<Extended>(q * q), -kCotaCuadrado) <= 0.0L;
+  const Extended q2 = static_cast<Extended>(q * q);
+  const Extended diferencia = m * q2 - kCotaCuadrado;
+  if (std::fabs(diferencia) > 1E-9L) return diferencia <= 0.0L;
+  return std::fma(m, q2, -kCotaCuadrado) <= 0.0L;
 }
 
 void AgregarEntero(Texto& s, int64_t n) {

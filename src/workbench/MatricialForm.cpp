@@ -71,6 +71,7 @@ void TMatricialForm::ConectarEventos() {
   btnNumt.OnChange = [this] { btnNumtChange(); };
   btnNumt.OnExit = [this] { btnNumtExit(); };
   Decimal.OnChange = [this] { DecimalChange(); };
+  Fracciones.OnClick = [this] { FraccionesClick(); };
 
   ComboBox3.OnChange = [this] { ComboBox3Change(); };
   ComboBox3.OnClick = [this] { ComboBox3Click(); };
@@ -245,5 +246,7 @@ void TMatricialForm::btnNumtExit() {
 }
 
 void TMatricialForm::DecimalChange() { MostrarResultado(); }
+
+void TMatricialForm::FraccionesClick() { MostrarResultado(); }
 
 }  // namespace tessaru
