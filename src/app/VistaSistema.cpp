@@ -53,9 +53,13 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   CrearMenu();
 
   setWindowTitle(AQString(modelo_.Caption()));
-  setMinimumSize(kAnchoMinimo, kAltoMinimo);
+  // The row of buttons, the decimals and "Fracciones" never get squeezed:
+  // the window is at least as wide as that row needs.
+  const int anchoMinimo = std::max(kAnchoMinimo, centro->minimumSizeHint().width());
+  setMinimumSize(anchoMinimo, kAltoMinimo);
   setMaximumHeight(kAltoMaximo);
-  resize(kAncho, std::clamp(kAlto + menuBar()->sizeHint().height(), kAltoMinimo, kAltoMaximo));
+  resize(std::max(kAncho, anchoMinimo),
+         std::clamp(kAlto + menuBar()->sizeHint().height(), kAltoMinimo, kAltoMaximo));
 }
 
 void VistaSistema::Ejecutar(const std::function<void()>& accion) { Proteger(plataforma_, accion); }

@@ -1,5 +1,6 @@
 // The main window driven through its real widgets.
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -153,6 +154,32 @@ TEST_F(VentanaPrincipal, TecleandoEnAyBYAplicandoSeVeLaSumaEnC) {
   EXPECT_EQ(Celda(c, 2, 2), "3.6415926535897932");
   EXPECT_EQ(En<QLineEdit>(Principal(), "CFilas")->text(), "2");
   EXPECT_EQ(c->model()->headerData(1, Qt::Horizontal).toString(), " C2");
+}
+
+// "Fracciones" beside "Decimales" rewrites C from Resultado: the inverse of
+// [[1, 2], [3, 4]] as fractions, and back as the decimals it had.
+TEST_F(VentanaPrincipal, FraccionesReescribeC) {
+  M().AFilas.SetText(u"2");
+  M().AColumnas.SetText(u"2");
+  M().AFilasExit();
+  const char16_t* a[2][2] = {{u"1", u"2"}, {u"3", u"4"}};
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 2; ++c) M().A.SetCells(c, r, a[r - 1][c - 1]);
+  }
+  M().ComboBox3.SetText(u"Inversa(A)");
+  Click(En<QPushButton>(Principal(), "btnAplicar"));
+  VistaTabla* c = Tabla("C");
+  ASSERT_EQ(Celda(c, 1, 2), QStringLiteral("1.5"));
+  auto* fracciones = En<QCheckBox>(Principal(), "Fracciones");
+  EXPECT_EQ(fracciones->text(), QStringLiteral("&Fracciones"));
+  Click(fracciones);
+  EXPECT_TRUE(M().Fracciones.Checked());
+  EXPECT_EQ(Celda(c, 1, 2), QStringLiteral("3/2"));
+  EXPECT_EQ(Celda(c, 2, 2), QStringLiteral("-1/2"));
+  Click(fracciones);
+  EXPECT_FALSE(fracciones->isChecked());
+  EXPECT_EQ(Celda(c, 1, 2), QStringLiteral("1.5"));
+  EXPECT_TRUE(cajas.empty());
 }
 
 TEST_F(VentanaPrincipal, EdicionEnSitioLlegaAlModeloEnCadaTecla) {

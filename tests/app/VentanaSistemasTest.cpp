@@ -1,5 +1,6 @@
 // The systems window and its dialogs driven through their real widgets.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,34 @@ TEST_F(VentanaSistemas, ReduccionDeUnSistemaTecleado) {
     for (int c = 1; c <= 3; ++c)
       EXPECT_EQ(Celda(g, c, r), QString::fromUtf8(esperado[r - 1][c - 1]));
   }
+}
+
+// "Fracciones" beside the decimals: one click and another show the
+// last reduction as fractions and back as decimals, without reducing again.
+TEST_F(VentanaSistemas, FraccionesReescribeLaUltimaReduccion) {
+  MostrarSistemas();
+  S().MFilas.SetText(u"1");
+  S().MVariables.SetText(u"1");
+  S().MColumnas.SetText(u"2");
+  S().MFilasExit();
+  S().StringGrid1.SetCells(1, 1, u"3");
+  S().StringGrid1.SetCells(2, 1, u"1");
+  Click(En<QPushButton>(Sistemas(), "EscalonReducida"));
+  VistaTabla* g = Grid();
+  ASSERT_EQ(Celda(g, 2, 1), QStringLiteral("0.3333333333333333"));
+  auto* fracciones = En<QCheckBox>(Sistemas(), "Fracciones");
+  EXPECT_EQ(fracciones->text(), QStringLiteral("&Fracciones"));
+  EXPECT_FALSE(fracciones->isChecked());
+  Click(fracciones);
+  EXPECT_TRUE(S().Fracciones.Checked());
+  EXPECT_EQ(Celda(g, 2, 1), QStringLiteral("1/3"));
+  Click(fracciones);
+  EXPECT_FALSE(S().Fracciones.Checked());
+  EXPECT_FALSE(fracciones->isChecked());
+  EXPECT_EQ(Celda(g, 2, 1), QStringLiteral("0.3333333333333333"));
+  // The main window keeps its own switch.
+  EXPECT_FALSE(En<QCheckBox>(Principal(), "Fracciones")->isChecked());
+  EXPECT_TRUE(cajas.empty());
 }
 
 TEST_F(VentanaSistemas, GuardarYAbrirConDialogosGuionados) {
