@@ -8,6 +8,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -108,6 +110,14 @@ std::optional<Texto> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedido, bo
     }
     dialogo.selectFile(propuesto.fileName());
   }
+  // Qt's own dialog (no desktop's at hand) in its detailed view: the columns
+  // size to their texts, so the size of a file is never cut.
+  if (auto* detalle = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* columnas = detalle->header();
+    columnas->setStretchLastSection(false);
+    columnas->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columnas->setSectionResizeMode(0, QHeaderView::Stretch);  // the names take the rest
+  }
   auto elegido = Ejecutar(dialogo);
   if (!elegido || elegido->isEmpty()) return std::nullopt;
   return ATexto(guardar ? ConExtensionDat(*elegido) : *elegido);
@@ -181,9 +191,14 @@ void PlataformaQt::MostrarModal(Ventana& ventana) {
 void PlataformaQt::AbrirDocumento(const Texto& ruta) {
   // Neither a missing document nor a missing viewer is reported.
   try {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(AQString(ruta)));
+    PedirAbrirDocumento(ruta);
   } catch (...) {
   }
+}
+
+bool PlataformaQt::PedirAbrirDocumento(const Texto& ruta) {
+  if (ganchos_.documento) return ganchos_.documento(AQString(ruta));
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(AQString(ruta)));
 }
 
 }  // namespace tessaru

@@ -35,6 +35,9 @@ class PlataformaQt : public Plataforma {
     // Runs while a window is shown modally, in place of the modal loop; the
     // window is closed afterwards if the hook left it open.
     std::function<void(Ventana&, QWidget&)> modal;
+    // Receives the path of a document to open instead of the desktop;
+    // returns whether the desktop would have opened it.
+    std::function<bool(const QString&)> documento;
   };
 
   PlataformaQt() = default;
@@ -68,6 +71,10 @@ class PlataformaQt : public Plataforma {
   void OcultarVentana(Ventana& ventana) override;
   void MostrarModal(Ventana& ventana) override;
   void AbrirDocumento(const Texto& ruta) override;
+  // Asks the desktop to open the document; false when the desktop reported
+  // that it could not (no program to open it with). A viewer that starts
+  // and then fails is not seen here.
+  bool PedirAbrirDocumento(const Texto& ruta);
 
  private:
   // The window's widget if its view is built (and not destroyed since).

@@ -1,6 +1,7 @@
 #include "app/Programa.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include "app/Arranque.h"
 #include "app/Conversion.h"
@@ -60,10 +61,20 @@ void Programa::Salir1Click() {
 }
 
 void Programa::Documentacn1Click() {
+  Texto ruta;
+  bool abierto = true;
   try {
-    plataforma.AbrirDocumento(ATexto(RutaDocumentacion(carpeta_)));
+    ruta = ATexto(QDir::toNativeSeparators(RutaDocumentacion(carpeta_)));
+    abierto = plataforma.PedirAbrirDocumento(ruta);
   } catch (...) {
-    // Nothing visible happens when the manual cannot be opened.
+    // A failure while asking is as silent as a viewer that starts.
+  }
+  // The desktop found nothing to open the manual with: the user learns where
+  // it lies, to open it another way.
+  if (!abierto) {
+    Proteger(plataforma, [&] {
+      plataforma.MostrarInformacion(u"No se pudo abrir el manual. Está en:\n" + ruta);
+    });
   }
 }
 

@@ -40,8 +40,9 @@ class Programa {
 
   // "&Salir": puts the decimal separator back, then ends the event loop.
   void Salir1Click();
-  // "&Documentación": asks the desktop to open the manual; any failure is
-  // swallowed.
+  // "&Documentación": asks the desktop to open the manual. When the desktop
+  // reports that it could not, an information box gives the manual's full
+  // path; any other failure is swallowed.
   void Documentacn1Click();
   // "&Sobre Tessaru": a fresh about box, shown modally, destroyed when closed.
   void SobreTessaru2Click();

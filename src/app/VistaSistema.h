@@ -4,6 +4,8 @@
 // and the decimals, and the menu "&Archivos". Non-modal; hidden at start.
 
 #include <QMainWindow>
+
+class QKeyEvent;
 #include <functional>
 
 #include "systems/TSistemaForm.h"
@@ -11,6 +13,7 @@
 namespace tessaru {
 
 class PlataformaQt;
+class VistaTabla;
 
 class VistaSistema : public QMainWindow {
   Q_OBJECT
@@ -24,6 +27,7 @@ class VistaSistema : public QMainWindow {
   void closeEvent(QCloseEvent* evento) override;
   void moveEvent(QMoveEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   QWidget* CrearBanda();
@@ -33,10 +37,16 @@ class VistaSistema : public QMainWindow {
   // Runs a button's or menu item's handler of the model.
   void Manejar(void (TSistemaForm::*manejador)());
   void GuardarRectangulo();
+  // The first place of the window: beside the main window.
+  void Colocar();
+  // A key typed into the data editor right after a cell was selected.
+  bool TeclaEnCeldaElegida(QKeyEvent& tecla);
 
   TSistemaForm& modelo_;
   PlataformaQt& plataforma_;
-  bool centrada_ = false;
+  VistaTabla* tabla_ = nullptr;
+  bool colocada_ = false;
+  bool celdaRecienElegida_ = false;
 };
 
 }  // namespace tessaru

@@ -142,9 +142,9 @@ Suborden SubordenAplicar() {
       "aplicar",
       "aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N] [--decimales N] [--mostrar A|B|C|S] "
       "[--salida F]",
-      "      Hace lo que \"&Aplicar\" en la ventana principal. Parte de las tablas\n"
+      "      Hace lo que \"Aplicar\" en la ventana principal. Parte de las tablas\n"
       "      del arranque (A, B y C de 4x3 vacías), abre cada ARCHIVO en orden como\n"
-      "      \"&Abrir\" (cada uno va a la tabla que nombra su encabezado; un sistema\n"
+      "      \"Abrir\" (cada uno va a la tabla que nombra su encabezado; un sistema\n"
       "      va a C), pone los decimales (0 a 16), el número t y el exponente k\n"
       "      (0 a 50), escribe OPERACION en la caja (\"Suma(A+B)\", \"Inversa(A)\"...)\n"
       "      y la aplica. OPERACION también puede ser uno de los textos que las\n"
@@ -153,7 +153,7 @@ Suborden SubordenAplicar() {
       "      cuadrados de A\", \"Generar el sistema (λI - A)X=0\", \"Sistema Ajuste\n"
       "      Polinomial de A\" y los mismos de B. Si aparece un mensaje, lo escribe\n"
       "      en la salida de errores y termina con estado 1. Si no, escribe la tabla\n"
-      "      de --mostrar tal como la guardaría \"&Guardar\": el encabezado y una\n"
+      "      de --mostrar tal como la guardaría \"Guardar\": el encabezado y una\n"
       "      línea por celda; con --salida la guarda en ese archivo. S es la ventana\n"
       "      de sistemas, escrita como archivo de sistema. Si no se indica, se\n"
       "      muestra S tras las cuatro órdenes que generan un sistema y C tras las\n"

@@ -132,9 +132,9 @@ Suborden SubordenSistema() {
       "sistema",
       "sistema ACCION ARCHIVO [--decimales N] [--salida F]",
       "      Lee ARCHIVO (un sistema *SisLin** o una matriz *Alma**) como lo lee\n"
-      "      \"&Abrir\" de la ventana de sistemas y pulsa un botón. ACCION es\n"
-      "      escalonada, reducida, determinante o identidad (\"&Agrega Identidad\").\n"
-      "      Escribe el archivo de sistema que guardaría \"&Guardar\", una línea por\n"
+      "      \"Abrir\" de la ventana de sistemas y pulsa un botón. ACCION es\n"
+      "      escalonada, reducida, determinante o identidad (\"Agrega Identidad\").\n"
+      "      Escribe el archivo de sistema que guardaría \"Guardar\", una línea por\n"
       "      renglón; para determinante, el texto del diálogo. --decimales fija los\n"
       "      decimales (0 a 16) antes de pulsar; --salida F escribe el resultado en F\n"
       "      con el formato de archivo real (UTF-8 con marca, CR LF).\n"

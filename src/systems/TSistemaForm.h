@@ -111,6 +111,10 @@ class TSistemaForm : public Ventana {
   void EditorChange();
   void EditorDblClick();
   void ComboBox1Click();
+  // Tab, Shift+Tab, Enter or Shift+Enter in the data editor: the table's
+  // current cell moves on (TablaCeldas::UsuarioAvanza) through the same
+  // selection event as a user's move, and the editor follows it.
+  void EditorAvanza(int32_t dc, int32_t dr);
 
   // --- Operations ---
   void MatrizEscalonadaClick();
@@ -133,6 +137,9 @@ class TSistemaForm : public Ventana {
 
  private:
   void RotularSistema();
+  // The data editor shows the present text of its cell, whatever wrote it
+  // (a reduction, a file, a paste, an in-place edit).
+  void SeguirCeldaDelEditor(int32_t c, int32_t r);
   void AjustarSistema();
   // The size update and how it ended.
   enum class Tamano { Ajustado, DemasiadasEcuaciones, DemasiadasColumnas };

@@ -108,6 +108,15 @@ class TMatricialForm : public Ventana {
   void CDblClick();
 
   // --- Editing aids and parameters ---
+  // The table whose cell the data editor writes: A while Seleccion is 1, B
+  // while it is 2, otherwise none.
+  TablaCeldas* TablaDelEditor();
+  // Tab, Shift+Tab, Enter or Shift+Enter in the data editor: the cell
+  // already holds the editor's text, so the table's current cell moves on
+  // (TablaCeldas::UsuarioAvanza), raising the same selection events as a
+  // user's move, and the editor follows it. Nothing when the editor writes
+  // no table.
+  void EditorAvanza(int32_t dc, int32_t dr);
   void EditorChange();
   void EditorDblClick();
   void ComboBox2Click();
@@ -203,6 +212,9 @@ class TMatricialForm : public Ventana {
                      void (TMatricialForm::*dblClick)());
   void RedimensionarTabla(TablaCeldas& T, Edicion& filas, Edicion& columnas, char16_t por);
   void SeleccionarCelda(TablaCeldas& T, int32_t seleccion, int32_t c, int32_t r);
+  // The data editor shows the present text of the cell it was loaded from,
+  // whatever wrote that cell since (a paste, a command, an in-place edit).
+  void SeguirCeldaDelEditor(const TablaCeldas& T, int32_t c, int32_t r);
   void BorrarCSiOperandoNombra(char16_t tabla);
 
   // Dispatch.
@@ -268,6 +280,7 @@ class TMatricialForm : public Ventana {
   void LlenarTabla(TablaCeldas& T, int32_t filas, int32_t columnas);
 
   TSistemaForm* sistemas_ = nullptr;
+  const TablaCeldas* tablaEditor_ = nullptr;  // the table the editor was last loaded from
   SeparadorEnMemoria separadorPropio_;
   SeparadorProceso& separador_;
   Texto ultimoAbierto_;  // the name last chosen in the open dialog

@@ -4,6 +4,7 @@
 
 #include "controls/Entero.h"
 #include "eval/Evaluador.h"
+#include "eval/Motivo.h"
 #include "numeric/NumeroTexto.h"
 #include "workbench/MatricialForm.h"
 
@@ -40,8 +41,9 @@ void TMatricialForm::ValidarTabla(TablaCeldas& T) {
       uint8_t codigo = 0;
       EvaluarExpresion(T.Cells(c, r), error, codigo);
       if (!error) continue;
-      Plat().MostrarError(u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," +
-                          EnteroATexto(c) + u"]");
+      Plat().MostrarError(ConMotivo(
+          u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]",
+          codigo));
       // Column first, then row: for A and B each move binds the data editor.
       T.SetCol(c);
       T.SetRow(r);

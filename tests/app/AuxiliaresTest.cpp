@@ -27,10 +27,12 @@ TEST(TituloAplicacion, NombreDelEjecutableHastaSuPrimerPunto) {
     const char16_t* ruta;
     const char16_t* titulo;
   } casos[] = {
-      {u"calc.es.exe", u"calc"},
-      {u"/usr/bin/tessaru", u"tessaru"},
+      {u"calc.es.exe", u"Calc"},
+      {u"/usr/bin/tessaru", u"Tessaru"},
       {u"C:\\Programas\\Tessaru.exe", u"Tessaru"},
-      {u"/opt/v1.2/tessaru", u"tessaru"},  // a dot in a folder does not count
+      {u"/opt/v1.2/tessaru", u"Tessaru"},  // a dot in a folder does not count
+      {u"/usr/bin/\u00E1lgebra", u"\u00C1lgebra"},
+      {u"2calc", u"2calc"},
       {u"", u"Tessaru"},
       {u".oculto", u"Tessaru"},
   };

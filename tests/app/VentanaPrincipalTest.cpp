@@ -40,7 +40,7 @@ TEST_F(VentanaPrincipal, ArrancaSoloConLaVentanaPrincipal) {
     EXPECT_FALSE(v->Visible());
   }
   // The about box made at start-up already carries its caption.
-  EXPECT_EQ(AQString(programa->AboutBox.Caption()), QStringLiteral("Acerca de tessaru_app_tests"));
+  EXPECT_EQ(AQString(programa->AboutBox.Caption()), QStringLiteral("Acerca de Tessaru_app_tests"));
 }
 
 TEST_F(VentanaPrincipal, TablasAlArrancar) {
@@ -292,8 +292,8 @@ TEST_F(VentanaPrincipal, SobreTessaruMuestraUnaCajaNuevaCadaVez) {
   sobre->trigger();
   ASSERT_EQ(vistas.size(), 2u);
   EXPECT_EQ(vistas[0], vistas[1]);
-  EXPECT_EQ(vistas[0][0], "Acerca de tessaru_app_tests");
-  EXPECT_EQ(vistas[0][1], "tessaru_app_tests");
+  EXPECT_EQ(vistas[0][0], "Acerca de Tessaru_app_tests");
+  EXPECT_EQ(vistas[0][1], "Tessaru_app_tests");
   EXPECT_EQ(vistas[0][2], QStringLiteral(" Versión 1.2, año 2017"));
   EXPECT_FALSE(programa->AboutBox.Visible());
 }
