@@ -87,20 +87,40 @@ void Programa::SobreTessaru2Click() {
 void Programa::Demostracion() {
   Proteger(plataforma, [this] {
     TMatricialForm& m = MatricialForm;
-    m.Decimal.SetValue(4);
-    const char16_t* a[4][3] = {
-        {u"1", u"2", u"3"}, {u"4", u"5", u"6"}, {u"7", u"8", u"9"}, {u"1/3", u"pi", u"raiz(2)"}};
-    const char16_t* b[4][3] = {{u"10", u"20", u"30"},
-                               {u"-1", u"0", u"1"},
-                               {u"2^10", u"e", u"sen(pi/6)"},
-                               {u"2/3", u"-pi", u"3"}};
-    for (int32_t r = 1; r <= 4; ++r) {
+    // A 3 x 3 matrix of determinant 9: its inverse is made of ninths, shown
+    // with all 16 decimals.
+    const char16_t* a[3][3] = {{u"4", u"7", u"2"}, {u"3", u"6", u"1"}, {u"2", u"5", u"3"}};
+    const char16_t* b[3][3] = {
+        {u"1/3", u"pi", u"raiz(2)"}, {u"2^10", u"e", u"sen(pi/6)"}, {u"-1", u"0", u"1"}};
+    for (Edicion* e : {&m.AFilas, &m.AColumnas, &m.BFilas, &m.BColumnas}) e->SetText(u"3");
+    m.AFilasExit();
+    m.BFilasExit();
+    for (int32_t r = 1; r <= 3; ++r) {
       for (int32_t c = 1; c <= 3; ++c) {
         m.A.UsuarioEdita(c, r, a[r - 1][c - 1]);
         m.B.UsuarioEdita(c, r, b[r - 1][c - 1]);
       }
     }
+    m.ComboBox3.SetText(u"Inversa(A)");
     m.btnAplicarClick();
+  });
+}
+
+void Programa::DemostracionSistemas() {
+  Proteger(plataforma, [this] {
+    TSistemaForm& s = SistemaForm;
+    // Three equations whose solution is made of ninths.
+    const char16_t* filas[3][4] = {{u"4", u"7", u"2", u"1"}, {u"3", u"6", u"1", u"2"},
+                                   {u"2", u"5", u"3", u"3"}};
+    s.MFilas.SetText(u"3");
+    s.MVariables.SetText(u"3");
+    s.MColumnas.SetText(u"4");
+    s.MFilasExit();
+    for (int32_t r = 1; r <= 3; ++r) {
+      for (int32_t c = 1; c <= 4; ++c) s.StringGrid1.SetCells(c, r, filas[r - 1][c - 1]);
+    }
+    s.FormActivate();
+    s.EscalonReducidaClick();
   });
 }
 

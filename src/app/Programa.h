@@ -47,9 +47,12 @@ class Programa {
   // "&Sobre Tessaru": a fresh about box, shown modally, destroyed when closed.
   void SobreTessaru2Click();
 
-  // Plays a few model calls, as a user would: values into A and B, the sum
-  // applied. For the screenshot of the README.
+  // Plays a few model calls, as a user would: values into A and B, the
+  // inverse of A applied with 16 decimals. For the screenshot of the README.
   void Demostracion();
+  // The same for the systems window: a system of three equations typed in,
+  // the window shown and the system reduced.
+  void DemostracionSistemas();
 
   // What ends the program; tests replace it.
   std::function<void()> Terminar;
