@@ -12,7 +12,8 @@ Texto TituloAplicacion(std::u16string_view rutaEjecutable) {
   Texto titulo(nombre);
   const char16_t primera = titulo[0];
   const bool latina = primera >= 0xE0 && primera <= 0xFE && primera != 0xF7;
-  if ((primera >= u'a' && primera <= u'z') || latina) titulo[0] = static_cast<char16_t>(primera - 32);
+  if ((primera >= u'a' && primera <= u'z') || latina)
+    titulo[0] = static_cast<char16_t>(primera - 32);
   return titulo;
 }
 

@@ -28,8 +28,9 @@ class TraduccionDeDialogos : public QTranslator {
   QString translate(const char* contexto, const char* texto, const char*, int) const override {
     if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0) return {};
     static constexpr std::pair<const char*, const char*> kTextos[] = {
-        {"Folder", "Carpeta"},       {"Drive", "Unidad"},   {"Unknown", "Desconocido"},
-        {"Shortcut", "Acceso directo"}, {"Alias", "Alias"}, {"%1 File", "Archivo %1"},
+        {"Folder", "Carpeta"},      {"Drive", "Unidad"},
+        {"Unknown", "Desconocido"}, {"Shortcut", "Acceso directo"},
+        {"Alias", "Alias"},         {"%1 File", "Archivo %1"},
         {"File", "Archivo"},
     };
     for (const auto& [ingles, espanol] : kTextos) {

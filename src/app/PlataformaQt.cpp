@@ -9,8 +9,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QTreeView>
 #include <QMessageBox>
+#include <QTreeView>
 #include <QUrl>
 
 #include "app/Conversion.h"

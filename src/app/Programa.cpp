@@ -110,8 +110,8 @@ void Programa::DemostracionSistemas() {
   Proteger(plataforma, [this] {
     TSistemaForm& s = SistemaForm;
     // Three equations whose solution is made of ninths.
-    const char16_t* filas[3][4] = {{u"4", u"7", u"2", u"1"}, {u"3", u"6", u"1", u"2"},
-                                   {u"2", u"5", u"3", u"3"}};
+    const char16_t* filas[3][4] = {
+        {u"4", u"7", u"2", u"1"}, {u"3", u"6", u"1", u"2"}, {u"2", u"5", u"3", u"3"}};
     s.MFilas.SetText(u"3");
     s.MVariables.SetText(u"3");
     s.MColumnas.SetText(u"4");

@@ -177,8 +177,8 @@ QWidget* VistaMatricial::CrearFranjaInferior() {
   // characters.
   const int anchoTexto =
       QFontMetrics(operacion->font()).horizontalAdvance(QString::fromUtf8(kOperacionMasLarga));
-  operacion->setMinimumWidth(anchoTexto + operacion->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                             24);
+  operacion->setMinimumWidth(anchoTexto +
+                             operacion->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
   fila->addWidget(ConEtiqueta(QStringLiteral("Operación"), operacion), 3);
 
   auto* decimal = new CajaNumerica;

@@ -2,15 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QScreen>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/Conversion.h"
@@ -201,7 +201,8 @@ void VistaSistema::Colocar() {
   const QRect libre = pantalla != nullptr ? pantalla->availableGeometry() : QRect();
   // Beside the main window, right or left, when the screen has room there;
   // otherwise centred on it.
-  const int y = std::clamp(dueno.top(), libre.top(), std::max(libre.bottom() - propio.height(), libre.top()));
+  const int y =
+      std::clamp(dueno.top(), libre.top(), std::max(libre.bottom() - propio.height(), libre.top()));
   if (dueno.right() + kSeparacion + propio.width() <= libre.right()) {
     move(dueno.right() + kSeparacion, y);
   } else if (dueno.left() - kSeparacion - propio.width() >= libre.left()) {

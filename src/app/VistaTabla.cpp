@@ -203,8 +203,8 @@ bool DelegadoCeldas::eventFilter(QObject* objeto, QEvent* evento) {
       vista_.Avanzar(paso->first, paso->second);
       return true;
     }
-    if (tecla->matches(QKeySequence::Paste) &&
-        EsRango(ATexto(QApplication::clipboard()->text())) && editor != nullptr) {
+    if (tecla->matches(QKeySequence::Paste) && EsRango(ATexto(QApplication::clipboard()->text())) &&
+        editor != nullptr) {
       emit closeEditor(editor, QAbstractItemDelegate::NoHint);
       vista_.Pegar();
       return true;

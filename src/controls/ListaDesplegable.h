@@ -60,8 +60,8 @@ class ListaDesplegable : public ControlTexto {
 
   std::vector<Texto> items_;
   bool autoCompletar_ = false;
-  Texto tecleado_;        // the keys typed into the completion shown
-  bool sigue_ = false;    // the key in course goes on from tecleado_
+  Texto tecleado_;      // the keys typed into the completion shown
+  bool sigue_ = false;  // the key in course goes on from tecleado_
 };
 
 // The order of the box: case-insensitive for ASCII and Latin-1 letters, then

@@ -133,8 +133,8 @@ bool TablaCeldas::UsuarioAvanza(int32_t dc, int32_t dr) {
   const int32_t paso = porFilas ? dc : dr;
   if (paso == 0) return false;
   const int64_t total = int64_t{columnas} * filas;
-  const int64_t actual = porFilas ? int64_t{row_ - 1} * columnas + (col_ - 1)
-                                  : int64_t{col_ - 1} * filas + (row_ - 1);
+  const int64_t actual =
+      porFilas ? int64_t{row_ - 1} * columnas + (col_ - 1) : int64_t{col_ - 1} * filas + (row_ - 1);
   const int64_t siguiente = ((actual + (paso > 0 ? 1 : -1)) % total + total) % total;
   const auto c = static_cast<int32_t>(porFilas ? siguiente % columnas + 1 : siguiente / filas + 1);
   const auto r = static_cast<int32_t>(porFilas ? siguiente / columnas + 1 : siguiente % filas + 1);

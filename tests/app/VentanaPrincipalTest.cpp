@@ -1,9 +1,9 @@
 // The main window driven through its real widgets.
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -633,8 +633,7 @@ TEST_F(Legibilidad, LaVentanaCreceSinLimiteYLasTablasGananElEspacio) {
   EXPECT_GT(a->height(), alto + 200);
   // The credit line is whole at the bottom.
   auto* credito = En<QLabel>(Principal(), "Creditos");
-  EXPECT_LE(credito->mapTo(&Principal(), QPoint(0, credito->height())).y(),
-            Principal().height());
+  EXPECT_LE(credito->mapTo(&Principal(), QPoint(0, credito->height())).y(), Principal().height());
 }
 
 }  // namespace

@@ -296,11 +296,15 @@ TEST_F(Autocompletado, CompletaLaPrimeraEntradaYSeleccionaElResto) {
     const char16_t* texto;
     int32_t seleccionDesde;
   } casos[] = {
-      {u"i", u"Identidad(A)", 1},   {u"in", u"Inversa(A)", 2},  {u"inversa(b", u"Inversa(B)", 9},
-      {u"SUMA(A+A", u"Suma(A+A)", 8}, {u"r", u"Resta(A-B)", 1},
+      {u"i", u"Identidad(A)", 1},
+      {u"in", u"Inversa(A)", 2},
+      {u"inversa(b", u"Inversa(B)", 9},
+      {u"SUMA(A+A", u"Suma(A+A)", 8},
+      {u"r", u"Resta(A-B)", 1},
       // A key that no entry continues starts anew; one that starts none is
       // typed alone.
-      {u"sx", u"X", 1},              {u"ir", u"Resta(A-B)", 1},
+      {u"sx", u"X", 1},
+      {u"ir", u"Resta(A-B)", 1},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(AUtf8(caso.teclas));

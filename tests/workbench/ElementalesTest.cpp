@@ -100,10 +100,10 @@ TEST_F(ElementalesTest, UnOperandoMaloSeSenalaYCQuedaEnBlanco) {
     Texto mensaje;
   };
   const Caso casos[] = {
-      {u"Suma(A+B)", u"Error en dato B[1,2]"},
-      {u"Resta(A-B)", u"Error en dato B[1,2]"},
-      {u"Suma(B+B)", u"Error en dato B[1,2]"},
-      {u"MultiploEscalar(tB)", u"Error en dato B[1,2]"},
+      {u"Suma(A+B)", u"Error en dato B[1,2]\ntexto mal formado"},
+      {u"Resta(A-B)", u"Error en dato B[1,2]\ntexto mal formado"},
+      {u"Suma(B+B)", u"Error en dato B[1,2]\ntexto mal formado"},
+      {u"MultiploEscalar(tB)", u"Error en dato B[1,2]\ntexto mal formado"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(AUtf8(caso.operacion));
