@@ -103,6 +103,8 @@ void Programa::Demostracion() {
     }
     m.ComboBox3.SetText(u"Inversa(A)");
     m.btnAplicarClick();
+    // Wide enough for C's columns of 16 decimals to show whole.
+    principal_->resize(std::max(principal_->width(), 1240), principal_->height());
   });
 }
 

@@ -99,7 +99,8 @@ TEST_F(VentanaSistemas, ClicYTeclearSustituyeLaCeldaSinSeleccionarElEditor) {
   MostrarSistemas();
   VistaTabla* g = Grid();
   auto* editor = En<QLineEdit>(Sistemas(), "Editor");
-  ClickCelda(g, 2, 1);  // it holds "0"
+  Click(En<QLineEdit>(Sistemas(), "MFilas"));  // the user is in this window
+  ClickCelda(g, 2, 1);                         // it holds "0"
   ASSERT_TRUE(editor->hasFocus());
   EXPECT_FALSE(editor->hasSelectedText());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
