@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 
 #include "app/Arranque.h"
 #include "app/Conversion.h"
@@ -87,24 +88,29 @@ void Programa::SobreTessaru2Click() {
 void Programa::Demostracion() {
   Proteger(plataforma, [this] {
     TMatricialForm& m = MatricialForm;
-    // A 3 x 3 matrix of determinant 9: its inverse is made of ninths, shown
+    // A 2 x 2 matrix of determinant 7: its inverse is made of sevenths, shown
     // with all 16 decimals.
-    const char16_t* a[3][3] = {{u"4", u"7", u"2"}, {u"3", u"6", u"1"}, {u"2", u"5", u"3"}};
-    const char16_t* b[3][3] = {
-        {u"1/3", u"pi", u"raiz(2)"}, {u"2^10", u"e", u"sen(pi/6)"}, {u"-1", u"0", u"1"}};
-    for (Edicion* e : {&m.AFilas, &m.AColumnas, &m.BFilas, &m.BColumnas}) e->SetText(u"3");
+    const char16_t* a[2][2] = {{u"2", u"1"}, {u"1", u"4"}};
+    const char16_t* b[2][2] = {{u"1/3", u"pi"}, {u"raiz(2)", u"sen(pi/6)"}};
+    for (Edicion* e : {&m.AFilas, &m.AColumnas, &m.BFilas, &m.BColumnas}) e->SetText(u"2");
     m.AFilasExit();
     m.BFilasExit();
-    for (int32_t r = 1; r <= 3; ++r) {
-      for (int32_t c = 1; c <= 3; ++c) {
+    for (int32_t r = 1; r <= 2; ++r) {
+      for (int32_t c = 1; c <= 2; ++c) {
         m.A.UsuarioEdita(c, r, a[r - 1][c - 1]);
         m.B.UsuarioEdita(c, r, b[r - 1][c - 1]);
       }
     }
     m.ComboBox3.SetText(u"Inversa(A)");
     m.btnAplicarClick();
-    // Wide enough for C's columns of 16 decimals to show whole.
-    principal_->resize(std::max(principal_->width(), 1240), principal_->height());
+    // Wide enough for C's columns of 16 decimals to show whole, and still
+    // on the screen.
+    principal_->resize(std::max(principal_->width(), 1200), principal_->height());
+    if (const QScreen* pantalla = principal_->screen()) {
+      const QRect libre = pantalla->availableGeometry();
+      principal_->move(std::max(libre.left(), libre.center().x() - principal_->width() / 2),
+                       principal_->y());
+    }
   });
 }
 
