@@ -68,9 +68,7 @@ TEST(PrepararExpresion, FormaCanonica) {
       // A malformed list passes validation but becomes "?", and then the
       // signs are left as typed.
       {u"f(x,,y)=-x", u"-X", u"?"},
-      {u"\u03BB", u"\u03BB"},     // other characters above U+00FF pass unchanged
-      {u"\u00C0(1)", u"SEN(1)"},  // a token typed directly means its name
-      {u"\u00B9", pi},
+      {u"\u03BB", u"\u03BB"},  // other characters above U+00FF pass unchanged
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(AUtf8(c.entrada));
@@ -131,6 +129,15 @@ TEST(PrepararExpresion, CadaReglaRechazaConSuCodigo) {
       {u"SENO(1)", 22, "nombre sin ( tras SEN"},
       {u"asinh(1)", 22, "ASIN seguido de H"},
       {u"f(q,r,s)=sqrtan(1)", 22, "SQRT va antes que TAN y le sigue A"},
+      // The marks that stand for names while the text is rewritten can
+      // never come from the user.
+      {u"\uE000(1)", 22, "marca de nombre tecleada"},
+      {u"\u00D1(1)", 22, "signo latino que no es letra de variable"},
+      {u"2\u00B9", 22, "signo latino que no es letra de variable"},
+      {u"\u00C0(1)", 22, "signo latino que no es letra de variable"},
+      {u"f(x)=x\u00D4", 22, "signo latino que no es letra de variable"},
+      {u"2\uE040", 22, "marca de pi tecleada"},
+      {u"\uE041", 22, "marca de e tecleada"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.regla);
