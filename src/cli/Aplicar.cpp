@@ -181,7 +181,8 @@ std::optional<std::vector<Texto>> LineasAMostrar(TMatricialForm& form, const TSi
 // as a box was shown (its text is on the error stream already).
 bool Aplicar(TMatricialForm& form, PlataformaConsola& plataforma, const PeticionAplicar& p) {
   for (const auto& archivo : p.archivos) {
-    plataforma.ResponderArchivo(DesdeUtf8(archivo));
+    // The name's bytes as the shell gave them, UTF-8 or not.
+    plataforma.ResponderArchivo(RutaArchivo(archivo));
     form.Abrir1Click();
     if (plataforma.HuboAviso()) return false;
   }
