@@ -1,7 +1,6 @@
 #include "app/Dialogos.h"
 
 #include <QFile>
-
 #include <filesystem>
 #include <optional>
 #include <system_error>

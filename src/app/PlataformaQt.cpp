@@ -92,8 +92,7 @@ std::optional<QString> PlataformaQt::Ejecutar(QFileDialog& dialogo) {
   return dialogo.selectedFiles().constFirst();
 }
 
-std::optional<RutaArchivo> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedido,
-                                                       bool guardar) {
+std::optional<RutaArchivo> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedido, bool guardar) {
   QFileDialog dialogo(Dueno());
   dialogo.setWindowTitle(guardar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
   dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -40,9 +40,9 @@ struct PeticionAplicar {
 // mistake, and it is refused.
 std::vector<std::u16string_view> OperacionesValidas() {
   std::vector<std::u16string_view> v(kOperaciones.begin(), kOperaciones.end());
-  for (const auto texto : {kPolinomioA, kPolinomioB, kRaicesA, kRaicesB, kAjusteA, kAjusteB,
-                           kGenerarA, kGenerarB, kSistemaAjusteA, kSistemaAjusteB, kMinimosA,
-                           kMinimosB}) {
+  for (const auto texto :
+       {kPolinomioA, kPolinomioB, kRaicesA, kRaicesB, kAjusteA, kAjusteB, kGenerarA, kGenerarB,
+        kSistemaAjusteA, kSistemaAjusteB, kMinimosA, kMinimosB}) {
     v.push_back(texto);
   }
   return v;

@@ -332,8 +332,8 @@ void EscribirEnSitio(const fs::path& destino, std::string_view datos) {
     fs::path guardada = destino;
     guardada += ".anterior";
     if (::rename(copia.c_str(), guardada.c_str()) != 0) guardada = copia;
-    FallaEscritura(destino, CausaDelSistema(error) + u"; el contenido anterior quedó en " +
-                                Nombre(guardada));
+    FallaEscritura(
+        destino, CausaDelSistema(error) + u"; el contenido anterior quedó en " + Nombre(guardada));
   }
   ::unlink(copia.c_str());
   FallaEscritura(destino, CausaDelSistema(error));

@@ -15,7 +15,8 @@ inline constexpr uint8_t kCodigoSintaxis = 7;        // bad numeral, unknown fac
 inline constexpr uint8_t kCodigoCeroEntreCero = 11;  // divisor and dividend within 1E-16 of zero
 inline constexpr uint8_t kCodigoDivisorInvalido = 12;  // the divisor itself divided by zero
 inline constexpr uint8_t kCodigoDesbordamiento = 25;   // overflow of an operator or a power
-inline constexpr uint8_t kCodigoAnidamiento = 26;  // more than 1000 nested parentheses and functions
+inline constexpr uint8_t kCodigoAnidamiento =
+    26;  // more than 1000 nested parentheses and functions
 // Codes 21 and 22 come from preparation (eval/Preparar.h).
 
 // Prepares and evaluates `expresion`. Never throws on any input.

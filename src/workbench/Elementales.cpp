@@ -121,9 +121,8 @@ void TMatricialForm::bMultiploEscalar() {
 // t enters every cell's expression as its 16-decimal text, built once.
 bool TMatricialForm::MultiploTabla(TablaCeldas& X, Extended t) {
   const Texto textoT = ExponenteATexto(RealATexto(t, 16));
-  return ComponerTabla(X, {&X}, [&](int32_t c, int32_t r) {
-    return u"(" + X.Cells(c, r) + u")(" + textoT + u")";
-  });
+  return ComponerTabla(
+      X, {&X}, [&](int32_t c, int32_t r) { return u"(" + X.Cells(c, r) + u")(" + textoT + u")"; });
 }
 
 // --- Transpose ---

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <chrono>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -171,7 +170,8 @@ TEST_F(CarpetaTemporal, UnNombreQueNoEsUtf8EsElArchivoQueNombra) {
     EscribirLineas(carpeta / std::string("no-existe") / std::string("\xF1.dat"), {u"x"});
     FAIL() << "no exception";
   } catch (const ErrorArchivo& e) {
-    EXPECT_EQ(e.Mensaje(), u"No se pudo escribir el archivo ñ.dat: el archivo o la carpeta no existe");
+    EXPECT_EQ(e.Mensaje(),
+              u"No se pudo escribir el archivo ñ.dat: el archivo o la carpeta no existe");
   }
 }
 
@@ -181,12 +181,12 @@ TEST(RutaLegible, Utf8ComoEsYCadaByteSueltoComoWindows1252) {
     Texto legible;
   } casos[] = {
       {"datos.dat", u"datos.dat"},
-      {"a\xC3\xB1o", u"año"},                   // UTF-8
-      {"a\xF1o", u"año"},                        // Latin-1
-      {"\x80\xC3", u"€Ã"},                      // a lone lead byte at the end
-      {"\xED\xA0\x80", u"í\u00A0\u20AC"},       // an encoded surrogate is no UTF-8
-      {"\xC0\xAF", u"À¯"},                      // nor an overlong "/"
-      {"\xF0\x9D\x9B\x80", u"\U0001D6C0"},      // four bytes
+      {"a\xC3\xB1o", u"año"},               // UTF-8
+      {"a\xF1o", u"año"},                   // Latin-1
+      {"\x80\xC3", u"€Ã"},                  // a lone lead byte at the end
+      {"\xED\xA0\x80", u"í\u00A0\u20AC"},   // an encoded surrogate is no UTF-8
+      {"\xC0\xAF", u"À¯"},                  // nor an overlong "/"
+      {"\xF0\x9D\x9B\x80", u"\U0001D6C0"},  // four bytes
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.bytes);
@@ -297,12 +297,11 @@ TEST_F(CarpetaTemporal, ElSiguienteGuardadoQuitaLosTemporalesAbandonados) {
   const std::string deOtro = ".otro.dat.tessaru-" + std::to_string(muerto) + "-4.tmp";
   const std::string ajeno = ".datos.dat.tmp123";
   for (const auto& n : {deMuerto, viejo, enCurso, deOtro, ajeno}) Poner(carpeta / n, "a medias");
-  fs::last_write_time(carpeta / viejo,
-                      fs::file_time_type::clock::now() - std::chrono::hours(2));
+  fs::last_write_time(carpeta / viejo, fs::file_time_type::clock::now() - std::chrono::hours(2));
 
   EscribirLineas(carpeta / "datos.dat", {u"x"});
-  EXPECT_THAT(Contenido(), ElementsAre(".datos.dat.tessaru-" + vivo + "-3.tmp", ajeno, deOtro,
-                                       "datos.dat"));
+  EXPECT_THAT(Contenido(),
+              ElementsAre(".datos.dat.tessaru-" + vivo + "-3.tmp", ajeno, deOtro, "datos.dat"));
 }
 
 // A write that fails half-way (here: the process may not write files larger
@@ -414,8 +413,9 @@ TEST_F(CarpetaTemporal, ElMensajeDiceQueEsLoQueNoSePuedeLeer) {
     Texto mensaje;
   } casos[] = {
       {carpeta / "sub", u"No se pudo leer el archivo sub: es una carpeta"},
-      {carpeta / "tubo", u"No se pudo leer el archivo tubo: es una tubería (FIFO), no un archivo "
-                         u"normal"},
+      {carpeta / "tubo",
+       u"No se pudo leer el archivo tubo: es una tubería (FIFO), no un archivo "
+       u"normal"},
       {"/dev/null", u"No se pudo leer el archivo null: es un dispositivo, no un archivo normal"},
       {carpeta / "no.dat", u"No se pudo leer el archivo no.dat: el archivo o la carpeta no existe"},
   };
@@ -438,9 +438,10 @@ TEST_F(CarpetaTemporal, ElMensajeDiceQueEsLoQueNoSePuedeLeer) {
 // Every system error gets a Spanish sentence, never a bare number; the
 // ones this program does not describe still say so in words.
 TEST(CausaDelSistema, CadaErrorTieneUnaFrase) {
-  for (int numero : {ENOENT, EACCES, EPERM, EROFS, ENOSPC, EDQUOT, EFBIG, EISDIR, ENOTDIR,
-                     ENAMETOOLONG, ELOOP, EIO, EXDEV, EAGAIN, EBUSY, ETXTBSY, EMFILE, ENFILE,
-                     ENOMEM, EINTR, ENXIO, ENODEV, EINVAL, EMLINK, ESTALE, ETIMEDOUT}) {
+  for (int numero :
+       {ENOENT,       EACCES, EPERM, EROFS,  ENOSPC, EDQUOT, EFBIG,   EISDIR,   ENOTDIR,
+        ENAMETOOLONG, ELOOP,  EIO,   EXDEV,  EAGAIN, EBUSY,  ETXTBSY, EMFILE,   ENFILE,
+        ENOMEM,       EINTR,  ENXIO, ENODEV, EINVAL, EMLINK, ESTALE,  ETIMEDOUT}) {
     SCOPED_TRACE(numero);
     const Texto causa = CausaDelSistema(numero);
     EXPECT_EQ(causa.find(u"código"), Texto::npos) << AUtf8(causa);

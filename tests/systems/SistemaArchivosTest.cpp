@@ -1,8 +1,8 @@
 // The menu "&Archivos" of the systems window and the block export.
 
 #include <gmock/gmock.h>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <random>
 

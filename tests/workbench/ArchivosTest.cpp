@@ -226,7 +226,9 @@ TEST_F(ArchivosTest, UnNombreQueNoEsUtf8SeAbreYSeGuardaTalCual) {
   p.Responder(Respuesta::Si);
   f.Guardar1Click();
   EXPECT_EQ(p.Cajas().back().texto, u"El archivo año.dat ya existe, lo quiere reemplazar? ");
-  EXPECT_EQ(LeerBytes("a\xF1o.dat"), "\xEF\xBB\xBF" "A;1;2;16;*Alma**\r\n1\r\n2\r\n");
+  EXPECT_EQ(LeerBytes("a\xF1o.dat"),
+            "\xEF\xBB\xBF"
+            "A;1;2;16;*Alma**\r\n1\r\n2\r\n");
   EXPECT_FALSE(fs::exists(carpeta_ / "año.dat"));
 }
 

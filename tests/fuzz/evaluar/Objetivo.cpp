@@ -7,6 +7,8 @@
 // the value is the one documented for that code; the same text evaluates
 // the same way twice (nothing survives between calls).
 
+#include "../Objetivo.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,7 +17,6 @@
 #include <string>
 
 #include "../Comprobar.h"
-#include "../Objetivo.h"
 #include "eval/Evaluador.h"
 
 namespace tessaru::fuzz {
@@ -49,10 +50,9 @@ bool CodigoConocido(uint8_t codigo) {
 }
 
 // The value that goes with a failure: 0 when preparation refused the text or
-// the evaluation was abandoned (code 0, or 26 for nesting too deep), 1 when a grammar level stopped it
-// (division by zero, its two variants, overflow); a function failure gives 0
-// and a power without a real value 1; text left over (7) keeps the value
-// read before it.
+// the evaluation was abandoned (code 0, or 26 for nesting too deep), 1 when a grammar level stopped
+// it (division by zero, its two variants, overflow); a function failure gives 0 and a power without
+// a real value 1; text left over (7) keeps the value read before it.
 bool ValorDeError(uint8_t codigo, Extended valor) {
   switch (codigo) {
     case 0:
