@@ -94,7 +94,7 @@ std::optional<QString> PlataformaQt::Ejecutar(QFileDialog& dialogo) {
   return dialogo.selectedFiles().constFirst();
 }
 
-std::optional<Texto> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedido, bool guardar) {
+std::optional<RutaArchivo> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedido, bool guardar) {
   QFileDialog dialogo(Dueno());
   dialogo.setWindowTitle(guardar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
   dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -104,7 +104,7 @@ std::optional<Texto> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedido, bo
   dialogo.setNameFilters(FiltrosQt(pedido.filtro));
   if (guardar) dialogo.setDefaultSuffix(QStringLiteral("dat"));
   if (!pedido.nombrePropuesto.empty()) {
-    const QFileInfo propuesto(AQString(pedido.nombrePropuesto));
+    const QFileInfo propuesto(NombreQt(pedido.nombrePropuesto));
     if (!propuesto.path().isEmpty() && propuesto.dir().exists()) {
       dialogo.setDirectory(propuesto.absolutePath());
     }
@@ -120,14 +120,14 @@ std::optional<Texto> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedido, bo
   }
   auto elegido = Ejecutar(dialogo);
   if (!elegido || elegido->isEmpty()) return std::nullopt;
-  return ATexto(guardar ? ConExtensionDat(*elegido) : *elegido);
+  return RutaDeNombreElegido(guardar ? ConExtensionDat(*elegido) : *elegido);
 }
 
-std::optional<Texto> PlataformaQt::ElegirArchivoAbrir(const PedidoArchivo& pedido) {
+std::optional<RutaArchivo> PlataformaQt::ElegirArchivoAbrir(const PedidoArchivo& pedido) {
   return ElegirArchivo(pedido, false);
 }
 
-std::optional<Texto> PlataformaQt::ElegirArchivoGuardar(const PedidoArchivo& pedido) {
+std::optional<RutaArchivo> PlataformaQt::ElegirArchivoGuardar(const PedidoArchivo& pedido) {
   return ElegirArchivo(pedido, true);
 }
 

@@ -62,8 +62,8 @@ class PlataformaQt : public Plataforma {
   void MostrarError(const Texto& texto) override;
   void MostrarInformacion(const Texto& texto) override;
   Respuesta Preguntar(const Texto& texto) override;
-  std::optional<Texto> ElegirArchivoAbrir(const PedidoArchivo& pedido) override;
-  std::optional<Texto> ElegirArchivoGuardar(const PedidoArchivo& pedido) override;
+  std::optional<RutaArchivo> ElegirArchivoAbrir(const PedidoArchivo& pedido) override;
+  std::optional<RutaArchivo> ElegirArchivoGuardar(const PedidoArchivo& pedido) override;
   void PonerPortapapeles(const Texto& texto) override;
   Texto LeerPortapapeles() override;
   void Enfocar(Control& control) override;
@@ -81,7 +81,7 @@ class PlataformaQt : public Plataforma {
   QWidget* Construida(const Ventana& ventana) const;
   QAbstractButton* Ejecutar(QMessageBox& caja);
   std::optional<QString> Ejecutar(QFileDialog& dialogo);
-  std::optional<Texto> ElegirArchivo(const PedidoArchivo& pedido, bool guardar);
+  std::optional<RutaArchivo> ElegirArchivo(const PedidoArchivo& pedido, bool guardar);
 
   std::map<const Control*, QPointer<QWidget>> controles_;
   std::map<const Ventana*, QPointer<QWidget>> ventanas_;

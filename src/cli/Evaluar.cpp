@@ -83,7 +83,9 @@ Suborden SubordenEvaluar() {
       "      de resultado, o \"Error <código>\" si no tiene valor. Códigos: 5 función\n"
       "      o potencia sin valor real, 6 división por cero, 7 expresión mal leída,\n"
       "      11 cero entre cero, 12 divisor que ya dividía por cero, 21 variable E\n"
-      "      declarada, 22 texto mal formado, 25 desbordamiento.\n"
+      "      declarada, 22 texto mal formado, 25 desbordamiento, 26 más de 1000\n"
+      "      paréntesis y funciones anidados, 0 evaluación abandonada sin otra causa\n"
+      "      (un numeral demasiado grande, falta de memoria).\n"
       "      Ejemplo: tessaru-calc evaluar --decimales 4 \"sen(pi/6)\" \"2raiz(3)\"\n",
       Ejecutar,
   };

@@ -99,7 +99,7 @@ void Pulsar(VentanasSistemas& v, Accion accion) {
 std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p,
                                            PlataformaConsola& plataforma) {
   VentanasSistemas v(plataforma);
-  plataforma.ResponderArchivo(DesdeUtf8(p.archivo));
+  plataforma.ResponderArchivo(RutaArchivo(p.archivo));  // the bytes as given
   v.Sistema.AbrirClick();
   if (plataforma.HuboAviso()) return std::nullopt;
   if (p.decimales) v.Sistema.Decimal.SetValue(*p.decimales);

@@ -22,8 +22,10 @@ Texto MotivoDeError(uint8_t codigo) {
       return u"desbordamiento: el valor excede el rango num\u00E9rico";
     case kCodigoVariableE:
       return u"la letra E es la constante e y no puede ser una variable";
+    case kCodigoAnidamiento:
+      return u"expresi\u00F3n demasiado anidada";
     case 0:
-      return u"n\u00FAmero demasiado grande o expresi\u00F3n demasiado anidada";
+      return u"n\u00FAmero demasiado grande";
     default:
       return u"la expresi\u00F3n no tiene valor";
   }

@@ -44,7 +44,7 @@ class TDeterminanteForm;
 // Whether a writer may go on with the file `ruta`: yes when it does not
 // exist, otherwise the user is asked "El archivo <name> ya existe, lo quiere
 // reemplazar? " and only Yes lets the writer go on.
-bool PuedeReemplazar(Plataforma& plataforma, const Texto& ruta);
+bool PuedeReemplazar(Plataforma& plataforma, const RutaArchivo& ruta);
 
 class TSistemaForm : public Ventana {
  public:
@@ -89,7 +89,7 @@ class TSistemaForm : public Ventana {
   int32_t NVariables = 4;
   int32_t NColumnas = 5;
   // The file name last chosen in the open dialog; proposed by the save dialog.
-  Texto ArchivoAbierto;
+  RutaArchivo ArchivoAbierto;
   // The window's rectangle, kept up to date by the view.
   Geometria Rect{0, 0, 559, 208};
 
@@ -155,7 +155,7 @@ class TSistemaForm : public Ventana {
   // false when a cell did not evaluate.
   bool PrepararMatriz();
   // The reading part of "&Abrir" once a file was chosen.
-  void LeerArchivo(const Texto& ruta);
+  void LeerArchivo(const RutaArchivo& ruta);
   void CargarSistema(int32_t ecuaciones, int32_t columnas, int32_t variables, int32_t decimales);
   void LlenarDesdeEntrada();
 
