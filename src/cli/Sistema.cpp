@@ -1,4 +1,5 @@
-// tessaru-calc sistema ACCION ARCHIVO [--decimales N] [--salida F]
+// tessaru-calc sistema ACCION ARCHIVO [--decimales N] [--fracciones]
+//                     [--salida F]
 // The systems window without a display: ARCHIVO is read as its "&Abrir"
 // reads it, the decimals are set, and the button of ACCION is pressed. The
 // result is the system file that "&Guardar" would then write, or for
@@ -24,6 +25,7 @@ struct PeticionSistema {
   Accion accion = Accion::Escalonada;
   std::string archivo;
   std::optional<int32_t> decimales;
+  bool fracciones = false;
   std::optional<std::string> salida;
 };
 
@@ -63,6 +65,8 @@ PeticionSistema LeerPeticion(std::span<const std::string> argumentos) {
       posicionales.emplace_back(a);
     } else if (a == "--") {
       opciones = false;
+    } else if (a == "--fracciones") {
+      p.fracciones = true;
     } else if (auto d = ValorDeOpcion(argumentos, i, "--decimales")) {
       p.decimales = EnteroEnRango("el número de decimales", *d, 16);
     } else if (auto s = ValorDeOpcion(argumentos, i, "--salida")) {
@@ -103,6 +107,7 @@ std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p,
   v.Sistema.AbrirClick();
   if (plataforma.HuboAviso()) return std::nullopt;
   if (p.decimales) v.Sistema.Decimal.SetValue(*p.decimales);
+  if (p.fracciones) v.Sistema.Fracciones.SetChecked(true);
   // The determinant dialog is closed with "&OK" as soon as it is shown.
   plataforma.AlMostrarModal = [&v](Ventana& ventana) {
     if (&ventana == &v.Determinante) v.Determinante.btnOkClick();
@@ -130,14 +135,16 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
 Suborden SubordenSistema() {
   return {
       "sistema",
-      "sistema ACCION ARCHIVO [--decimales N] [--salida F]",
+      "sistema ACCION ARCHIVO [--decimales N] [--fracciones] [--salida F]",
       "      Lee ARCHIVO (un sistema *SisLin** o una matriz *Alma**) como lo lee\n"
       "      \"Abrir\" de la ventana de sistemas y pulsa un botón. ACCION es\n"
       "      escalonada, reducida, determinante o identidad (\"Agrega Identidad\").\n"
       "      Escribe el archivo de sistema que guardaría \"Guardar\", una línea por\n"
       "      renglón; para determinante, el texto del diálogo. --decimales fija los\n"
-      "      decimales (0 a 16) antes de pulsar; --salida F escribe el resultado en F\n"
-      "      con el formato de archivo real (UTF-8 con marca, CR LF).\n"
+      "      decimales (0 a 16) antes de pulsar y --fracciones marca \"Fracciones\"\n"
+      "      (cada valor que es una fracción exacta se escribe como \"1/3\" o \"-7/2\");\n"
+      "      --salida F escribe el resultado en F con el formato de archivo real\n"
+      "      (UTF-8 con marca, CR LF).\n"
       "      Un mensaje de error o de información va a la salida de errores (estado 1).\n",
       &Ejecutar,
   };

@@ -1,5 +1,6 @@
 // The buttons of the systems window: both reductions, the determinant, the
-// identity block, and the re-rendering when the decimals change.
+// identity block, and the re-rendering when the decimals or the fraction
+// view change.
 
 #include <algorithm>
 #include <cmath>
@@ -126,6 +127,10 @@ void TSistemaForm::btnAgregaInClick() {
 }
 
 void TSistemaForm::DecimalChange() {
+  if (AjusteDecimal) MostrarSistema();
+}
+
+void TSistemaForm::FraccionesClick() {
   if (AjusteDecimal) MostrarSistema();
 }
 

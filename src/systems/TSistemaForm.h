@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "controls/Casilla.h"
 #include "controls/Edicion.h"
 #include "controls/EdicionNumerica.h"
 #include "controls/ListaDesplegable.h"
@@ -33,6 +34,7 @@
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
 #include "numeric/Extended.h"
+#include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 #include "systems/Geometria.h"
 
@@ -73,10 +75,11 @@ class TSistemaForm : public Ventana {
   ListaDesplegable ComboBox1{u"ComboBox1"};  // the function list
   TablaCeldas StringGrid1{u"StringGrid1", 5, 6};
   EdicionNumerica Decimal{u"Decimal", 0, 16};  // "Decimales"
+  Casilla Fracciones{u"Fracciones"};           // the fraction view, off at start
 
   // --- State ---
   // True while the data cells show A as the last reduction rendered it; a
-  // change of decimals then renders A again.
+  // change of decimals or of the fraction view then renders A again.
   bool AjusteDecimal = false;
   bool ErrorD = false;  // outcome of the last ValidarSistema
   int32_t AColx = 1;    // the cell the data editor edits
@@ -122,6 +125,7 @@ class TSistemaForm : public Ventana {
   void DeterClick();
   void btnAgregaInClick();
   void DecimalChange();
+  void FraccionesClick();
 
   // --- Files ---
   void Nuevo1Click();
@@ -132,7 +136,9 @@ class TSistemaForm : public Ventana {
   // The lines of the system file that "&Guardar" writes: the header
   // -R;C;V;D;*SisLin** and then the R x C cell texts row by row.
   std::vector<Texto> LineasSistema() const;
-  // The display text of x with the window's decimals.
+  // The window's number form: its decimals and its fraction view.
+  FormaNumero Forma() const;
+  // The display text of x in the window's number form.
   Texto TextoNumero(Extended x) const;
 
  private:

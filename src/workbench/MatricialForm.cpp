@@ -77,6 +77,7 @@ void TMatricialForm::ConectarEventos() {
   btnNumt.OnChange = [this] { btnNumtChange(); };
   btnNumt.OnExit = [this] { btnNumtExit(); };
   Decimal.OnChange = [this] { DecimalChange(); };
+  Fracciones.OnClick = [this] { FraccionesClick(); };
 
   ComboBox3.OnChange = [this] { ComboBox3Change(); };
   ComboBox3.OnClick = [this] { ComboBox3Click(); };
@@ -271,5 +272,7 @@ void TMatricialForm::btnNumtExit() {
 }
 
 void TMatricialForm::DecimalChange() { MostrarResultado(); }
+
+void TMatricialForm::FraccionesClick() { MostrarResultado(); }
 
 }  // namespace tessaru
