@@ -15,6 +15,7 @@
 #include "app/Estilo.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
+#include "app/VistaPasos.h"
 #include "app/VistaTabla.h"
 
 namespace tessaru {
@@ -47,6 +48,7 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   auto* tabla = new VistaTabla(modelo_, plataforma_, modelo_.StringGrid1);
   plataforma_.Vincular(modelo_.StringGrid1, tabla);
   columna->addWidget(tabla, 1);
+  columna->addWidget(CrearLectura());
   columna->addWidget(CrearBotones());
   setCentralWidget(centro);
   CrearMenu();
@@ -55,6 +57,31 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   setMinimumSize(kAnchoMinimo, kAltoMinimo);
   setMaximumHeight(kAltoMaximo);
   resize(kAncho, std::clamp(kAlto + menuBar()->sizeHint().height(), kAltoMinimo, kAltoMaximo));
+  plataforma_.VincularDiferida(modelo_.Pasos, [this] {
+    return new VistaPasos(modelo_.Pasos, plataforma_, this);
+  });
+}
+
+VistaSistema::~VistaSistema() { modelo_.Lectura.DejarDeObservar(suscripcionLectura_); }
+
+// The reading line: what the last reduction says, wrapped when long, and
+// selectable so that it can be copied. Hidden while it is empty.
+QWidget* VistaSistema::CrearLectura() {
+  auto* lectura = new QLabel;
+  lectura->setObjectName(QStringLiteral("Lectura"));
+  lectura->setWordWrap(true);
+  lectura->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lectura->setTextFormat(Qt::PlainText);
+  lectura->setContentsMargins(6, 2, 6, 2);
+  const auto mostrar = [this, lectura] {
+    lectura->setText(AQString(modelo_.Lectura.Text()));
+    lectura->setVisible(!modelo_.Lectura.Text().empty());
+  };
+  suscripcionLectura_ = modelo_.Lectura.Observar([mostrar](const Cambio& cambio) {
+    if (cambio.aspecto == Aspecto::Text) mostrar();
+  });
+  mostrar();
+  return lectura;
 }
 
 void VistaSistema::Ejecutar(const std::function<void()>& accion) { Proteger(plataforma_, accion); }
@@ -115,6 +142,7 @@ QWidget* VistaSistema::CrearBotones() {
       {"EscalonReducida", "Escalonada &Reducida", &TSistemaForm::EscalonReducidaClick},
       {"Deter", "&Determinante", &TSistemaForm::DeterClick},
       {"btnAgregaIn", "&Agrega Identidad", &TSistemaForm::btnAgregaInClick},
+      {"btnPasos", "&Pasos", &TSistemaForm::btnPasosClick},
   };
   for (const auto& b : botones) {
     auto* boton = new QPushButton(QString::fromUtf8(b.caption));

@@ -244,6 +244,9 @@ void TMatricialForm::btnNumtExit() {
   if (btnNumt.Text().empty()) btnNumt.SetText(u"1");
 }
 
-void TMatricialForm::DecimalChange() { MostrarResultado(); }
+void TMatricialForm::DecimalChange() {
+  MostrarResultado();
+  if (PasosInversa.Visible()) MostrarPasosInversa();
+}
 
 }  // namespace tessaru

@@ -24,8 +24,10 @@
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
+#include "kernels/Pasos.h"
 #include "numeric/Extended.h"
 #include "numeric/Texto.h"
+#include "systems/TPasosForm.h"
 #include "workbench/SeparadorProceso.h"
 
 namespace tessaru {
@@ -75,6 +77,12 @@ class TMatricialForm : public Ventana {
   char16_t SeparadorDecimal = u'.';  // the desktop's separator before start-up
   bool ErrorD = false;               // the last ValidarTabla found a bad cell
   TMatrices Resultado;               // the numbers behind what C shows
+  // The steps of the last inverse's reduction of [X | I], its operation text
+  // ("Inversa(A)"; empty before the first one), and the window that lists
+  // them ("Pasos de la inversa").
+  TRegistroPasos RegistroInversa;
+  Texto InversaRegistrada;
+  TPasosForm PasosInversa{Plat(), u"Pasos de la inversa"};
 
   // --- Window and menu handlers ---
   void FormCreate();
@@ -115,6 +123,8 @@ class TMatricialForm : public Ventana {
   void btnNumtChange();
   void btnNumtExit();
   void DecimalChange();
+  // "Pasos de la &inversa": the steps of the last inverse in PasosInversa.
+  void btnPasosInversaClick();
 
   // --- Operation box and "&Aplicar" ---
   void btnAplicarClick();
@@ -227,6 +237,7 @@ class TMatricialForm : public Ventana {
   bool ProductoVectorialTablas(const TablaCeldas& X, const TablaCeldas& Y);
   Extended ValorDeterminante(int32_t& n);
   void InversaTabla(const TablaCeldas& X);
+  void MostrarPasosInversa();
   void PotenciaTabla(const TablaCeldas& X);
   void ExcedeRango();
 
