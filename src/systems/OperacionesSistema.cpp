@@ -143,7 +143,7 @@ void TSistemaForm::MostrarLectura() {
     Lectura.SetText(Texto());
     return;
   }
-  const FormaNumero numero = [this](Extended x) { return TextoNumero(x); };
+  const TextoDeNumero numero = [this](Extended x) { return TextoNumero(x); };
   Texto t = LecturaEnVentana(*lectura_, numero);
   if (bloqueIdentidad_ >= 0 && NEcuaciones == NVariables) {
     const auto rotulo = [this](int32_t c) { return StringGrid1.Cells(c + 1, 0).substr(1); };
@@ -170,7 +170,7 @@ void TSistemaForm::MostrarPasos() {
   for (int32_t c = 1; c <= NColumnas && c < StringGrid1.ColCount(); ++c) {
     columnas.push_back(StringGrid1.Cells(c, 0));
   }
-  const FormaNumero numero = [this](Extended x) { return TextoNumero(x); };
+  const TextoDeNumero numero = [this](Extended x) { return TextoNumero(x); };
   Pasos.Poner(u"Pasos de «" + ReduccionRegistrada + u"»", std::move(columnas),
               VistaDePasos(RegistroPasos, numero));
 }

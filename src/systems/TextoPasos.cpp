@@ -15,18 +15,18 @@ Texto Entrada(int32_t i, int32_t j) {
 }
 
 // "k·" before a row or a variable; nothing for a factor of 1.
-Texto Coeficiente(Extended k, const FormaNumero& numero, const Texto& por) {
+Texto Coeficiente(Extended k, const TextoDeNumero& numero, const Texto& por) {
   return k == 1.0L ? Texto() : numero(k) + por;
 }
 
 // "a + k·b" or "a − |k|·b", as the windows write a sum.
-Texto Sumando(Extended k, const Texto& que, const FormaNumero& numero, const Texto& menos,
+Texto Sumando(Extended k, const Texto& que, const TextoDeNumero& numero, const Texto& menos,
               const Texto& por) {
   return (k < 0 ? u" " + menos + u" " : Texto(u" + ")) + Coeficiente(std::fabs(k), numero, por) +
          que;
 }
 
-Texto OperacionEnVentana(const TPaso& p, const FormaNumero& numero) {
+Texto OperacionEnVentana(const TPaso& p, const TextoDeNumero& numero) {
   switch (p.Tipo) {
     case TipoPaso::Intercambio:
       return Fila(p.Fila) + u" \u2194 " + Fila(p.Otra);
@@ -43,7 +43,7 @@ Texto OperacionEnVentana(const TPaso& p, const FormaNumero& numero) {
 
 // "x1 = 2 - 3·x3 + x4": the constant, left out when it is 0 and terms
 // follow, then the free variables' terms.
-Texto Expresion(const TValorVariable& v, const FormaNumero& numero, const Texto& por) {
+Texto Expresion(const TValorVariable& v, const TextoDeNumero& numero, const Texto& por) {
   Texto t;
   const bool conConstante = v.Constante != 0.0L || v.Terminos.empty();
   if (conConstante) t = numero(v.Constante);
@@ -59,7 +59,7 @@ Texto Expresion(const TValorVariable& v, const FormaNumero& numero, const Texto&
 }
 
 // "x1 = ..." or "x3 libre" for every variable.
-std::vector<Texto> Solucion(const TLecturaSistema& lectura, const FormaNumero& numero,
+std::vector<Texto> Solucion(const TLecturaSistema& lectura, const TextoDeNumero& numero,
                             const Texto& por) {
   std::vector<Texto> partes;
   for (size_t i = 0; i < lectura.Variables.size(); ++i) {
@@ -85,7 +85,7 @@ Texto Rangos(const TLecturaSistema& l) {
 
 Texto NombreVariable(int32_t v) { return u"x" + EnteroATexto(static_cast<int64_t>(v) + 1); }
 
-Texto PasoPlano(const TPaso& p, const FormaNumero& numero) {
+Texto PasoPlano(const TPaso& p, const TextoDeNumero& numero) {
   switch (p.Tipo) {
     case TipoPaso::Intercambio:
       return Fila(p.Fila) + u" <-> " + Fila(p.Otra);
@@ -100,7 +100,7 @@ Texto PasoPlano(const TPaso& p, const FormaNumero& numero) {
   return Entrada(p.Fila, p.Otra) + u" <- 0";
 }
 
-Texto PasoEnVentana(const TPasoAgrupado& paso, const FormaNumero& numero) {
+Texto PasoEnVentana(const TPasoAgrupado& paso, const TextoDeNumero& numero) {
   Texto t = OperacionEnVentana(paso.Operacion, numero);
   if (paso.Ceros.empty()) return t;
   std::vector<Texto> ceros;
@@ -108,7 +108,7 @@ Texto PasoEnVentana(const TPasoAgrupado& paso, const FormaNumero& numero) {
   return t + u"  (redondeo: " + Unir(ceros, u", ") + u")";
 }
 
-std::vector<TPasoVista> VistaDePasos(const TRegistroPasos& registro, const FormaNumero& numero) {
+std::vector<TPasoVista> VistaDePasos(const TRegistroPasos& registro, const TextoDeNumero& numero) {
   const auto celdas = [&numero](const TMatrices& M) {
     std::vector<std::vector<Texto>> t;
     for (const auto& fila : M) {
@@ -142,7 +142,7 @@ Texto PasosComoTexto(const Texto& titulo, const std::vector<TPasoVista>& pasos) 
   return t;
 }
 
-Texto LecturaEnVentana(const TLecturaSistema& l, const FormaNumero& numero) {
+Texto LecturaEnVentana(const TLecturaSistema& l, const TextoDeNumero& numero) {
   switch (l.Tipo) {
     case TipoSistema::SinColumnaB:
       return u"Rango " + EnteroATexto(l.Rango);
@@ -163,7 +163,7 @@ Texto LecturaEnVentana(const TLecturaSistema& l, const FormaNumero& numero) {
          numero(l.Termino);
 }
 
-std::vector<Texto> LecturaPlana(const TLecturaSistema& l, const FormaNumero& numero) {
+std::vector<Texto> LecturaPlana(const TLecturaSistema& l, const TextoDeNumero& numero) {
   const Texto rangos = u"rango " + EnteroATexto(l.Rango) + u" " + EnteroATexto(l.RangoAumentada);
   std::vector<Texto> lineas;
   switch (l.Tipo) {

@@ -25,10 +25,10 @@
 
 namespace tessaru {
 
-using FormaNumero = std::function<Texto(Extended)>;
+using TextoDeNumero = std::function<Texto(Extended)>;
 
-Texto PasoPlano(const TPaso& paso, const FormaNumero& numero);
-Texto PasoEnVentana(const TPasoAgrupado& paso, const FormaNumero& numero);
+Texto PasoPlano(const TPaso& paso, const TextoDeNumero& numero);
+Texto PasoEnVentana(const TPasoAgrupado& paso, const TextoDeNumero& numero);
 
 // A step as the steps window draws it: its numbered line, the matrix after
 // it and which rows it changed. The first one is the matrix before the
@@ -39,7 +39,7 @@ struct TPasoVista {
   std::vector<bool> Cambiadas;
 };
 
-std::vector<TPasoVista> VistaDePasos(const TRegistroPasos& registro, const FormaNumero& numero);
+std::vector<TPasoVista> VistaDePasos(const TRegistroPasos& registro, const TextoDeNumero& numero);
 
 // Plain text of a list of steps: each line, then the matrix after it, one
 // row a line, cells separated by tabs and changed rows marked with "> ".
@@ -48,7 +48,7 @@ Texto PasosComoTexto(const Texto& titulo, const std::vector<TPasoVista>& pasos);
 // "x1", "x2"... for variable v (0-based).
 Texto NombreVariable(int32_t v);
 
-Texto LecturaEnVentana(const TLecturaSistema& lectura, const FormaNumero& numero);
-std::vector<Texto> LecturaPlana(const TLecturaSistema& lectura, const FormaNumero& numero);
+Texto LecturaEnVentana(const TLecturaSistema& lectura, const TextoDeNumero& numero);
+std::vector<Texto> LecturaPlana(const TLecturaSistema& lectura, const TextoDeNumero& numero);
 
 }  // namespace tessaru

@@ -95,9 +95,9 @@ std::vector<Caso> Casos() {
   return casos;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sistemas, Lectura, ::testing::ValuesIn(Casos()), [](const auto& info) {
-  std::string n = std::string(info.param.lectura->nombre) +
-                  (info.param.reducida ? "_reducida" : "_escalonada");
+INSTANTIATE_TEST_SUITE_P(Sistemas, Lectura, ::testing::ValuesIn(Casos()), [](const auto& caso) {
+  std::string n = std::string(caso.param.lectura->nombre) +
+                  (caso.param.reducida ? "_reducida" : "_escalonada");
   for (char& c : n) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }

@@ -91,13 +91,12 @@ TEST_P(ObservarReduccion, RepetirLosPasosExplicaCadaCelda) {
     Reducir(M, filas, columnas, variables, &registro);
     TMatrices repetida = original;
     for (const TPaso& p : registro.Pasos()) Aplicar(repetida, p);
-    prueba::EsperarCerca(M, repetida, 1e-14L);
-    // Every cell the reduction left at 0 is 0 in the replay too: the
-    // zeroings that were not exact are all reported.
-    for (int32_t i = 0; i < filas; ++i) {
-      for (int32_t c = 0; c < columnas; ++c) {
-        if (M[i][c] == 0.0L) EXPECT_EQ(repetida[i][c], 0.0L) << i << "," << c;
-      }
+    if (GetParam().reducida) {
+      // Scaling by 1/p is not dividing by p, bit for bit.
+      prueba::EsperarCerca(M, repetida, 1e-14L);
+    } else {
+      // Exchanges, sums and the reported zeroings are the elimination itself.
+      EsperarIgual(M, repetida);
     }
     // And the groups rebuild the matrix exactly.
     TMatrices ultima;
@@ -108,7 +107,7 @@ TEST_P(ObservarReduccion, RepetirLosPasosExplicaCadaCelda) {
 
 INSTANTIATE_TEST_SUITE_P(Formas, ObservarReduccion,
                          ::testing::Values(Forma{"escalonada", false}, Forma{"reducida", true}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
 
 // Records the plain steps in order.
 struct Lista : TObservadorPasos {
@@ -147,17 +146,24 @@ TEST(Pasos, SoloSeInformanLosCerosQueNoLoEran) {
 }
 
 TEST(Pasos, UnCeroQueTerminaUnaOperacionSeAgrupaConElla) {
-  // Row 2 minus 1/3 of row 1 leaves a residue at column 0 in binary.
-  TMatrices M = {{3, 1, 1}, {1, 2, 0}};
+  // The third elimination leaves a residue of a few 1e-19 under its pivot in
+  // binary; the zeroing is reported after it and belongs to it.
+  TMatrices M = {{-5, -9, 1}, {3, 8, -2}, {-1, 1, -1}};
   TRegistroPasos r;
-  r.Iniciar(M, 2, 3);
-  Escalonar(M, 2, 3, 2, &r);
-  ASSERT_EQ(r.Agrupados().size(), 1u);
-  const TPasoAgrupado& g = r.Agrupados()[0];
-  EsperarPaso(g.Operacion, TipoPaso::Suma, 1, 0, -(1.0L / 3.0L));
-  for (const TPaso& c : g.Ceros) EXPECT_TRUE(c.TrasOperacion);
-  EXPECT_EQ(g.Filas, std::vector<int32_t>{1});
-  EXPECT_EQ(g.Contenido[0][0], 0.0L);
+  r.Iniciar(M, 3, 3);
+  Escalonar(M, 3, 3, 2, &r);
+  ASSERT_EQ(r.Agrupados().size(), 3u);
+  const TPasoAgrupado& g = r.Agrupados()[2];
+  EXPECT_EQ(g.Operacion.Tipo, TipoPaso::Suma);
+  EXPECT_EQ(g.Operacion.Fila, 2);
+  EXPECT_EQ(g.Operacion.Otra, 1);
+  ASSERT_EQ(g.Ceros.size(), 1u);
+  EsperarPaso(g.Ceros[0], TipoPaso::Cero, 2, 1, 0);
+  EXPECT_TRUE(g.Ceros[0].TrasOperacion);
+  EXPECT_EQ(g.Filas, std::vector<int32_t>{2});
+  EXPECT_EQ(g.Contenido[0][1], 0.0L);
+  ASSERT_EQ(r.Pasos().size(), 4u);
+  EXPECT_EQ(r.Pasos()[3].Tipo, TipoPaso::Cero);
 }
 
 TEST(Pasos, DeterminanteObservadoEsElMismoYSusPasosLoExplican) {

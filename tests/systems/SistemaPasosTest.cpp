@@ -98,7 +98,7 @@ TEST_P(PasosYLectura, PasosExactosYLectura) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sistemas, PasosYLectura, ::testing::ValuesIn(kCasos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST_F(SistemaTest, LaLineaDeLecturaSigueALosDecimalesYSeBorraAlEditar) {
   Poner(2, {{u"3", u"0", u"1"}, {u"0", u"1", u"2"}});
