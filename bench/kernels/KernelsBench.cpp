@@ -36,9 +36,8 @@ void Determinante(benchmark::State& state) {
 }
 BENCHMARK(Determinante)->Arg(5)->Arg(11)->Unit(benchmark::kMicrosecond);
 
-// The inverse of the workbench: [A | I] reduced to [I | A^-1].
-void InversaAumentada(benchmark::State& state) {
-  const int32_t n = 11;
+// [A | I] for a random A of order n.
+TMatrices Aumentada(int32_t n) {
   const TMatrices A = Aleatoria(n, 12);
   TMatrices original;
   Redimensionar(original, n, 2 * n);
@@ -46,6 +45,13 @@ void InversaAumentada(benchmark::State& state) {
     for (int32_t j = 0; j < n; ++j) original[i][j] = A[i][j];
     original[i][n + i] = 1.0L;
   }
+  return original;
+}
+
+// The inverse of the workbench: [A | I] reduced to [I | A^-1].
+void InversaAumentada(benchmark::State& state) {
+  const int32_t n = 11;
+  const TMatrices original = Aumentada(n);
   TMatrices W;
   for (auto _ : state) {
     W = original;
@@ -58,13 +64,7 @@ BENCHMARK(InversaAumentada)->Unit(benchmark::kMicrosecond);
 // systems window do: what hearing the steps costs on top.
 void InversaAumentadaConPasos(benchmark::State& state) {
   const int32_t n = 11;
-  const TMatrices A = Aleatoria(n, 12);
-  TMatrices original;
-  Redimensionar(original, n, 2 * n);
-  for (int32_t i = 0; i < n; ++i) {
-    for (int32_t j = 0; j < n; ++j) original[i][j] = A[i][j];
-    original[i][n + i] = 1.0L;
-  }
+  const TMatrices original = Aumentada(n);
   TMatrices W;
   TRegistroPasos registro;
   for (auto _ : state) {

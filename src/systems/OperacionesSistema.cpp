@@ -160,19 +160,15 @@ void TSistemaForm::MostrarLectura() {
 }
 
 void TSistemaForm::MostrarPasos() {
-  if (ReduccionRegistrada.empty()) {
-    Pasos.Poner(u"Aún no hay una reducción: pulse «Escalonada» o "
-                u"«Escalonada Reducida».",
-                {}, {});
-    return;
-  }
   std::vector<Texto> columnas;
   for (int32_t c = 1; c <= NColumnas && c < StringGrid1.ColCount(); ++c) {
     columnas.push_back(StringGrid1.Cells(c, 0));
   }
-  const TextoDeNumero numero = [this](Extended x) { return TextoNumero(x); };
-  Pasos.Poner(u"Pasos de «" + ReduccionRegistrada + u"»", std::move(columnas),
-              VistaDePasos(RegistroPasos, numero));
+  Pasos.PonerRegistro(ReduccionRegistrada,
+                      u"A\u00FAn no hay una reducci\u00F3n: pulse \u00ABEscalonada\u00BB o "
+                      u"\u00ABEscalonada Reducida\u00BB.",
+                      std::move(columnas), RegistroPasos,
+                      [this](Extended x) { return TextoNumero(x); });
 }
 
 void TSistemaForm::btnPasosClick() {

@@ -9,4 +9,15 @@ void TPasosForm::Poner(Texto titulo, std::vector<Texto> columnas, std::vector<TP
   Notificar(Aspecto::Contenido);
 }
 
+void TPasosForm::PonerRegistro(const Texto& nombre, const Texto& sinPasos,
+                               std::vector<Texto> columnas, const TRegistroPasos& registro,
+                               const TextoDeNumero& numero) {
+  if (nombre.empty()) {
+    Poner(sinPasos, {}, {});
+  } else {
+    Poner(u"Pasos de \u00AB" + nombre + u"\u00BB", std::move(columnas),
+          VistaDePasos(registro, numero));
+  }
+}
+
 }  // namespace tessaru

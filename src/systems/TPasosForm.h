@@ -22,6 +22,11 @@ class TPasosForm : public Ventana {
 
   // Replaces what the window lists and notifies Aspecto::Contenido.
   void Poner(Texto titulo, std::vector<Texto> columnas, std::vector<TPasoVista> pasos);
+  // The steps of `registro` with their numbers as `numero` writes them, under
+  // "Pasos de «<nombre>»"; only the text `sinPasos` when nombre is empty
+  // (nothing was reduced yet).
+  void PonerRegistro(const Texto& nombre, const Texto& sinPasos, std::vector<Texto> columnas,
+                     const TRegistroPasos& registro, const TextoDeNumero& numero);
 
   const Texto& Titulo() const { return titulo_; }
   const std::vector<Texto>& Columnas() const { return columnas_; }

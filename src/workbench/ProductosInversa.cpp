@@ -11,7 +11,6 @@
 #include "kernels/Determinante.h"
 #include "kernels/Escalonar.h"
 #include "kernels/Productos.h"
-#include "systems/TextoPasos.h"
 #include "workbench/Composicion.h"
 #include "workbench/MatricialForm.h"
 
@@ -276,18 +275,14 @@ void TMatricialForm::InversaTabla(const TablaCeldas& X) {
 }
 
 void TMatricialForm::MostrarPasosInversa() {
-  if (InversaRegistrada.empty()) {
-    PasosInversa.Poner(u"A\u00FAn no hay una inversa: aplique \u00ABInversa(A)\u00BB o "
-                       u"\u00ABInversa(B)\u00BB.",
-                       {}, {});
-    return;
-  }
   std::vector<Texto> columnas;
   const auto n = static_cast<int32_t>(RegistroInversa.Inicial().size());
   for (int32_t c = 1; c <= 2 * n; ++c) columnas.push_back(u" " + EnteroATexto(c));
-  PasosInversa.Poner(u"Pasos de \u00AB" + InversaRegistrada + u"\u00BB",
-                     std::move(columnas),
-                     VistaDePasos(RegistroInversa, [this](Extended x) { return NumeroTexto(x); }));
+  PasosInversa.PonerRegistro(InversaRegistrada,
+                             u"A\u00FAn no hay una inversa: aplique \u00ABInversa(A)\u00BB o "
+                             u"\u00ABInversa(B)\u00BB.",
+                             std::move(columnas), RegistroInversa,
+                             [this](Extended x) { return NumeroTexto(x); });
 }
 
 void TMatricialForm::btnPasosInversaClick() {
