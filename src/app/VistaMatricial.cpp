@@ -1,6 +1,7 @@
 #include "app/VistaMatricial.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -174,6 +175,13 @@ QWidget* VistaMatricial::CrearFranjaInferior() {
   decimal->setObjectName(QStringLiteral("Decimal"));
   Enlazar(modelo_, plataforma_, modelo_.Decimal, decimal);
   fila->addWidget(ConEtiqueta(QStringLiteral("Decimales"), decimal), 1);
+
+  auto* fracciones = new QCheckBox(QStringLiteral("&Fracciones"));
+  fracciones->setObjectName(QStringLiteral("Fracciones"));
+  fracciones->setToolTip(
+      QStringLiteral("Muestra cada resultado que es una fracción exacta como 1/3"));
+  Enlazar(modelo_, plataforma_, modelo_.Fracciones, fracciones);
+  fila->addWidget(fracciones, 0, Qt::AlignBottom);
 
   columna->addWidget(controles);
   return franja;

@@ -1,5 +1,6 @@
 #include "app/VistaSistema.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -159,6 +160,11 @@ QWidget* VistaSistema::CrearBotones() {
   decimal->setFixedWidth(56);
   Enlazar(modelo_, plataforma_, modelo_.Decimal, decimal);
   fila->addWidget(decimal);
+  auto* fracciones = new QCheckBox(QStringLiteral("&Fracciones"));
+  fracciones->setObjectName(QStringLiteral("Fracciones"));
+  fracciones->setToolTip(QStringLiteral("Muestra cada valor que es una fracción exacta como 1/3"));
+  Enlazar(modelo_, plataforma_, modelo_.Fracciones, fracciones);
+  fila->addWidget(fracciones);
   return banda;
 }
 

@@ -1,5 +1,6 @@
 // tessaru-calc aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N]
-//                     [--decimales N] [--mostrar A|B|C|S] [--salida F]
+//                     [--decimales N] [--fracciones] [--mostrar A|B|C|S]
+//                     [--salida F]
 // Runs one operation of the main window exactly as "&Aplicar" does, on
 // tables loaded from matrix files, and prints the table asked for as the
 // lines that saving it would write; S is the systems window, printed as its
@@ -27,6 +28,7 @@ struct PeticionAplicar {
   std::optional<std::string> t;
   std::optional<int32_t> k;
   std::optional<int32_t> decimales;
+  bool fracciones = false;
   // C, or S for the operations that write a system, unless given.
   std::optional<std::string> mostrar;
   std::optional<std::string> salida;
@@ -53,8 +55,9 @@ void Opcion(PeticionAplicar& p, std::string_view nombre, const std::string& valo
 }
 
 // Options (also written --opcion=valor) may stand anywhere before a "--";
-// the value of an option is taken as it is, so "--t -pi" works. The first
-// other argument is the operation, the rest are files.
+// the value of an option is taken as it is, so "--t -pi" works; the switch
+// --fracciones takes none. The first other argument is the operation, the
+// rest are files.
 PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
   PeticionAplicar p;
   std::vector<std::string> posicionales;
@@ -65,6 +68,8 @@ PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
       posicionales.push_back(a);
     } else if (a == "--") {
       opciones = false;
+    } else if (a == "--fracciones") {
+      p.fracciones = true;
     } else if (const auto igual = a.find('='); igual != std::string::npos) {
       Opcion(p, std::string_view(a).substr(0, igual), a.substr(igual + 1));
     } else {
@@ -106,6 +111,7 @@ bool Aplicar(TMatricialForm& form, PlataformaConsola& plataforma, const Peticion
     if (plataforma.HuboAviso()) return false;
   }
   if (p.decimales) form.Decimal.SetValue(*p.decimales);
+  if (p.fracciones) form.Fracciones.SetChecked(true);
   if (p.t) form.btnNumt.SetText(DesdeUtf8(*p.t));
   if (p.k) form.Exponente.SetValue(*p.k);
   // Typed into the box as the user does, so the box's own rule runs too.
@@ -140,8 +146,8 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
 Suborden SubordenAplicar() {
   return {
       "aplicar",
-      "aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N] [--decimales N] [--mostrar A|B|C|S] "
-      "[--salida F]",
+      "aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N] [--decimales N] [--fracciones] "
+      "[--mostrar A|B|C|S] [--salida F]",
       "      Hace lo que \"&Aplicar\" en la ventana principal. Parte de las tablas\n"
       "      del arranque (A, B y C de 4x3 vacías), abre cada ARCHIVO en orden como\n"
       "      \"&Abrir\" (cada uno va a la tabla que nombra su encabezado; un sistema\n"
@@ -157,7 +163,8 @@ Suborden SubordenAplicar() {
       "      línea por celda; con --salida la guarda en ese archivo. S es la ventana\n"
       "      de sistemas, escrita como archivo de sistema. Si no se indica, se\n"
       "      muestra S tras las cuatro órdenes que generan un sistema y C tras las\n"
-      "      demás.\n"
+      "      demás. --fracciones marca \"Fracciones\" antes de aplicar: cada\n"
+      "      resultado que es una fracción exacta se escribe como \"1/3\" o \"-7/2\".\n"
       "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" a.dat --decimales 4\n",
       Ejecutar,
   };

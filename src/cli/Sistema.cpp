@@ -1,5 +1,5 @@
-// tessaru-calc sistema ACCION ARCHIVO [--decimales N] [--salida F]
-//                     [--pasos] [--solucion]
+// tessaru-calc sistema ACCION ARCHIVO [--decimales N] [--fracciones]
+//                     [--salida F] [--pasos] [--solucion]
 // The systems window without a display: ARCHIVO is read as its "&Abrir"
 // reads it, the decimals are set, and the button of ACCION is pressed. The
 // result is the system file that "&Guardar" would then write, or for
@@ -15,7 +15,7 @@
 #include "cli/Argumentos.h"
 #include "cli/PlataformaConsola.h"
 #include "cli/Suborden.h"
-#include "numeric/NumeroTexto.h"
+#include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 #include "systems/TextoPasos.h"
 #include "systems/VentanasSistemas.h"
@@ -30,6 +30,7 @@ struct PeticionSistema {
   Accion accion = Accion::Escalonada;
   std::string archivo;
   std::optional<int32_t> decimales;
+  bool fracciones = false;
   std::optional<std::string> salida;
   bool pasos = false;
   bool solucion = false;
@@ -71,6 +72,8 @@ PeticionSistema LeerPeticion(std::span<const std::string> argumentos) {
       posicionales.emplace_back(a);
     } else if (a == "--") {
       opciones = false;
+    } else if (a == "--fracciones") {
+      p.fracciones = true;
     } else if (auto d = ValorDeOpcion(argumentos, i, "--decimales")) {
       p.decimales = EnteroEnRango("el número de decimales", *d, 16);
     } else if (auto s = ValorDeOpcion(argumentos, i, "--salida")) {
@@ -109,8 +112,11 @@ void Pulsar(VentanasSistemas& v, Accion accion) {
   }
 }
 
-// A step's factor: a number text at 16 decimals, whatever the table shows.
-Texto FactorDePaso(Extended k) { return ExponenteATexto(RealATexto(k, 16)); }
+// A step's factor: a number text at 16 decimals whatever the table shows, or
+// its fraction text with the fraction view on.
+Texto FactorDePaso(Extended k, const TSistemaForm& s) {
+  return TextoEnForma(k, {16, s.Forma().Fracciones});
+}
 
 // The steps, the system and its reading, as asked, one block after another
 // with a line "--" between two blocks. With --salida the system goes to the
@@ -137,7 +143,8 @@ std::vector<Texto> Unir(std::initializer_list<std::vector<Texto>> bloques) {
 Bloques BloquesDe(const TSistemaForm& s, const PeticionSistema& p) {
   Bloques b{{}, s.LineasSistema(), {}};
   if (p.pasos) {
-    for (const TPaso& paso : s.RegistroPasos.Pasos()) b.antes.push_back(PasoPlano(paso, FactorDePaso));
+    const TextoDeNumero factor = [&s](Extended k) { return FactorDePaso(k, s); };
+    for (const TPaso& paso : s.RegistroPasos.Pasos()) b.antes.push_back(PasoPlano(paso, factor));
   }
   if (p.solucion && s.LecturaActual()) {
     b.despues = LecturaPlana(*s.LecturaActual(), [&s](Extended x) { return s.TextoNumero(x); });
@@ -155,6 +162,7 @@ std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p, PlataformaC
   v.Sistema.AbrirClick();
   if (plataforma.HuboAviso()) return std::nullopt;
   if (p.decimales) v.Sistema.Decimal.SetValue(*p.decimales);
+  if (p.fracciones) v.Sistema.Fracciones.SetChecked(true);
   // The determinant dialog is closed with "&OK" as soon as it is shown.
   plataforma.AlMostrarModal = [&v](Ventana& ventana) {
     if (&ventana == &v.Determinante) v.Determinante.btnOkClick();
@@ -193,22 +201,24 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
 Suborden SubordenSistema() {
   return {
       "sistema",
-      "sistema ACCION ARCHIVO [--decimales N] [--salida F] [--pasos] [--solucion]",
+      "sistema ACCION ARCHIVO [--decimales N] [--fracciones] [--salida F] [--pasos] [--solucion]",
       "      Lee ARCHIVO (un sistema *SisLin** o una matriz *Alma**) como lo lee\n"
       "      \"&Abrir\" de la ventana de sistemas y pulsa un botón. ACCION es\n"
       "      escalonada, reducida, determinante o identidad (\"&Agrega Identidad\").\n"
       "      Escribe el archivo de sistema que guardaría \"&Guardar\", una línea por\n"
       "      renglón; para determinante, el texto del diálogo. --decimales fija los\n"
-      "      decimales (0 a 16) antes de pulsar; --salida F escribe el resultado en F\n"
-      "      con el formato de archivo real (UTF-8 con marca, CR LF).\n"
+      "      decimales (0 a 16) antes de pulsar y --fracciones marca \"Fracciones\"\n"
+      "      (cada valor que es una fracción exacta se escribe como \"1/3\" o \"-7/2\");\n"
+      "      --salida F escribe el resultado en F con el formato de archivo real\n"
+      "      (UTF-8 con marca, CR LF).\n"
       "      Con escalonada o reducida, --pasos escribe antes del resultado un paso\n"
       "      por línea (F1 <-> F3, F3 <- (k)*F3, F2 <- F2 + (k)*F1, y F2[3] <- 0 para\n"
-      "      una entrada que la regla de 1e-6 pone a cero), con k a 16 decimales; y\n"
-      "      --solucion escribe después lo que dice el sistema reducido: compatible\n"
-      "      determinado, compatible indeterminado o incompatible; rango R RA; y\n"
-      "      xI = valor, xI = expresión o xI libre por variable, o la fila I que se\n"
-      "      lee 0 = c. Una línea \"--\" separa cada parte; con --salida, el archivo\n"
-      "      recibe solo el sistema.\n"
+      "      una entrada que la regla de 1e-6 pone a cero), con k a 16 decimales (o\n"
+      "      su fracción con --fracciones); y --solucion escribe después lo que dice\n"
+      "      el sistema reducido: compatible determinado, compatible indeterminado o\n"
+      "      incompatible; rango R RA; y xI = valor, xI = expresión o xI libre por\n"
+      "      variable, o la fila I que se lee 0 = c. Una línea \"--\" separa cada\n"
+      "      parte; con --salida, el archivo recibe solo el sistema.\n"
       "      Un mensaje de error o de información va a la salida de errores (estado 1).\n",
       &Ejecutar,
   };

@@ -24,6 +24,7 @@ enum class Aspecto {
   Visible,         // a window was shown or hidden
   Titulo,          // a window's caption
   Contenido,       // what a window lists (the steps window's steps)
+  Marca,           // whether a check box is checked
 };
 
 struct Cambio {

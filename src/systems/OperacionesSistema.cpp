@@ -1,5 +1,6 @@
 // The buttons of the systems window: both reductions, the determinant, the
-// identity block, and the re-rendering when the decimals change.
+// identity block, and the re-rendering when the decimals or the fraction
+// view change.
 
 #include <algorithm>
 #include <cmath>
@@ -209,7 +210,13 @@ void TSistemaForm::btnAgregaInClick() {
   }
 }
 
-void TSistemaForm::DecimalChange() {
+void TSistemaForm::DecimalChange() { MostrarEnForma(); }
+
+void TSistemaForm::FraccionesClick() { MostrarEnForma(); }
+
+// The number form changed: the reduction, its reading and the open steps
+// window are written again from the values held.
+void TSistemaForm::MostrarEnForma() {
   if (AjusteDecimal) {
     MostrarSistema();
     MostrarLectura();

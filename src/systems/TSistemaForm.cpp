@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "controls/Entero.h"
-#include "numeric/NumeroTexto.h"
 #include "systems/TBloqueForm.h"
 #include "systems/TDeterminanteForm.h"
 
@@ -60,6 +59,7 @@ TSistemaForm::TSistemaForm(Plataforma& plataforma, TDeterminanteForm& determinan
   ComboBox1.OnClick = [this] { ComboBox1Click(); };
   Decimal.SetValue(16);
   Decimal.OnChange = [this] { DecimalChange(); };
+  Fracciones.OnClick = [this] { FraccionesClick(); };
   determinante_.EnlazarSistema(*this);
   bloque_.EnlazarSistema(*this);
   FormCreate();
@@ -207,8 +207,10 @@ void TSistemaForm::ComboBox1Click() {
   FocoVentana().Enfocar(Editor);
 }
 
-Texto TSistemaForm::TextoNumero(Extended x) const {
-  return ExponenteATexto(RealATexto(x, static_cast<uint8_t>(Decimal.Value())));
+FormaNumero TSistemaForm::Forma() const {
+  return {static_cast<uint8_t>(Decimal.Value()), Fracciones.Checked()};
 }
+
+Texto TSistemaForm::TextoNumero(Extended x) const { return TextoEnForma(x, Forma()); }
 
 }  // namespace tessaru

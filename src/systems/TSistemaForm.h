@@ -27,6 +27,7 @@
 #include <optional>
 #include <vector>
 
+#include "controls/Casilla.h"
 #include "controls/Edicion.h"
 #include "controls/EdicionNumerica.h"
 #include "controls/ListaDesplegable.h"
@@ -36,6 +37,7 @@
 #include "kernels/LecturaSistema.h"
 #include "kernels/Pasos.h"
 #include "numeric/Extended.h"
+#include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 #include "systems/Geometria.h"
 #include "systems/TPasosForm.h"
@@ -82,10 +84,11 @@ class TSistemaForm : public Ventana {
   Edicion Lectura{u"Lectura"};
   // The steps window of "&Pasos".
   TPasosForm Pasos;
+  Casilla Fracciones{u"Fracciones"};           // the fraction view, off at start
 
   // --- State ---
   // True while the data cells show A as the last reduction rendered it; a
-  // change of decimals then renders A again.
+  // change of decimals or of the fraction view then renders A again.
   bool AjusteDecimal = false;
   bool ErrorD = false;  // outcome of the last ValidarSistema
   int32_t AColx = 1;    // the cell the data editor edits
@@ -133,6 +136,7 @@ class TSistemaForm : public Ventana {
   void DecimalChange();
   // "&Pasos": the steps of the last reduction in the steps window.
   void btnPasosClick();
+  void FraccionesClick();
 
   // --- Files ---
   void Nuevo1Click();
@@ -143,7 +147,9 @@ class TSistemaForm : public Ventana {
   // The lines of the system file that "&Guardar" writes: the header
   // -R;C;V;D;*SisLin** and then the R x C cell texts row by row.
   std::vector<Texto> LineasSistema() const;
-  // The display text of x with the window's decimals.
+  // The window's number form: its decimals and its fraction view.
+  FormaNumero Forma() const;
+  // The display text of x in the window's number form.
   Texto TextoNumero(Extended x) const;
   // What the last reduction says, when the table shows it.
   const std::optional<TLecturaSistema>& LecturaActual() const { return lectura_; }
@@ -170,6 +176,7 @@ class TSistemaForm : public Ventana {
   // present number form.
   void MostrarLectura();
   void MostrarPasos();
+  void MostrarEnForma();
   // The first column of an identity block at the right end of A, or -1.
   int32_t BloqueIdentidad() const;
   // Validation and copy shared by the reductions and the determinant;

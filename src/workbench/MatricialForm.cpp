@@ -71,6 +71,7 @@ void TMatricialForm::ConectarEventos() {
   btnNumt.OnChange = [this] { btnNumtChange(); };
   btnNumt.OnExit = [this] { btnNumtExit(); };
   Decimal.OnChange = [this] { DecimalChange(); };
+  Fracciones.OnClick = [this] { FraccionesClick(); };
 
   ComboBox3.OnChange = [this] { ComboBox3Change(); };
   ComboBox3.OnClick = [this] { ComboBox3Click(); };
@@ -244,7 +245,13 @@ void TMatricialForm::btnNumtExit() {
   if (btnNumt.Text().empty()) btnNumt.SetText(u"1");
 }
 
-void TMatricialForm::DecimalChange() {
+void TMatricialForm::DecimalChange() { MostrarEnForma(); }
+
+void TMatricialForm::FraccionesClick() { MostrarEnForma(); }
+
+// The number form changed: C and the open steps of the inverse are written
+// again from the values held.
+void TMatricialForm::MostrarEnForma() {
   MostrarResultado();
   if (PasosInversa.Visible()) MostrarPasosInversa();
 }

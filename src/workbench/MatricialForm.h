@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "controls/Casilla.h"
 #include "controls/Edicion.h"
 #include "controls/EdicionNumerica.h"
 #include "controls/ListaDesplegable.h"
@@ -26,6 +27,7 @@
 #include "controls/Ventana.h"
 #include "kernels/Pasos.h"
 #include "numeric/Extended.h"
+#include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 #include "systems/TPasosForm.h"
 #include "workbench/SeparadorProceso.h"
@@ -66,6 +68,7 @@ class TMatricialForm : public Ventana {
   Edicion btnNumt{u"btnNumt"};
   ListaDesplegable ComboBox3{u"ComboBox3"};
   EdicionNumerica Decimal{u"Decimal", 0, 16};
+  Casilla Fracciones{u"Fracciones"};  // the fraction view, off at start
 
   // --- State ---
   int32_t AColx = 1;                 // column of the cell last selected in A or B
@@ -125,6 +128,9 @@ class TMatricialForm : public Ventana {
   void DecimalChange();
   // "Pasos de la &inversa": the steps of the last inverse in PasosInversa.
   void btnPasosInversaClick();
+  // The fraction view turned on or off: C is written again from Resultado,
+  // as a change of decimals does.
+  void FraccionesClick();
 
   // --- Operation box and "&Aplicar" ---
   void btnAplicarClick();
@@ -203,8 +209,11 @@ class TMatricialForm : public Ventana {
 
   // The decimals in use (the Decimal spin edit).
   uint8_t Decimales() const;
-  // The text a computed value gets in a cell: with the current decimals and
-  // an exponent the evaluator can read back.
+  // The window's number form: its decimals and its fraction view.
+  FormaNumero Forma() const;
+  // The text a computed value gets in a cell: its fraction with the fraction
+  // view on, else the current decimals with an exponent the evaluator can
+  // read back.
   Texto NumeroTexto(Extended x) const;
 
  private:
@@ -238,6 +247,7 @@ class TMatricialForm : public Ventana {
   Extended ValorDeterminante(int32_t& n);
   void InversaTabla(const TablaCeldas& X);
   void MostrarPasosInversa();
+  void MostrarEnForma();
   void PotenciaTabla(const TablaCeldas& X);
   void ExcedeRango();
 

@@ -4,7 +4,7 @@
 
 #include "controls/Entero.h"
 #include "eval/Evaluador.h"
-#include "numeric/NumeroTexto.h"
+#include "numeric/Fraccion.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru {
@@ -21,9 +21,9 @@ Extended Valor(const Texto& texto) {
 
 uint8_t TMatricialForm::Decimales() const { return static_cast<uint8_t>(Decimal.Value()); }
 
-Texto TMatricialForm::NumeroTexto(Extended x) const {
-  return ExponenteATexto(RealATexto(x, Decimales()));
-}
+FormaNumero TMatricialForm::Forma() const { return {Decimales(), Fracciones.Checked()}; }
+
+Texto TMatricialForm::NumeroTexto(Extended x) const { return TextoEnForma(x, Forma()); }
 
 // A single blank, not the empty text: a blanked cell still shows as written.
 void TMatricialForm::LimpiarTabla(TablaCeldas& T) {
