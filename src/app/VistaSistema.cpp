@@ -58,9 +58,8 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   setMinimumSize(kAnchoMinimo, kAltoMinimo);
   setMaximumHeight(kAltoMaximo);
   resize(kAncho, std::clamp(kAlto + menuBar()->sizeHint().height(), kAltoMinimo, kAltoMaximo));
-  plataforma_.VincularDiferida(modelo_.Pasos, [this] {
-    return new VistaPasos(modelo_.Pasos, plataforma_, this);
-  });
+  plataforma_.VincularDiferida(modelo_.Pasos,
+                               [this] { return new VistaPasos(modelo_.Pasos, plataforma_, this); });
 }
 
 VistaSistema::~VistaSistema() { modelo_.Lectura.DejarDeObservar(suscripcionLectura_); }

@@ -79,8 +79,8 @@ class TEscalonador {
   void MarcarDesbordamiento(const TMatrices& M);
   // Row `destino` minus f times row `fuente` over columns desde .. hasta,
   // with the zeroing rule; reports the operation and what it zeroed.
-  void RestarFilaObservada(TMatrices& M, int32_t destino, int32_t fuente, Extended f,
-                           int32_t desde, int32_t hasta) const;
+  void RestarFilaObservada(TMatrices& M, int32_t destino, int32_t fuente, Extended f, int32_t desde,
+                           int32_t hasta) const;
   void Avisar(const TPaso& paso, const TMatrices& M) const { observador_->Paso(paso, M); }
 
   TEstadoEscalon estado_;

@@ -75,8 +75,7 @@ TLecturaSistema LeerSistema(const TMatrices& M, int32_t filas, int32_t columnas,
     lectura.Termino = W[i][columnaB];
     return lectura;
   }
-  lectura.Tipo =
-      lectura.Rango == variables ? TipoSistema::Determinado : TipoSistema::Indeterminado;
+  lectura.Tipo = lectura.Rango == variables ? TipoSistema::Determinado : TipoSistema::Indeterminado;
   lectura.Variables.resize(static_cast<size_t>(variables));
   Resolver(W, principal, columnaB, lectura);
   return lectura;

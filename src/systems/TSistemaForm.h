@@ -84,7 +84,7 @@ class TSistemaForm : public Ventana {
   Edicion Lectura{u"Lectura"};
   // The steps window of "&Pasos".
   TPasosForm Pasos;
-  Casilla Fracciones{u"Fracciones"};           // the fraction view, off at start
+  Casilla Fracciones{u"Fracciones"};  // the fraction view, off at start
 
   // --- State ---
   // True while the data cells show A as the last reduction rendered it; a

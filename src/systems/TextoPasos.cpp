@@ -147,8 +147,8 @@ Texto LecturaEnVentana(const TLecturaSistema& l, const TextoDeNumero& numero) {
     case TipoSistema::SinColumnaB:
       return u"Rango " + EnteroATexto(l.Rango);
     case TipoSistema::Determinado:
-      return u"Sistema compatible determinado (" + Rangos(l) +
-             u"): " + Unir(Solucion(l, numero, u"\u00B7"), u", ");
+      return u"Sistema compatible determinado (" + Rangos(l) + u"): " +
+             Unir(Solucion(l, numero, u"\u00B7"), u", ");
     case TipoSistema::Indeterminado: {
       const int32_t p = l.Parametros();
       return u"Sistema compatible indeterminado con " + EnteroATexto(p) +

@@ -232,9 +232,11 @@ TEST_F(VentanaSistemas, LaReduccionMuestraLaLecturaYLosPasos) {
   S().StringGrid1.SetCells(3, 1, u"1");
   Click(En<QPushButton>(Sistemas(), "MatrizEscalonada"));
   S().Decimal.SetValue(2);
-  EXPECT_TRUE(lectura->text().contains(QStringLiteral("x1 = -0.2, x2 = 1.6"))) << lectura->text().toStdString();
-  EXPECT_TRUE(En<QTextBrowser>(*ventana, "Lista")->toPlainText().contains(
-      QStringLiteral("F2 ← F2 − 0.67·F1")));
+  EXPECT_TRUE(lectura->text().contains(QStringLiteral("x1 = -0.2, x2 = 1.6")))
+      << lectura->text().toStdString();
+  EXPECT_TRUE(En<QTextBrowser>(*ventana, "Lista")
+                  ->toPlainText()
+                  .contains(QStringLiteral("F2 ← F2 − 0.67·F1")));
 
   Click(En<QPushButton>(*ventana, "btnCerrar"));
   EXPECT_FALSE(ventana->isVisible());

@@ -157,7 +157,8 @@ class Carpeta {
  public:
   explicit Carpeta(const Caso& c) {
     if (c.archivos.empty()) return;
-    std::string plantilla = (std::filesystem::temp_directory_path() / "tessaru-casos-XXXXXX").string();
+    std::string plantilla =
+        (std::filesystem::temp_directory_path() / "tessaru-casos-XXXXXX").string();
     if (::mkdtemp(plantilla.data()) == nullptr) return;
     ruta_ = plantilla;
     for (const auto& [nombre, contenido] : c.archivos) {

@@ -135,8 +135,8 @@ TEST_F(RepeticionPasos, LosPasosExactosLlevanALaMatrizMostradaYALaReduccionExact
     }
     SCOPED_TRACE(archivo.str() + (reducida ? "reducida" : "escalonada"));
     Archivo("s.dat", archivo.str());
-    const Salida r = Ejecutar(
-        "sistema", {reducida ? "reducida" : "escalonada", Ruta("s.dat"), "--pasos", "--fracciones"});
+    const Salida r = Ejecutar("sistema", {reducida ? "reducida" : "escalonada", Ruta("s.dat"),
+                                          "--pasos", "--fracciones"});
     ASSERT_EQ(r.estado, kSalidaBien) << r.errores;
 
     std::istringstream lineas(r.salida);

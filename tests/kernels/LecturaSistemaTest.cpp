@@ -96,8 +96,8 @@ std::vector<Caso> Casos() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sistemas, Lectura, ::testing::ValuesIn(Casos()), [](const auto& caso) {
-  std::string n = std::string(caso.param.lectura->nombre) +
-                  (caso.param.reducida ? "_reducida" : "_escalonada");
+  std::string n =
+      std::string(caso.param.lectura->nombre) + (caso.param.reducida ? "_reducida" : "_escalonada");
   for (char& c : n) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }

@@ -103,8 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Sistemas, PasosYLectura, ::testing::ValuesIn(kCasos),
 TEST_F(SistemaTest, LaLineaDeLecturaSigueALosDecimalesYSeBorraAlEditar) {
   Poner(2, {{u"3", u"0", u"1"}, {u"0", u"1", u"2"}});
   s.EscalonReducidaClick();
-  EXPECT_EQ(s.Lectura.Text(), u"Sistema compatible determinado (rango 2, rango de la ampliada 2): "
-                              u"x1 = 0.3333333333333333, x2 = 2");
+  EXPECT_EQ(s.Lectura.Text(),
+            u"Sistema compatible determinado (rango 2, rango de la ampliada 2): "
+            u"x1 = 0.3333333333333333, x2 = 2");
   s.Decimal.SetValue(2);
   EXPECT_EQ(s.Lectura.Text(),
             u"Sistema compatible determinado (rango 2, rango de la ampliada 2): x1 = 0.33, x2 = 2");
@@ -149,8 +150,9 @@ TEST_F(SistemaTest, UnBloqueIdentidadSingularNoEsInvertible) {
 TEST_F(SistemaTest, UnaEcuacionConBIgualAUnoNoEsUnBloque) {
   Poner(1, {{u"3", u"1"}});
   s.EscalonReducidaClick();
-  EXPECT_EQ(s.Lectura.Text(), u"Sistema compatible determinado (rango 1, rango de la ampliada 1): "
-                              u"x1 = 0.3333333333333333");
+  EXPECT_EQ(s.Lectura.Text(),
+            u"Sistema compatible determinado (rango 1, rango de la ampliada 1): "
+            u"x1 = 0.3333333333333333");
 }
 
 TEST_F(SistemaTest, LaVentanaDePasosMuestraCadaPasoYLaMatrizTrasEl) {
