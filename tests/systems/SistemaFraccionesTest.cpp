@@ -270,8 +270,8 @@ TEST_F(SistemaTest, SistemasEnterosAlAzarDanLaReduccionExacta) {
           // A number text, within 1E-12 relative of the exact value beyond
           // the half unit of the 16th decimal it is rounded to.
           ASSERT_FALSE(EsTextoDeFraccion(t));
-          const Extended v = Valor(t);
-          ASSERT_LE(std::fabs(v - x.Aproximado()), 1E-12L * std::fabs(x.Aproximado()) + 1E-16L);
+          const Extended leido = Valor(t);
+          ASSERT_LE(std::fabs(leido - x.Aproximado()), 1E-12L * std::fabs(x.Aproximado()) + 1E-16L);
           ++numeros;
         }
       }
