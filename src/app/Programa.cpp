@@ -11,6 +11,7 @@
 #include "app/VistaBloque.h"
 #include "app/VistaDeterminante.h"
 #include "app/VistaMatricial.h"
+#include "app/VistaPasos.h"
 #include "app/VistaSistema.h"
 
 namespace tessaru {
@@ -35,6 +36,9 @@ Programa::Programa(Texto titulo, QString carpeta)
   });
   plataforma.VincularDiferida(
       BloqueForm, [this] { return new VistaBloque(BloqueForm, plataforma, &Sistemas()); });
+  plataforma.VincularDiferida(MatricialForm.PasosInversa, [this] {
+    return new VistaPasos(MatricialForm.PasosInversa, plataforma, principal_.get());
+  });
 }
 
 VistaSistema& Programa::Sistemas() {

@@ -214,6 +214,12 @@ QWidget* VistaMatricial::CrearFranjaAplicar() {
   fila->addStretch(1);
   fila->addWidget(aplicar_);
   fila->addStretch(1);
+  auto* pasos = new QPushButton(QStringLiteral("Pasos de la &inversa"));
+  pasos->setObjectName(QStringLiteral("btnPasosInversa"));
+  EnlazarFoco(modelo_, plataforma_, pasos);
+  connect(pasos, &QPushButton::clicked, this,
+          [this] { Ejecutar([this] { modelo_.btnPasosInversaClick(); }); });
+  fila->addWidget(pasos);
   return franja;
 }
 

@@ -21,6 +21,7 @@
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
 #include "app/Teclas.h"
+#include "app/VistaPasos.h"
 #include "app/VistaTabla.h"
 
 namespace tessaru {
@@ -59,6 +60,7 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   // do (the editor's own text is not selected).
   connect(tabla_->Modelo(), &ModeloTabla::CeldaActualCambiada, this,
           [this] { celdaRecienElegida_ = true; });
+  columna->addWidget(CrearLectura());
   columna->addWidget(CrearBotones());
   setCentralWidget(centro);
   CrearMenu();
@@ -66,6 +68,30 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   setWindowTitle(AQString(modelo_.Caption()));
   setMinimumSize(kAnchoMinimo, kAltoMinimo);
   resize(kAncho, std::max(kAlto + menuBar()->sizeHint().height(), kAltoMinimo));
+  plataforma_.VincularDiferida(modelo_.Pasos,
+                               [this] { return new VistaPasos(modelo_.Pasos, plataforma_, this); });
+}
+
+VistaSistema::~VistaSistema() { modelo_.Lectura.DejarDeObservar(suscripcionLectura_); }
+
+// The reading line: what the last reduction says, wrapped when long, and
+// selectable so that it can be copied. Hidden while it is empty.
+QWidget* VistaSistema::CrearLectura() {
+  auto* lectura = new QLabel;
+  lectura->setObjectName(QStringLiteral("Lectura"));
+  lectura->setWordWrap(true);
+  lectura->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lectura->setTextFormat(Qt::PlainText);
+  lectura->setContentsMargins(6, 2, 6, 2);
+  const auto mostrar = [this, lectura] {
+    lectura->setText(AQString(modelo_.Lectura.Text()));
+    lectura->setVisible(!modelo_.Lectura.Text().empty());
+  };
+  suscripcionLectura_ = modelo_.Lectura.Observar([mostrar](const Cambio& cambio) {
+    if (cambio.aspecto == Aspecto::Text) mostrar();
+  });
+  mostrar();
+  return lectura;
 }
 
 void VistaSistema::Ejecutar(const std::function<void()>& accion) { Proteger(plataforma_, accion); }
@@ -134,6 +160,7 @@ QWidget* VistaSistema::CrearBotones() {
       {"EscalonReducida", "Escalonada &Reducida", &TSistemaForm::EscalonReducidaClick},
       {"Deter", "&Determinante", &TSistemaForm::DeterClick},
       {"btnAgregaIn", "&Agrega Identidad", &TSistemaForm::btnAgregaInClick},
+      {"btnPasos", "&Pasos", &TSistemaForm::btnPasosClick},
   };
   for (const auto& b : botones) {
     auto* boton = new QPushButton(QString::fromUtf8(b.caption));

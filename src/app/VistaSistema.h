@@ -1,7 +1,8 @@
 #pragma once
 // The systems window on screen, bound to TSistemaForm: the band of size
-// edits, data editor and function list, the table StringGrid1, the buttons
-// and the decimals, and the menu "&Archivos". Non-modal; hidden at start.
+// edits, data editor and function list, the table StringGrid1, the reading
+// line, the buttons and the decimals, and the menu "&Archivos". Non-modal;
+// hidden at start. The steps window of "&Pasos" is built when first shown.
 
 #include <QMainWindow>
 
@@ -19,6 +20,7 @@ class VistaSistema : public QMainWindow {
   Q_OBJECT
  public:
   VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidget* parent = nullptr);
+  ~VistaSistema() override;
 
   TSistemaForm& Modelo() const { return modelo_; }
 
@@ -31,6 +33,7 @@ class VistaSistema : public QMainWindow {
 
  private:
   QWidget* CrearBanda();
+  QWidget* CrearLectura();
   QWidget* CrearBotones();
   void CrearMenu();
   void Ejecutar(const std::function<void()>& accion);
@@ -47,6 +50,7 @@ class VistaSistema : public QMainWindow {
   VistaTabla* tabla_ = nullptr;
   bool colocada_ = false;
   bool celdaRecienElegida_ = false;
+  int suscripcionLectura_ = 0;
 };
 
 }  // namespace tessaru

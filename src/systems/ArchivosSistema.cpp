@@ -69,7 +69,7 @@ void TSistemaForm::Nuevo1Click() {
     for (int32_t c = 1; c < StringGrid1.ColCount(); ++c) StringGrid1.SetCells(c, r, Texto());
   }
   RotularSistema();
-  AjusteDecimal = false;
+  DejarDeMostrarReduccion();
   Decimal.SetValue(16);
   MColumnas.SetText(Texto());
   MVariables.SetText(Texto());
@@ -113,7 +113,7 @@ void TSistemaForm::GuardarClick() {
 void TSistemaForm::GuardarBloque1Click() { bloque_.MostrarModal(); }
 
 void TSistemaForm::AbrirClick() {
-  AjusteDecimal = false;
+  DejarDeMostrarReduccion();
   const auto ruta = Plat().ElegirArchivoAbrir({kFiltroAbrir, ArchivoAbierto});
   if (ruta) {
     ArchivoAbierto = *ruta;

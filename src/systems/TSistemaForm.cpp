@@ -34,8 +34,10 @@ void PorDefecto(Edicion& edicion, const char16_t* valor) {
 TSistemaForm::TSistemaForm(Plataforma& plataforma, TDeterminanteForm& determinante,
                            TBloqueForm& bloque)
     : Ventana(plataforma, u"Sistemas de Ecuaciones Lineales"),
+      Pasos(plataforma, u"Pasos"),
       determinante_(determinante),
       bloque_(bloque) {
+  Lectura.SetReadOnly(true);
   for (Edicion* e : {&MFilas, &MVariables, &MColumnas}) {
     e->SetSoloDigitos(true);
     e->OnExit = [this] { MFilasExit(); };
@@ -87,7 +89,7 @@ void TSistemaForm::FormCreate() {
   ComboBox1.Limpiar();
   for (const char16_t* f : kFunciones) ComboBox1.Agregar(f);
   ComboBox1.SetText(u"^");
-  AjusteDecimal = false;
+  DejarDeMostrarReduccion();
 }
 
 void TSistemaForm::FormActivate() { Mostrar(); }
@@ -116,7 +118,7 @@ void TSistemaForm::AjustarSistema() {
   StringGrid1.SetRowCount(NEcuaciones + 1);
   StringGrid1.SetColCount(NColumnas + 1);
   RotularSistema();
-  AjusteDecimal = false;
+  DejarDeMostrarReduccion();
 }
 
 void TSistemaForm::MFilasExit() { ActualizarTamano(); }
@@ -190,7 +192,9 @@ void TSistemaForm::StringGrid1SelectCell(int32_t c, int32_t r, bool& permitir) {
   permitir = true;
 }
 
-void TSistemaForm::StringGrid1SetEditText(int32_t, int32_t, const Texto&) { AjusteDecimal = false; }
+void TSistemaForm::StringGrid1SetEditText(int32_t, int32_t, const Texto&) {
+  DejarDeMostrarReduccion();
+}
 
 void TSistemaForm::StringGrid1DblClick() {
   Plat().PonerPortapapeles(StringGrid1.Cells(StringGrid1.Col(), StringGrid1.Row()));

@@ -271,8 +271,15 @@ void TMatricialForm::btnNumtExit() {
   if (btnNumt.Text().empty()) btnNumt.SetText(u"1");
 }
 
-void TMatricialForm::DecimalChange() { MostrarResultado(); }
+void TMatricialForm::DecimalChange() { MostrarEnForma(); }
 
-void TMatricialForm::FraccionesClick() { MostrarResultado(); }
+void TMatricialForm::FraccionesClick() { MostrarEnForma(); }
+
+// The number form changed: C and the open steps of the inverse are written
+// again from the values held.
+void TMatricialForm::MostrarEnForma() {
+  MostrarResultado();
+  if (PasosInversa.Visible()) MostrarPasosInversa();
+}
 
 }  // namespace tessaru

@@ -25,9 +25,11 @@
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
+#include "kernels/Pasos.h"
 #include "numeric/Extended.h"
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
+#include "systems/TPasosForm.h"
 #include "workbench/SeparadorProceso.h"
 
 namespace tessaru {
@@ -78,6 +80,12 @@ class TMatricialForm : public Ventana {
   char16_t SeparadorDecimal = u'.';  // the desktop's separator before start-up
   bool ErrorD = false;               // the last ValidarTabla found a bad cell
   TMatrices Resultado;               // the numbers behind what C shows
+  // The steps of the last inverse's reduction of [X | I], its operation text
+  // ("Inversa(A)"; empty before the first one), and the window that lists
+  // them ("Pasos de la inversa").
+  TRegistroPasos RegistroInversa;
+  Texto InversaRegistrada;
+  TPasosForm PasosInversa{Plat(), u"Pasos de la inversa"};
 
   // --- Window and menu handlers ---
   void FormCreate();
@@ -127,6 +135,8 @@ class TMatricialForm : public Ventana {
   void btnNumtChange();
   void btnNumtExit();
   void DecimalChange();
+  // "Pasos de la &inversa": the steps of the last inverse in PasosInversa.
+  void btnPasosInversaClick();
   // The fraction view turned on or off: C is written again from Resultado,
   // as a change of decimals does.
   void FraccionesClick();
@@ -255,6 +265,8 @@ class TMatricialForm : public Ventana {
   bool ProductoVectorialTablas(const TablaCeldas& X, const TablaCeldas& Y);
   Extended ValorDeterminante(int32_t& n);
   void InversaTabla(const TablaCeldas& X);
+  void MostrarPasosInversa();
+  void MostrarEnForma();
   void PotenciaTabla(const TablaCeldas& X);
   void ExcedeRango();
 
