@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "Version.h"
 #include "app/AboutBox.h"
 #include "app/Conversion.h"
 #include "app/Estilo.h"
@@ -33,8 +34,10 @@ bool PrepararAplicacion(QApplication& app) {
   // one.
   QApplication::setFont(FuenteVentana());
   QApplication::setApplicationName(AQString(TituloDeEsteEjecutable()));
-  QApplication::setApplicationVersion(QStringLiteral("1.2"));
-  QApplication::setDesktopFileName(QStringLiteral("tessaru"));
+  QApplication::setApplicationVersion(
+      QString::fromLatin1(kVersion.data(), static_cast<qsizetype>(kVersion.size())));
+  QApplication::setDesktopFileName(
+      QString::fromLatin1(kIdEscritorio.data(), static_cast<qsizetype>(kIdEscritorio.size())));
   return cargado;
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "Version.h"
 #include "cli/Suborden.h"
 
 namespace tessaru::cli {
@@ -30,6 +31,17 @@ TEST(Subordenes, NombresUnicosYCadaUnaDescritaEnLaAyuda) {
   }
   EXPECT_TRUE(nombres.contains("evaluar"));
   EXPECT_TRUE(nombres.contains("preparar"));
+}
+
+TEST(Version, EscribeLaVersionDelProyectoYSoloEso) {
+  std::ostringstream salida;
+  std::ostringstream errores;
+  Consola consola{salida, errores};
+  const std::vector<std::string> argumentos{"--version"};
+  EXPECT_EQ(EjecutarCalc(argumentos, consola), kSalidaBien);
+  EXPECT_EQ(salida.str(), "tessaru-calc " + std::string(kVersion) + "\n");
+  EXPECT_EQ(errores.str(), "");
+  EXPECT_NE(Ayuda().find("tessaru-calc --version"), std::string::npos);
 }
 
 }  // namespace
