@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "EnCarpeta.h"
 #include "Version.h"
 #include "cli/Suborden.h"
 
@@ -34,13 +35,10 @@ TEST(Subordenes, NombresUnicosYCadaUnaDescritaEnLaAyuda) {
 }
 
 TEST(Version, EscribeLaVersionDelProyectoYSoloEso) {
-  std::ostringstream salida;
-  std::ostringstream errores;
-  Consola consola{salida, errores};
-  const std::vector<std::string> argumentos{"--version"};
-  EXPECT_EQ(EjecutarCalc(argumentos, consola), kSalidaBien);
-  EXPECT_EQ(salida.str(), "tessaru-calc " + std::string(kVersion) + "\n");
-  EXPECT_EQ(errores.str(), "");
+  const Salida version = Ejecutar("--version", {});
+  EXPECT_EQ(version.estado, kSalidaBien);
+  EXPECT_EQ(version.salida, "tessaru-calc " + std::string(kVersion) + "\n");
+  EXPECT_EQ(version.errores, "");
   EXPECT_NE(Ayuda().find("tessaru-calc --version"), std::string::npos);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "EnCarpeta.h"
 #include "cli/Suborden.h"
 
 namespace tessaru::cli {
@@ -25,15 +26,6 @@ std::string Leer(const char* ruta) {
   std::ostringstream texto;
   texto << entrada.rdbuf();
   return texto.str();
-}
-
-std::string Ayuda() {
-  std::ostringstream salida;
-  std::ostringstream errores;
-  Consola consola{salida, errores};
-  const std::vector<std::string> argumentos{"--ayuda"};
-  EXPECT_EQ(EjecutarCalc(argumentos, consola), kSalidaBien);
-  return salida.str();
 }
 
 // The roff source near enough to what man shows for a search: font changes
@@ -124,7 +116,10 @@ std::string Lista(const std::vector<std::string>& faltas) {
 }
 
 TEST(PaginaManual, DescribeCadaSubordenYCadaOpcionDeLaAyuda) {
-  const std::vector<std::string> faltas = Faltas(Ayuda(), Subordenes(), Leer(TESSARU_PAGINA_MAN));
+  const Salida ayuda = Ejecutar("--ayuda", {});
+  ASSERT_EQ(ayuda.estado, kSalidaBien);
+  const std::vector<std::string> faltas =
+      Faltas(ayuda.salida, Subordenes(), Leer(TESSARU_PAGINA_MAN));
   EXPECT_TRUE(faltas.empty()) << "docs/tessaru-calc.1 no recoge todo lo que muestra "
                                  "\"tessaru-calc --ayuda\":"
                               << Lista(faltas);
