@@ -35,9 +35,9 @@ bool PrepararAplicacion(QApplication& app) {
   QApplication::setFont(FuenteVentana());
   QApplication::setApplicationName(AQString(TituloDeEsteEjecutable()));
   QApplication::setApplicationVersion(
-      QString::fromLatin1(kVersion.data(), static_cast<qsizetype>(kVersion.size())));
+      QLatin1String(kVersion.data(), static_cast<qsizetype>(kVersion.size())));
   QApplication::setDesktopFileName(
-      QString::fromLatin1(kIdEscritorio.data(), static_cast<qsizetype>(kIdEscritorio.size())));
+      QLatin1String(kIdEscritorio.data(), static_cast<qsizetype>(kIdEscritorio.size())));
   return cargado;
 }
 
