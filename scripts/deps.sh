@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-translations-l10n
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev)
 for a in "$@"; do
   case "$a" in
     --paquete)           packages+=(dpkg-dev file) ;;
