@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/deps.sh [extra-package...]
+# Usage: scripts/deps.sh [--paquete] [--comprobar-paquete] [extra-package...]
+#   --paquete            also what scripts/paquete needs: CPack's DEB generator
+#                        runs dpkg-shlibdeps (dpkg-dev) and file
+#   --comprobar-paquete  also the checkers of the package that CI runs
 set -euo pipefail
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-translations-l10n
-          libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev "$@")
+          libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev)
+for a in "$@"; do
+  case "$a" in
+    --paquete)           packages+=(dpkg-dev file) ;;
+    --comprobar-paquete) packages+=(lintian appstream desktop-file-utils man-db) ;;
+    *)                   packages+=("$a") ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

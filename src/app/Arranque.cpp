@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "Version.h"
 #include "app/AboutBox.h"
 #include "app/Conversion.h"
 #include "app/Estilo.h"
@@ -64,8 +65,10 @@ bool PrepararAplicacion(QApplication& app) {
   // one.
   QApplication::setFont(FuenteVentana());
   QApplication::setApplicationName(AQString(TituloDeEsteEjecutable()));
-  QApplication::setApplicationVersion(QStringLiteral("1.2"));
-  QApplication::setDesktopFileName(QStringLiteral("tessaru"));
+  QApplication::setApplicationVersion(
+      QLatin1String(kVersion.data(), static_cast<qsizetype>(kVersion.size())));
+  QApplication::setDesktopFileName(
+      QLatin1String(kIdEscritorio.data(), static_cast<qsizetype>(kIdEscritorio.size())));
   return cargado;
 }
 

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "Version.h"
 #include "app/Conversion.h"
 #include "app/EditorDeDatos.h"
 #include "app/Enlaces.h"
@@ -55,8 +56,9 @@ VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma,
   columna->addWidget(CrearFranjaInferior());
   columna->addWidget(CrearFranjaAplicar());
   auto* credito =
-      new QLabel(QStringLiteral("Tessaru Básica 1.2 · calculadora de matrices con "
-                                "números de 80 bits · uso educativo"));
+      new QLabel(QStringLiteral("Tessaru Básica %1 · calculadora de matrices con "
+                                "números de 80 bits · uso educativo")
+                     .arg(QLatin1String(kVersion.data(), static_cast<qsizetype>(kVersion.size()))));
   credito->setObjectName(QStringLiteral("Creditos"));
   credito->setFixedHeight(20);
   credito->setAlignment(Qt::AlignCenter);

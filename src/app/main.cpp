@@ -3,17 +3,28 @@
 //   tessaru --demo    the same, with the inverse of an example matrix computed
 //   tessaru --demo-sistemas   the systems window shown with an example system
 //                     reduced
+//   tessaru --version prints the version and ends, without a display
 // With TESSARU_SALIR_AL_MOSTRAR set, the program ends as soon as the event loop
 // runs with the main window shown: scripts/arranque times start-up that way.
 
 #include <QApplication>
 #include <QTimer>
 #include <cstdlib>
+#include <iostream>
+#include <string_view>
 
+#include "Version.h"
 #include "app/Arranque.h"
 #include "app/Programa.h"
 
 int main(int argc, char** argv) {
+  // Answered before QApplication exists, which needs a display.
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--version") {
+      std::cout << "tessaru " << tessaru::kVersion << "\n";
+      return 0;
+    }
+  }
   QApplication app(argc, argv);
   tessaru::PrepararAplicacion(app);
   tessaru::Programa programa(tessaru::TituloDeEsteEjecutable(),

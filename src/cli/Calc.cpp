@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "Version.h"
 #include "cli/Suborden.h"
 
 namespace tessaru::cli {
@@ -11,7 +12,8 @@ constexpr std::string_view kPrograma = "tessaru-calc";
 void EscribirAyuda(std::ostream& salida) {
   salida << kPrograma << ": la calculadora de Tessaru Básica en la línea de órdenes.\n\n"
          << "Uso: " << kPrograma << " SUBORDEN [OPCIONES] ARGUMENTOS...\n"
-         << "     " << kPrograma << " --ayuda | --help\n\n"
+         << "     " << kPrograma << " --ayuda | --help\n"
+         << "     " << kPrograma << " --version\n\n"
          << "Subórdenes:\n";
   for (const auto& s : Subordenes()) {
     salida << "\n";
@@ -47,6 +49,10 @@ int EjecutarCalc(std::span<const std::string> argumentos, Consola& consola) {
   }
   if (PideAyuda(argumentos[0])) {
     EscribirAyuda(consola.salida);
+    return kSalidaBien;
+  }
+  if (argumentos[0] == "--version") {
+    consola.salida << kPrograma << " " << kVersion << "\n";
     return kSalidaBien;
   }
   for (const auto& s : Subordenes()) {

@@ -3,6 +3,8 @@
 #include <set>
 #include <sstream>
 
+#include "EnCarpeta.h"
+#include "Version.h"
 #include "cli/Suborden.h"
 
 namespace tessaru::cli {
@@ -30,6 +32,14 @@ TEST(Subordenes, NombresUnicosYCadaUnaDescritaEnLaAyuda) {
   }
   EXPECT_TRUE(nombres.contains("evaluar"));
   EXPECT_TRUE(nombres.contains("preparar"));
+}
+
+TEST(Version, EscribeLaVersionDelProyectoYSoloEso) {
+  const Salida version = Ejecutar("--version", {});
+  EXPECT_EQ(version.estado, kSalidaBien);
+  EXPECT_EQ(version.salida, "tessaru-calc " + std::string(kVersion) + "\n");
+  EXPECT_EQ(version.errores, "");
+  EXPECT_NE(Ayuda().find("tessaru-calc --version"), std::string::npos);
 }
 
 }  // namespace
