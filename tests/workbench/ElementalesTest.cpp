@@ -131,12 +131,28 @@ TEST_F(ElementalesTest, UnaCeldaQueNoSeCombinaSeSenalaComoDatoMalo) {
     int32_t columna;
   };
   const Caso casos[] = {
-      {u"Suma(A+B)", {{u"1", u"a=5"}}, {{u"1", u"2"}}, u"Error en dato A[1,2]", 2},
-      {u"Suma(A+B)", {{u"1", u"2"}}, {{u"f()=3", u"2"}}, u"Error en dato B[1,1]", 1},
-      {u"Suma(A+A)", {{u"a=5"}}, {{u"1"}}, u"Error en dato A[1,1]", 1},
-      {u"Resta(A-B)", {{u"1", u"2"}}, {{u"1", u"x=2"}}, u"Error en dato B[1,2]", 2},
-      {u"Resta(B-A)", {{u"a=5"}}, {{u"1"}}, u"Error en dato A[1,1]", 1},
-      {u"MultiploEscalar(tA)", {{u"2", u"a=5"}}, {{u"1"}}, u"Error en dato A[1,2]", 2},
+      {u"Suma(A+B)",
+       {{u"1", u"a=5"}},
+       {{u"1", u"2"}},
+       u"Error en dato A[1,2]\ntexto mal formado",
+       2},
+      {u"Suma(A+B)",
+       {{u"1", u"2"}},
+       {{u"f()=3", u"2"}},
+       u"Error en dato B[1,1]\ntexto mal formado",
+       1},
+      {u"Suma(A+A)", {{u"a=5"}}, {{u"1"}}, u"Error en dato A[1,1]\ntexto mal formado", 1},
+      {u"Resta(A-B)",
+       {{u"1", u"2"}},
+       {{u"1", u"x=2"}},
+       u"Error en dato B[1,2]\ntexto mal formado",
+       2},
+      {u"Resta(B-A)", {{u"a=5"}}, {{u"1"}}, u"Error en dato A[1,1]\ntexto mal formado", 1},
+      {u"MultiploEscalar(tA)",
+       {{u"2", u"a=5"}},
+       {{u"1"}},
+       u"Error en dato A[1,2]\ntexto mal formado",
+       2},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(AUtf8(caso.operacion) + " " + AUtf8(caso.mensaje));
