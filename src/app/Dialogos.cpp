@@ -28,12 +28,12 @@ QStringList FiltrosQt(const Texto& filtro) {
   return filtros;
 }
 
-QString ConExtensionDat(const QString& ruta) {
+QString ConExtension(const QString& ruta, const QString& extension) {
   if (ruta.isEmpty()) return ruta;
   const qsizetype barra = ruta.lastIndexOf(u'/');
   const QString nombre = ruta.mid(barra + 1);
   if (nombre.isEmpty() || nombre.contains(u'.')) return ruta;
-  return ruta + QStringLiteral(".dat");
+  return ruta + u'.' + extension;
 }
 
 }  // namespace tessaru

@@ -16,8 +16,11 @@ namespace tessaru {
 // "*".
 QStringList FiltrosQt(const Texto& filtro);
 
-// The name typed into a save dialog, with ".dat" added when the file name
-// (without its folder) has no extension. An empty name stays empty.
-QString ConExtensionDat(const QString& ruta);
+// The name typed into a save dialog, with "." + extension added when the
+// file name (without its folder) has none. An empty name stays empty.
+QString ConExtension(const QString& ruta, const QString& extension);
+inline QString ConExtensionDat(const QString& ruta) {
+  return ConExtension(ruta, QStringLiteral("dat"));
+}
 
 }  // namespace tessaru

@@ -100,7 +100,7 @@ std::optional<Texto> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedido, bo
   dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialogo.setNameFilters(FiltrosQt(pedido.filtro));
-  if (guardar) dialogo.setDefaultSuffix(QStringLiteral("dat"));
+  if (guardar) dialogo.setDefaultSuffix(AQString(pedido.extension));
   if (!pedido.nombrePropuesto.empty()) {
     const QFileInfo propuesto(AQString(pedido.nombrePropuesto));
     if (!propuesto.path().isEmpty() && propuesto.dir().exists()) {
@@ -110,7 +110,7 @@ std::optional<Texto> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedido, bo
   }
   auto elegido = Ejecutar(dialogo);
   if (!elegido || elegido->isEmpty()) return std::nullopt;
-  return ATexto(guardar ? ConExtensionDat(*elegido) : *elegido);
+  return ATexto(guardar ? ConExtension(*elegido, AQString(pedido.extension)) : *elegido);
 }
 
 std::optional<Texto> PlataformaQt::ElegirArchivoAbrir(const PedidoArchivo& pedido) {

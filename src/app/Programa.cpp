@@ -8,6 +8,7 @@
 #include "app/VistaAcercaDe.h"
 #include "app/VistaBloque.h"
 #include "app/VistaDeterminante.h"
+#include "app/VistaGrafica.h"
 #include "app/VistaMatricial.h"
 #include "app/VistaSistema.h"
 
@@ -33,6 +34,10 @@ Programa::Programa(Texto titulo, QString carpeta)
   });
   plataforma.VincularDiferida(
       BloqueForm, [this] { return new VistaBloque(BloqueForm, plataforma, &Sistemas()); });
+  plataforma.VincularDiferida(MatricialForm.GraficaForm, [this] {
+    return new VistaGrafica(MatricialForm.GraficaForm, MatricialForm, plataforma,
+                            principal_.get());
+  });
 }
 
 VistaSistema& Programa::Sistemas() {
@@ -45,6 +50,10 @@ VistaDeterminante& Programa::Determinante() {
 
 VistaBloque& Programa::Bloque() {
   return *static_cast<VistaBloque*>(plataforma.WidgetDe(BloqueForm));
+}
+
+VistaGrafica& Programa::Graficas() {
+  return *static_cast<VistaGrafica*>(plataforma.WidgetDe(MatricialForm.GraficaForm));
 }
 
 Programa::~Programa() {

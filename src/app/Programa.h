@@ -23,6 +23,7 @@ namespace tessaru {
 
 class VistaBloque;
 class VistaDeterminante;
+class VistaGrafica;
 class VistaMatricial;
 class VistaSistema;
 
@@ -68,6 +69,7 @@ class Programa {
   VistaSistema& Sistemas();
   VistaDeterminante& Determinante();
   VistaBloque& Bloque();
+  VistaGrafica& Graficas();
   const Texto& Titulo() const { return titulo_; }
 
  private:

@@ -23,6 +23,7 @@ enum class Aspecto {
   EdicionEnSitio,  // whether a table accepts in-place editing
   Visible,         // a window was shown or hidden
   Titulo,          // a window's caption
+  Dibujo,          // what a plot window draws
 };
 
 struct Cambio {

@@ -175,6 +175,7 @@ void TMatricialForm::bCero() {
   if (texto == u"Cero(C)") {
     CerosTabla(C);
     CopiarAMatriz(C, Resultado);
+    GraficaForm.Vaciar();
   }
 }
 

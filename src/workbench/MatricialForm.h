@@ -26,6 +26,7 @@
 #include "controls/Ventana.h"
 #include "numeric/Extended.h"
 #include "numeric/Texto.h"
+#include "workbench/GraficaForm.h"
 #include "workbench/SeparadorProceso.h"
 
 namespace tessaru {
@@ -75,11 +76,17 @@ class TMatricialForm : public Ventana {
   char16_t SeparadorDecimal = u'.';  // the desktop's separator before start-up
   bool ErrorD = false;               // the last ValidarTabla found a bad cell
   TMatrices Resultado;               // the numbers behind what C shows
+  // The "Gráfica" window: the picture of the result in C when it has one
+  // (a fit, a least-squares line, a polynomial and its roots). Whatever
+  // blanks or replaces C takes the picture away.
+  TGraficaForm GraficaForm{Plat()};
 
   // --- Window and menu handlers ---
   void FormCreate();
   void FormActivate();
   void E1Click();
+  // "&Gráfica": shows the picture of the last result, when there is one.
+  void Grafica1Click();
   // Puts the desktop's decimal separator back as it was before start-up; the
   // exit command runs it before the program ends.
   void RestaurarSeparadorDecimal();
