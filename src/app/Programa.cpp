@@ -102,4 +102,21 @@ void Programa::Demostracion() {
   });
 }
 
+void Programa::DemostracionGrafica() {
+  Proteger(plataforma, [this] {
+    TMatricialForm& m = MatricialForm;
+    m.Decimal.SetValue(4);
+    m.AFilas.SetText(u"5");
+    m.AColumnas.SetText(u"2");
+    m.AFilasExit();
+    const char16_t* puntos[5][2] = {
+        {u"-2", u"-1"}, {u"-1", u"2"}, {u"0", u"1"}, {u"1", u"0.5"}, {u"2", u"3"}};
+    for (int32_t r = 1; r <= 5; ++r) {
+      for (int32_t c = 1; c <= 2; ++c) m.A.UsuarioEdita(c, r, puntos[r - 1][c - 1]);
+    }
+    m.AjustePolinomialdeA1Click();
+    m.Grafica1Click();
+  });
+}
+
 }  // namespace tessaru

@@ -50,6 +50,9 @@ class Programa {
   // Plays a few model calls, as a user would: values into A and B, the sum
   // applied. For the screenshot of the README.
   void Demostracion();
+  // The same for the screenshot of the "Gráfica" window: five points in A,
+  // their polynomial fit, and the window that draws it.
+  void DemostracionGrafica();
 
   // What ends the program; tests replace it.
   std::function<void()> Terminar;
