@@ -3,8 +3,11 @@
 # Usage: scripts/deps.sh [extra-package...]
 set -euo pipefail
 
+# Qt Charts' CMake package needs Qt OpenGL's (libqt6opengl6-dev), which
+# qt6-charts-dev does not pull in by itself.
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev
-          qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev "$@")
+          libqt6opengl6-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
+          "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -35,8 +35,7 @@ Programa::Programa(Texto titulo, QString carpeta)
   plataforma.VincularDiferida(
       BloqueForm, [this] { return new VistaBloque(BloqueForm, plataforma, &Sistemas()); });
   plataforma.VincularDiferida(MatricialForm.GraficaForm, [this] {
-    return new VistaGrafica(MatricialForm.GraficaForm, MatricialForm, plataforma,
-                            principal_.get());
+    return new VistaGrafica(MatricialForm.GraficaForm, MatricialForm, plataforma, principal_.get());
   });
 }
 

@@ -15,8 +15,8 @@
 #include <QStatusBar>
 #include <QSvgGenerator>
 #include <QTimer>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <QWheelEvent>
 
 #include "app/Conversion.h"
@@ -34,9 +34,9 @@ constexpr int kAlto = 520;
 // One notch of the wheel shows this share of the range (or its inverse).
 constexpr double kPasoZoom = 0.8;
 // Colours that tell the series apart on screen, in print and in grey.
-const QColor kColorPuntos(31, 78, 156);    // dark blue
-const QColor kColorCurva(192, 57, 43);     // brick red
-const QColor kColorRaices(30, 132, 73);    // green
+const QColor kColorPuntos(31, 78, 156);  // dark blue
+const QColor kColorCurva(192, 57, 43);   // brick red
+const QColor kColorRaices(30, 132, 73);  // green
 const QColor kColorReferencia(175, 175, 175);
 constexpr qreal kMarcaPuntos = 10;
 constexpr qreal kMarcaRaices = 13;

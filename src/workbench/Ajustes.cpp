@@ -123,8 +123,8 @@ void TMatricialForm::AjustePolinomial(const Fuente& f) {
   for (int32_t i = 0; i < m; ++i) C.SetCells(1, m - i, S.Cells(m + 1, i + 1));
   TMatrices puntos;
   CopiarAMatriz(f.T, puntos);
-  GraficaForm.Poner(GraficaDeAjuste(puntos, CoeficientesAjustados(Resultado, m),
-                                    u"Polinomio ajustado"));
+  GraficaForm.Poner(
+      GraficaDeAjuste(puntos, CoeficientesAjustados(Resultado, m), u"Polinomio ajustado"));
   CopiarAMatriz(C, Resultado);
 }
 

@@ -67,7 +67,8 @@ Texto Superindice(int32_t k) {
 }
 
 bool EsDecimalSimple(const Texto& t) {
-  return std::all_of(t.begin(), t.end(), [](char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; });
+  return std::all_of(t.begin(), t.end(),
+                     [](char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; });
 }
 
 // The smallest and largest finite values of a list, or nullopt.
@@ -291,7 +292,11 @@ std::vector<PuntoGrafica> MuestrasDeCurva(const Coeficientes& p, double desde, d
         const bool antes = anterior->y < borde;
         const bool ahora = m.y < borde;
         if (antes == ahora) continue;
-        const Extended t = std::isfinite(m.y) ? (borde - anterior->y) / (m.y - anterior->y) : 0;
+        // An infinite end puts the crossing at the finite one.
+        Extended t = std::isfinite(m.y) ? 1 : 0;
+        if (std::isfinite(m.y) && std::isfinite(anterior->y)) {
+          t = (borde - anterior->y) / (m.y - anterior->y);
+        }
         puntos.push_back({ADouble(anterior->x + t * (m.x - anterior->x)), ADouble(borde)});
       }
     }

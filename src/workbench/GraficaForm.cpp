@@ -28,8 +28,7 @@ void TGraficaForm::Poner(std::optional<Grafica> grafica) {
 
 void TGraficaForm::GuardarImagenClick() {
   if (!dibujo_ || !OnEscribirImagen) return;
-  const auto ruta =
-      Plat().ElegirArchivoGuardar({Texto(kFiltroImagen), u"grafica.png", u"png"});
+  const auto ruta = Plat().ElegirArchivoGuardar({Texto(kFiltroImagen), u"grafica.png", u"png"});
   if (!ruta) return;
   const auto formato = FormatoDe(*ruta);
   if (!formato) {

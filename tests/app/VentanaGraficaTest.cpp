@@ -79,9 +79,9 @@ class Dibujado {
   QPointF Esperado(double x, double y) {
     const PanelGrafica& p = lienzo.Panel();
     const QRectF area = lienzo.chart()->plotArea();
-    const QPointF enGrafico(area.left() + (x - p.x.minimo) / (p.x.maximo - p.x.minimo) * area.width(),
-                            area.bottom() -
-                                (y - p.y.minimo) / (p.y.maximo - p.y.minimo) * area.height());
+    const QPointF enGrafico(
+        area.left() + (x - p.x.minimo) / (p.x.maximo - p.x.minimo) * area.width(),
+        area.bottom() - (y - p.y.minimo) / (p.y.maximo - p.y.minimo) * area.height());
     return lienzo.mapFromScene(lienzo.chart()->mapToScene(enGrafico));
   }
 
@@ -215,9 +215,7 @@ class VentanaGrafica : public ProgramaPrueba {
   QPushButton* Boton() { return En<QPushButton>(Principal(), "btnGrafica"); }
   QAction* Item() { return Principal().findChild<QAction*>("Grafica1"); }
   VistaGrafica& Ventana() { return programa->Graficas(); }
-  QString Titulo(size_t panel = 0) {
-    return Ventana().Lienzos().at(panel)->chart()->title();
-  }
+  QString Titulo(size_t panel = 0) { return Ventana().Lienzos().at(panel)->chart()->title(); }
   QTemporaryDir carpeta;
 };
 
@@ -294,8 +292,8 @@ TEST_F(VentanaGrafica, GuardarImagenEnPngYSvgYCopiar) {
   Click(guardar);
   Click(guardar);
   ASSERT_EQ(dialogos.size(), 3u);
-  EXPECT_EQ(dialogos[0].filtros,
-            (QStringList{QStringLiteral("Imagen PNG (*.png)"), QStringLiteral("Imagen SVG (*.svg)")}));
+  EXPECT_EQ(dialogos[0].filtros, (QStringList{QStringLiteral("Imagen PNG (*.png)"),
+                                              QStringLiteral("Imagen SVG (*.svg)")}));
   QImage leida(png);
   ASSERT_FALSE(leida.isNull());
   EXPECT_EQ(leida.size(), Ventana().Imagen().size());
@@ -314,7 +312,8 @@ TEST_F(VentanaGrafica, GuardarImagenEnPngYSvgYCopiar) {
   respuestas.push_back(QMessageBox::No);
   Click(guardar);
   ASSERT_EQ(cajas.size(), 2u);
-  EXPECT_EQ(cajas[1].texto, QStringLiteral("El archivo ajuste.png ya existe, lo quiere reemplazar? "));
+  EXPECT_EQ(cajas[1].texto,
+            QStringLiteral("El archivo ajuste.png ya existe, lo quiere reemplazar? "));
   EXPECT_EQ(QFileInfo(png).size(), antes);
 
   Click(En<QPushButton>(Ventana(), "btnCopiar"));

@@ -71,25 +71,37 @@ Texto EnMedios(Extended x) {
 INSTANTIATE_TEST_SUITE_P(
     Polinomios, Escrito,
     ::testing::Values(
-        CasoEscrito{"Cuadratica", {1.5L, -2, 0.25L}, ConDecimales(16), u"x",
+        CasoEscrito{"Cuadratica",
+                    {1.5L, -2, 0.25L},
+                    ConDecimales(16),
+                    u"x",
                     u"1.5x\u00B2 \u2212 2x + 0.25"},
         CasoEscrito{"UnosSinEscribir", {1, 1, 1}, ConDecimales(16), u"x", u"x\u00B2 + x + 1"},
-        CasoEscrito{"PrimeroNegativoYHueco", {-1, 0, 3}, ConDecimales(16), u"x",
-                    u"\u2212x\u00B2 + 3"},
+        CasoEscrito{
+            "PrimeroNegativoYHueco", {-1, 0, 3}, ConDecimales(16), u"x", u"\u2212x\u00B2 + 3"},
         CasoEscrito{"RectaSinTerminoIndependiente", {2, 0}, ConDecimales(16), u"x", u"2x"},
         CasoEscrito{"Constante", {7}, ConDecimales(16), u"x", u"7"},
         CasoEscrito{"TodoCero", {0, 0}, ConDecimales(16), u"x", u"0"},
         // What C shows: with 2 decimals 1/3 is 0.33 and 0.001 is 0.
-        CasoEscrito{"ConLosDecimalesDeC", {1.0L / 3, -1, 0.001L}, ConDecimales(2), u"x",
+        CasoEscrito{"ConLosDecimalesDeC",
+                    {1.0L / 3, -1, 0.001L},
+                    ConDecimales(2),
+                    u"x",
                     u"0.33x\u00B2 \u2212 x"},
-        CasoEscrito{"Fracciones", {0.5L, 3, -1.5L}, EnMedios, u"x",
-                    u"(1/2)x\u00B2 + 3x \u2212 3/2"},
+        CasoEscrito{
+            "Fracciones", {0.5L, 3, -1.5L}, EnMedios, u"x", u"(1/2)x\u00B2 + 3x \u2212 3/2"},
         CasoEscrito{"Exponente", {1.5e25L, 1}, ConDecimales(4), u"x", u"(1.5*10^(25))x + 1"},
-        CasoEscrito{"GradoDoce", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}, ConDecimales(16), u"x",
+        CasoEscrito{"GradoDoce",
+                    {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1},
+                    ConDecimales(16),
+                    u"x",
                     u"x\u00B9\u00B2 \u2212 1"},
-        CasoEscrito{"Lambda", {1, -5, -2}, ConDecimales(16), u"\u03BB",
+        CasoEscrito{"Lambda",
+                    {1, -5, -2},
+                    ConDecimales(16),
+                    u"\u03BB",
                     u"\u03BB\u00B2 \u2212 5\u03BB \u2212 2"}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+    [](const auto& caso) { return std::string(caso.param.nombre); });
 
 // --- Axes ---
 
@@ -128,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Rangos, Eje,
                                            CasoEje{"AlReves", 4, -4}, CasoEje{"UnSoloValor", 5, 5},
                                            CasoEje{"Cero", 0, 0},
                                            CasoEje{"NegativoSolo", -250, -250}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST(Eje, UnValorQueNoEsFinitoDaUnRangoAlrededorDeCero) {
   const EjeGrafica e = EjeQueContiene(NAN, INFINITY, u"y");
@@ -150,8 +162,8 @@ TEST(Curva, UnaRectaSonDosMuestrasYUnPolinomioMasConElGrado) {
   const auto m = MuestrasDeCurva({1, 0, 0}, -2, 3, -10, 10);
   EXPECT_DOUBLE_EQ(m.front().x, -2);
   EXPECT_DOUBLE_EQ(m.back().x, 3);
-  EXPECT_TRUE(std::is_sorted(m.begin(), m.end(),
-                             [](const auto& a, const auto& b) { return a.x < b.x; }));
+  EXPECT_TRUE(
+      std::is_sorted(m.begin(), m.end(), [](const auto& a, const auto& b) { return a.x < b.x; }));
 }
 
 TEST(Curva, LoQueSaleMuyLejosDeLaBandaSeCortaEnSuBorde) {
@@ -230,8 +242,8 @@ TEST(GraficaDeAjuste, GradoCeroDeUnSoloPuntoSeDibujaConSentido) {
 struct CasoPolinomio {
   const char* nombre;
   Coeficientes p;
-  std::vector<double> reales;          // its real roots
-  std::vector<double> criticos;        // its real turning points
+  std::vector<double> reales;           // its real roots
+  std::vector<double> criticos;         // its real turning points
   std::vector<PuntoGrafica> complejas;  // every root in the plane
 };
 
@@ -273,9 +285,9 @@ TEST_P(Polinomio, LaVistaTieneCadaRaizYCadaPuntoDeGiro) {
   ASSERT_EQ(raices->puntos.size(), c.complejas.size());
   for (const PuntoGrafica q : c.complejas) {
     EXPECT_TRUE(Contiene(plano.x, q.x) && Contiene(plano.y, q.y)) << q.x << ", " << q.y;
-    EXPECT_TRUE(std::any_of(raices->puntos.begin(), raices->puntos.end(), [q](auto r) {
-      return std::hypot(r.x - q.x, r.y - q.y) < 1e-6;
-    })) << q.x << ", " << q.y;
+    EXPECT_TRUE(std::any_of(raices->puntos.begin(), raices->puntos.end(),
+                            [q](auto r) { return std::hypot(r.x - q.x, r.y - q.y) < 1e-6; }))
+        << q.x << ", " << q.y;
   }
   for (const double v : {-1.0, 1.0}) {
     EXPECT_TRUE(Contiene(plano.x, v));
@@ -300,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{-10, 0}, {0, 0}, {10, 0}}},
         // (x - 3)(x^2 + 1): one real root, a complex pair on the unit circle.
         CasoPolinomio{"UnaRealYUnPar", {1, -3, 1, -3}, {3}, {}, {{3, 0}, {0, 1}, {0, -1}}}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+    [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST(GraficaDePolinomio, LaDeUnaConstanteNoExiste) {
   EXPECT_FALSE(GraficaDePolinomio({5}).has_value());
@@ -390,15 +402,14 @@ TEST_F(GraficaDeLaVentana, LoQueBorraOReemplazaCSeLlevaElDibujo) {
     const char* nombre;
     std::function<void()> accion;
   };
-  const Caso casos[] = {
-      {"Suma", [this] { Aplicar(u"Suma(A+B)"); }},
-      {"Cero(C)", [this] { Aplicar(u"Cero(C)"); }},
-      {"Borra(C)", [this] { Aplicar(u"Borra(C)"); }},
-      {"Raices que fallan", [this] { f.RaicesdePolinomioB1Click(); }},
-      {"Tecla en A", [this] {
-         char16_t tecla = u'5';
-         f.AKeyPress(tecla);
-       }}};
+  const Caso casos[] = {{"Suma", [this] { Aplicar(u"Suma(A+B)"); }},
+                        {"Cero(C)", [this] { Aplicar(u"Cero(C)"); }},
+                        {"Borra(C)", [this] { Aplicar(u"Borra(C)"); }},
+                        {"Raices que fallan", [this] { f.RaicesdePolinomioB1Click(); }},
+                        {"Tecla en A", [this] {
+                           char16_t tecla = u'5';
+                           f.AKeyPress(tecla);
+                         }}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     PonerA({{u"0", u"1"}, {u"1", u"3"}});
