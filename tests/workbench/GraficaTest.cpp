@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Rangos, Eje,
                                            CasoEje{"NegativoSolo", -250, -250}),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
-TEST(Eje, UnValorQueNoEsFinitoDaUnRangoAlrededorDeCero) {
+TEST(EjeNoFinito, UnValorQueNoEsFinitoDaUnRangoAlrededorDeCero) {
   const EjeGrafica e = EjeQueContiene(NAN, INFINITY, u"y");
   EXPECT_TRUE(Contiene(e, -1));
   EXPECT_TRUE(Contiene(e, 1));
@@ -249,9 +249,9 @@ struct CasoPolinomio {
 
 void PrintTo(const CasoPolinomio& c, std::ostream* os) { *os << c.nombre; }
 
-class Polinomio : public ::testing::TestWithParam<CasoPolinomio> {};
+class PolinomioDibujado : public ::testing::TestWithParam<CasoPolinomio> {};
 
-TEST_P(Polinomio, LaVistaTieneCadaRaizYCadaPuntoDeGiro) {
+TEST_P(PolinomioDibujado, LaVistaTieneCadaRaizYCadaPuntoDeGiro) {
   const CasoPolinomio& c = GetParam();
   const auto g = GraficaDePolinomio(c.p);
   ASSERT_TRUE(g.has_value());
@@ -299,7 +299,7 @@ TEST_P(Polinomio, LaVistaTieneCadaRaizYCadaPuntoDeGiro) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Raices, Polinomio,
+    Raices, PolinomioDibujado,
     ::testing::Values(
         CasoPolinomio{"DosRealesYUnGiro", {1, -3, 2}, {1, 2}, {1.5}, {{1, 0}, {2, 0}}},
         CasoPolinomio{"SinRaicesReales", {1, 2, 5}, {}, {-1}, {{-1, 2}, {-1, -2}}},
