@@ -10,6 +10,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSaveFile>
 #include <QScatterSeries>
 #include <QStatusBar>
@@ -338,6 +339,28 @@ bool VistaGrafica::EscribirImagen(const Texto& ruta, FormatoImagen formato) cons
     pintor.end();
   }
   return archivo.commit();
+}
+
+// The first time it shows, beside the main window (below it, or else to
+// its right) where the screen has room, so that C stays in sight; else
+// over its centre.
+void VistaGrafica::showEvent(QShowEvent* evento) {
+  QMainWindow::showEvent(evento);
+  if (colocada_ || parentWidget() == nullptr) return;
+  colocada_ = true;
+  const QRect dueno = parentWidget()->window()->frameGeometry();
+  const QScreen* pantalla = parentWidget()->window()->screen();
+  const QRect libre = pantalla != nullptr ? pantalla->availableGeometry() : dueno;
+  const QSize tamano = frameGeometry().size();
+  for (const QPoint lugar : {QPoint(dueno.left(), dueno.bottom() + 1),
+                             QPoint(dueno.right() + 1, dueno.top())}) {
+    if (libre.contains(QRect(lugar, tamano))) {
+      move(lugar);
+      return;
+    }
+  }
+  const QPoint centrada = dueno.center() - QPoint(tamano.width() / 2, tamano.height() / 2);
+  move(std::max(centrada.x(), libre.left()), std::max(centrada.y(), libre.top()));
 }
 
 void VistaGrafica::closeEvent(QCloseEvent* evento) {

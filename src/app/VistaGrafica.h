@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,7 @@ class VistaGrafica : public QMainWindow {
   QImage Imagen() const;
 
  protected:
+  void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
 
  private:
@@ -90,6 +92,7 @@ class VistaGrafica : public QMainWindow {
   int observador_ = 0;
   int observadorC_ = 0;
   bool retitularPendiente_ = false;
+  bool colocada_ = false;
 };
 
 }  // namespace tessaru

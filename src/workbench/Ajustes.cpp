@@ -123,9 +123,10 @@ void TMatricialForm::AjustePolinomial(const Fuente& f) {
   for (int32_t i = 0; i < m; ++i) C.SetCells(1, m - i, S.Cells(m + 1, i + 1));
   TMatrices puntos;
   CopiarAMatriz(f.T, puntos);
-  GraficaForm.Poner(
-      GraficaDeAjuste(puntos, CoeficientesAjustados(Resultado, m), u"Polinomio ajustado"));
+  const Coeficientes curva = CoeficientesAjustados(Resultado, m);
   CopiarAMatriz(C, Resultado);
+  GraficaForm.Poner(
+      GraficaDeAjuste(puntos, curva, ColumnaDe(Resultado), u"Polinomio ajustado"));
 }
 
 // --- Polynomial-fit system ---
@@ -220,8 +221,10 @@ void TMatricialForm::MinimosCuadrados(const Fuente& f) {
   CFilas.SetText(u"2");
   CColumnas.SetText(u"1");
   RotularTabla(C);
-  GraficaForm.Poner(GraficaDeAjuste(Resultado, ColumnaDe(s), u"Recta de m\u00EDnimos cuadrados"));
+  const TMatrices puntos = std::move(Resultado);
   CopiarAMatriz(C, Resultado);
+  GraficaForm.Poner(GraficaDeAjuste(puntos, ColumnaDe(s), ColumnaDe(Resultado),
+                                    u"Recta de m\u00EDnimos cuadrados"));
 }
 
 }  // namespace tessaru

@@ -306,8 +306,8 @@ std::vector<PuntoGrafica> MuestrasDeCurva(const Coeficientes& p, double desde, d
   return puntos;
 }
 
-Grafica GraficaDeAjuste(const TMatrices& puntos, const Coeficientes& coeficientes,
-                        const Texto& nombreCurva) {
+Grafica GraficaDeAjuste(const TMatrices& puntos, const Coeficientes& curva,
+                        const Coeficientes& ecuacion, const Texto& nombreCurva) {
   SerieGrafica marcas{u"Puntos", EstiloSerie::Puntos, {}, {}};
   std::vector<double> xs;
   std::vector<double> ys;
@@ -319,15 +319,15 @@ Grafica GraficaDeAjuste(const TMatrices& puntos, const Coeficientes& coeficiente
   }
   PanelGrafica panel;
   panel.izquierda = u"y";
-  panel.ecuacion = coeficientes;
+  panel.ecuacion = ecuacion;
   panel.x = EjeDeValores(xs, u"x");
   // The curve counts between the first and the last point; beyond them
   // it may leave the pane.
   const auto [a, b] = Extremos(xs).value_or(std::pair{panel.x.minimo, panel.x.maximo});
-  AgregarValores(coeficientes, a, b, ys);
+  AgregarValores(curva, a, b, ys);
   panel.y = EjeDeValores(ys, u"y");
   panel.series.push_back(std::move(marcas));
-  panel.series.push_back(Curva(nombreCurva, coeficientes, panel.x, panel.y));
+  panel.series.push_back(Curva(nombreCurva, curva, panel.x, panel.y));
   return {{std::move(panel)}};
 }
 

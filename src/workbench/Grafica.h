@@ -4,7 +4,7 @@
 // roots of a polynomial. Built from the numbers a command computed; it never
 // reads or writes a table, and it knows nothing of the toolkit that draws it.
 //
-//   Grafica g = GraficaDeAjuste(puntos, coeficientes, u"Polinomio ajustado");
+//   Grafica g = GraficaDeAjuste(puntos, {1, 1, 1}, {1, 1, 1}, u"Polinomio ajustado");
 //   g.paneles[0].series  ->  "Puntos" (markers), "Polinomio ajustado" (curve)
 //   TituloDePanel(g.paneles[0], numero)  ->  "y = x² + x + 1"
 //
@@ -103,9 +103,12 @@ std::vector<PuntoGrafica> MuestrasDeCurva(const Coeficientes& p, double desde, d
                                           double abajo, double arriba);
 
 // A polynomial fit or least-squares line: the points (one per row, x then
-// y) and the curve of the coefficients, in one pane titled "y = ...".
-Grafica GraficaDeAjuste(const TMatrices& puntos, const Coeficientes& coeficientes,
-                        const Texto& nombreCurva);
+// y) and the curve of the coefficients with every digit computed, in one
+// pane titled "y = " and the coefficients as C holds them (`ecuacion`, the
+// values C's texts read back as), so that the title always says what C
+// shows.
+Grafica GraficaDeAjuste(const TMatrices& puntos, const Coeficientes& curva,
+                        const Coeficientes& ecuacion, const Texto& nombreCurva);
 
 // A polynomial and its roots, in two panes: its graph over a range that
 // holds every real root and turning point, with the real roots marked; and

@@ -12,10 +12,14 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <QWheelEvent>
+#include <QFileInfo>
 #include <cmath>
+#include <numbers>
+#include <stdexcept>
 
 #include "ProgramaPrueba.h"
 #include "app/VistaGrafica.h"
+#include "controls/Entero.h"
 #include "numeric/NumeroTexto.h"
 
 namespace tessaru {
@@ -104,7 +108,7 @@ TextoDeNumero Decimales16() {
 
 TEST(LienzoGrafica, AjusteLosPuntosDondeDebenYLaCurvaPasandoPorEllos) {
   const Coeficientes c = {1, 1, 1};
-  const Grafica g = GraficaDeAjuste({{0, 1}, {1, 3}, {2, 7}}, c, u"Polinomio ajustado");
+  const Grafica g = GraficaDeAjuste({{0, 1}, {1, 3}, {2, 7}}, c, c, u"Polinomio ajustado");
   Dibujado d(g.paneles[0]);
   for (const PuntoGrafica& q : SerieDe(g.paneles[0], EstiloSerie::Puntos).puntos) {
     const QPointF p = d.Pixel(q.x, q.y);
@@ -128,7 +132,7 @@ TEST(LienzoGrafica, AjusteLosPuntosDondeDebenYLaCurvaPasandoPorEllos) {
 }
 
 TEST(LienzoGrafica, AjusteDeGradoCeroUnPuntoYUnaRectaHorizontal) {
-  const Grafica g = GraficaDeAjuste({{5, 7}}, {7}, u"Polinomio ajustado");
+  const Grafica g = GraficaDeAjuste({{5, 7}}, {7}, {7}, u"Polinomio ajustado");
   Dibujado d(g.paneles[0]);
   const QPointF p = d.Pixel(5, 7);
   EXPECT_TRUE(ColorCerca(d.imagen, p, kAzulPuntos, 2));
@@ -170,7 +174,7 @@ TEST(LienzoGrafica, SinRaicesRealesLaCurvaSinMarcasYElPlanoConElPar) {
   // The unit circle, faint and dashed: most of its points are drawn.
   int vistos = 0;
   for (int k = 0; k < 16; ++k) {
-    const double t = 2 * M_PI * (k + 0.5) / 16;
+    const double t = 2 * std::numbers::pi * (k + 0.5) / 16;
     if (ColorCerca(plano.imagen, plano.Pixel(std::cos(t), std::sin(t)), kGrisReferencia, 2)) {
       ++vistos;
     }
@@ -179,7 +183,7 @@ TEST(LienzoGrafica, SinRaicesRealesLaCurvaSinMarcasYElPlanoConElPar) {
 }
 
 TEST(LienzoGrafica, LaRuedaAcercaAlrededorDelCursorYRestablecerVuelve) {
-  const Grafica g = GraficaDeAjuste({{0, 1}, {1, 3}, {2, 7}}, {1, 1, 1}, u"Polinomio ajustado");
+  const Grafica g = GraficaDeAjuste({{0, 1}, {1, 3}, {2, 7}}, {1, 1, 1}, {1, 1, 1}, u"Polinomio ajustado");
   Dibujado d(g.paneles[0]);
   const QPointF cursor = d.lienzo.PixelDe(1, 3);
   QWheelEvent rueda(cursor, d.lienzo.viewport()->mapToGlobal(cursor), QPoint(), QPoint(0, 120),
@@ -214,8 +218,8 @@ class VentanaGrafica : public ProgramaPrueba {
   }
   QPushButton* Boton() { return En<QPushButton>(Principal(), "btnGrafica"); }
   QAction* Item() { return Principal().findChild<QAction*>("Grafica1"); }
-  VistaGrafica& Ventana() { return programa->Graficas(); }
-  QString Titulo(size_t panel = 0) { return Ventana().Lienzos().at(panel)->chart()->title(); }
+  VistaGrafica& Vista() { return programa->Graficas(); }
+  QString Titulo(size_t panel = 0) { return Vista().Lienzos().at(panel)->chart()->title(); }
   QTemporaryDir carpeta;
 };
 
@@ -230,48 +234,54 @@ TEST_F(VentanaGrafica, ElBotonYElMenuSoloCuandoHayAlgoQueDibujar) {
   EXPECT_TRUE(Boton()->isEnabled());
   EXPECT_TRUE(Item()->isEnabled());
   Click(Boton());
-  ASSERT_TRUE(Ventana().isVisible());
-  EXPECT_EQ(Ventana().windowTitle(), QStringLiteral("Gráfica"));
-  ASSERT_EQ(Ventana().Lienzos().size(), 1u);
+  ASSERT_TRUE(Vista().isVisible());
+  EXPECT_EQ(Vista().windowTitle(), QStringLiteral("Gráfica"));
+  ASSERT_EQ(Vista().Lienzos().size(), 1u);
   EXPECT_EQ(Titulo(), QStringLiteral("y = x² + x + 1"));
   // Activating the main window leaves it open (unlike the systems window).
   QEvent activacion(QEvent::WindowActivate);
   QApplication::sendEvent(&Principal(), &activacion);
-  EXPECT_TRUE(Ventana().isVisible());
+  EXPECT_TRUE(Vista().isVisible());
   // A sum blanks C and takes the picture away; the open window says so.
   M().ComboBox3.SetText(u"Suma(A+A)");
   M().btnAplicarClick();
   EXPECT_FALSE(Boton()->isEnabled());
   EXPECT_FALSE(Item()->isEnabled());
-  EXPECT_TRUE(Ventana().Lienzos().empty());
-  EXPECT_TRUE(En<QLabel>(Ventana(), "NadaQueDibujar")->isVisible());
-  EXPECT_FALSE(En<QPushButton>(Ventana(), "btnCopiar")->isEnabled());
+  EXPECT_TRUE(Vista().Lienzos().empty());
+  EXPECT_TRUE(En<QLabel>(Vista(), "NadaQueDibujar")->isVisible());
+  EXPECT_FALSE(En<QPushButton>(Vista(), "btnCopiar")->isEnabled());
 }
 
-TEST_F(VentanaGrafica, ElTituloSigueALosDecimalesDeC) {
+TEST_F(VentanaGrafica, ElTituloDiceLoQueMuestraC) {
   M().Decimal.SetValue(2);
   PonerA({{u"0", u"0"}, {u"1", u"1"}, {u"2", u"1"}});
   M().LneaMnimosCuadradosdeA1Click();
   M().Grafica1Click();
-  ASSERT_TRUE(Ventana().isVisible());
+  ASSERT_TRUE(Vista().isVisible());
   EXPECT_EQ(Titulo(), QStringLiteral("y = 0.5x + 0.17"));
-  M().Decimal.SetValue(5);
+  // The characteristic polynomial keeps every digit behind C: C and the
+  // open window's title both follow the decimals, typed into their box.
+  PonerA({{u"1/3", u"0"}, {u"0", u"1"}});
+  M().PolinomioCaracteristicodeA1Click();
+  EXPECT_EQ(Titulo(), QStringLiteral("p(λ) = λ² − 1.33λ + 0.33"));
+  Teclear(En<QWidget>(Principal(), "Decimal")->findChild<QLineEdit*>(), QStringLiteral("4"));
   QCoreApplication::processEvents();
-  EXPECT_EQ(Titulo(), QStringLiteral("y = 0.5x + 0.16667"));
+  EXPECT_EQ(Celda(Tabla("C"), 1, 2), QStringLiteral("-1.3333"));
+  EXPECT_EQ(Titulo(), QStringLiteral("p(λ) = λ² − 1.3333λ + 0.3333"));
 }
 
 TEST_F(VentanaGrafica, LasRaicesEnDosPanelesYLasCoordenadasEnLaLineaDeEstado) {
   PonerA({{u"1"}, {u"-3"}, {u"2"}});
   M().RaicesdePolinomioA1Click();
   M().Grafica1Click();
-  ASSERT_EQ(Ventana().Lienzos().size(), 2u);
+  ASSERT_EQ(Vista().Lienzos().size(), 2u);
   EXPECT_EQ(Titulo(0), QStringLiteral("p(x) = x² − 3x + 2"));
   EXPECT_EQ(Titulo(1), QStringLiteral("Raíces en el plano complejo"));
-  LienzoGrafica* grafo = Ventana().Lienzos()[0];
+  LienzoGrafica* grafo = Vista().Lienzos()[0];
   const QPoint sobre = grafo->PixelDe(1.5, 0).toPoint();
   QTest::mouseMove(grafo->viewport(), sobre);
   QCoreApplication::processEvents();
-  const QString estado = Ventana().statusBar()->currentMessage();
+  const QString estado = Vista().statusBar()->currentMessage();
   EXPECT_TRUE(estado.startsWith(QStringLiteral("x = 1.5"))) << estado.toStdString();
   EXPECT_TRUE(estado.contains(QStringLiteral("p(x) = "))) << estado.toStdString();
 }
@@ -286,7 +296,7 @@ TEST_F(VentanaGrafica, GuardarImagenEnPngYSvgYCopiar) {
   archivos.push_back(png);
   archivos.push_back(svg);
   archivos.push_back(carpeta.filePath(QStringLiteral("ajuste.txt")));
-  auto* guardar = En<QPushButton>(Ventana(), "btnGuardarImagen");
+  auto* guardar = En<QPushButton>(Vista(), "btnGuardarImagen");
   EXPECT_EQ(guardar->text(), QStringLiteral("Guardar imagen…"));
   Click(guardar);
   Click(guardar);
@@ -296,7 +306,7 @@ TEST_F(VentanaGrafica, GuardarImagenEnPngYSvgYCopiar) {
                                               QStringLiteral("Imagen SVG (*.svg)")}));
   QImage leida(png);
   ASSERT_FALSE(leida.isNull());
-  EXPECT_EQ(leida.size(), Ventana().Imagen().size());
+  EXPECT_EQ(leida.size(), Vista().Imagen().size());
   EXPECT_TRUE(ColorEnAlgunLugar(leida.convertToFormat(QImage::Format_RGB32), kRojoCurva));
   QFile archivoSvg(svg);
   ASSERT_TRUE(archivoSvg.open(QIODevice::ReadOnly));
@@ -316,9 +326,9 @@ TEST_F(VentanaGrafica, GuardarImagenEnPngYSvgYCopiar) {
             QStringLiteral("El archivo ajuste.png ya existe, lo quiere reemplazar? "));
   EXPECT_EQ(QFileInfo(png).size(), antes);
 
-  Click(En<QPushButton>(Ventana(), "btnCopiar"));
+  Click(En<QPushButton>(Vista(), "btnCopiar"));
   const QImage copiada = QApplication::clipboard()->image();
-  EXPECT_EQ(copiada.size(), Ventana().Imagen().size());
+  EXPECT_EQ(copiada.size(), Vista().Imagen().size());
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST(Curva, LoQueSaleMuyLejosDeLaBandaSeCortaEnSuBorde) {
 
 TEST(GraficaDeAjuste, LosPuntosYLaCurvaQuePasaPorEllos) {
   const TMatrices puntos = {{0, 1}, {1, 3}, {2, 7}};
-  const Grafica g = GraficaDeAjuste(puntos, {1, 1, 1}, u"Polinomio ajustado");
+  const Grafica g = GraficaDeAjuste(puntos, {1, 1, 1}, {1, 1, 1}, u"Polinomio ajustado");
   ASSERT_EQ(g.paneles.size(), 1u);
   const PanelGrafica& panel = g.paneles[0];
   EXPECT_EQ(TituloDePanel(panel, ConDecimales(16)), u"y = x\u00B2 + x + 1");
@@ -213,7 +213,7 @@ TEST(GraficaDeAjuste, LaCurvaEntreLosPuntosCabeAunqueSalgaDeEllos) {
   // Through (0, 0), (1, 0), (2, 0), (3, 1): the cubic dips below 0 between
   // the first points, and the pane holds the dip.
   const Coeficientes c = {1.0L / 6, -0.5L, 1.0L / 3, 0};
-  const Grafica g = GraficaDeAjuste({{0, 0}, {1, 0}, {2, 0}, {3, 1}}, c, u"Polinomio ajustado");
+  const Grafica g = GraficaDeAjuste({{0, 0}, {1, 0}, {2, 0}, {3, 1}}, c, c, u"Polinomio ajustado");
   const PanelGrafica& panel = g.paneles[0];
   double menor = 0;
   for (int i = 0; i <= 300; ++i) {
@@ -224,7 +224,7 @@ TEST(GraficaDeAjuste, LaCurvaEntreLosPuntosCabeAunqueSalgaDeEllos) {
 }
 
 TEST(GraficaDeAjuste, GradoCeroDeUnSoloPuntoSeDibujaConSentido) {
-  const Grafica g = GraficaDeAjuste({{5, 7}}, {7}, u"Polinomio ajustado");
+  const Grafica g = GraficaDeAjuste({{5, 7}}, {7}, {7}, u"Polinomio ajustado");
   const PanelGrafica& panel = g.paneles[0];
   EXPECT_EQ(TituloDePanel(panel, ConDecimales(16)), u"y = 7");
   EXPECT_TRUE(Contiene(panel.x, 5));
@@ -379,10 +379,23 @@ TEST_F(GraficaDeLaVentana, LaRectaYSuTituloConLosDecimalesQueMuestraC) {
   const auto& curva = f.GraficaForm.Dibujo()->paneles[0].series.at(1);
   EXPECT_EQ(curva.nombre, u"Recta de m\u00EDnimos cuadrados");
   EXPECT_NEAR(static_cast<double>(ValorPolinomio(curva.polinomio, 0)), 1.0 / 6, 1e-15);
-  // A change of decimals keeps the picture; its title follows.
+  // A change of decimals keeps the picture. C still shows the rounded
+  // intercept, and so does the title.
   f.Decimal.SetValue(4);
   EXPECT_TRUE(f.GraficaForm.HayDibujo());
-  EXPECT_EQ(Titulo(), u"y = 0.5x + 0.1667");
+  EXPECT_EQ(Datos(f.C), (Filas{{u"0.5"}, {u"0.17"}}));
+  EXPECT_EQ(Titulo(), u"y = 0.5x + 0.17");
+}
+
+TEST_F(GraficaDeLaVentana, ElTituloDelPolinomioCaracteristicoSigueALosDecimales) {
+  f.Decimal.SetValue(2);
+  PonerA({{u"1/3", u"0"}, {u"0", u"1"}});
+  f.PolinomioCaracteristicodeA1Click();
+  EXPECT_EQ(Datos(f.C), (Filas{{u"1"}, {u"-1.33"}, {u"0.33"}}));
+  EXPECT_EQ(Titulo(), u"p(\u03BB) = \u03BB\u00B2 \u2212 1.33\u03BB + 0.33");
+  f.Decimal.SetValue(4);
+  EXPECT_EQ(Datos(f.C), (Filas{{u"1"}, {u"-1.3333"}, {u"0.3333"}}));
+  EXPECT_EQ(Titulo(), u"p(\u03BB) = \u03BB\u00B2 \u2212 1.3333\u03BB + 0.3333");
 }
 
 TEST_F(GraficaDeLaVentana, LasRaicesYElPolinomioCaracteristico) {
