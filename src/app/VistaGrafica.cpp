@@ -10,9 +10,9 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSaveFile>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QStatusBar>
 #include <QSvgGenerator>
 #include <QTimer>
@@ -352,8 +352,8 @@ void VistaGrafica::showEvent(QShowEvent* evento) {
   const QScreen* pantalla = parentWidget()->window()->screen();
   const QRect libre = pantalla != nullptr ? pantalla->availableGeometry() : dueno;
   const QSize tamano = frameGeometry().size();
-  for (const QPoint lugar : {QPoint(dueno.left(), dueno.bottom() + 1),
-                             QPoint(dueno.right() + 1, dueno.top())}) {
+  for (const QPoint lugar :
+       {QPoint(dueno.left(), dueno.bottom() + 1), QPoint(dueno.right() + 1, dueno.top())}) {
     if (libre.contains(QRect(lugar, tamano))) {
       move(lugar);
       return;

@@ -125,8 +125,7 @@ void TMatricialForm::AjustePolinomial(const Fuente& f) {
   CopiarAMatriz(f.T, puntos);
   const Coeficientes curva = CoeficientesAjustados(Resultado, m);
   CopiarAMatriz(C, Resultado);
-  GraficaForm.Poner(
-      GraficaDeAjuste(puntos, curva, ColumnaDe(Resultado), u"Polinomio ajustado"));
+  GraficaForm.Poner(GraficaDeAjuste(puntos, curva, ColumnaDe(Resultado), u"Polinomio ajustado"));
 }
 
 // --- Polynomial-fit system ---

@@ -5,14 +5,15 @@
 
 #include <QChart>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <QWheelEvent>
-#include <QFileInfo>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -183,7 +184,8 @@ TEST(LienzoGrafica, SinRaicesRealesLaCurvaSinMarcasYElPlanoConElPar) {
 }
 
 TEST(LienzoGrafica, LaRuedaAcercaAlrededorDelCursorYRestablecerVuelve) {
-  const Grafica g = GraficaDeAjuste({{0, 1}, {1, 3}, {2, 7}}, {1, 1, 1}, {1, 1, 1}, u"Polinomio ajustado");
+  const Grafica g =
+      GraficaDeAjuste({{0, 1}, {1, 3}, {2, 7}}, {1, 1, 1}, {1, 1, 1}, u"Polinomio ajustado");
   Dibujado d(g.paneles[0]);
   const QPointF cursor = d.lienzo.PixelDe(1, 3);
   QWheelEvent rueda(cursor, d.lienzo.viewport()->mapToGlobal(cursor), QPoint(), QPoint(0, 120),
@@ -260,11 +262,12 @@ TEST_F(VentanaGrafica, ElTituloDiceLoQueMuestraC) {
   ASSERT_TRUE(Vista().isVisible());
   EXPECT_EQ(Titulo(), QStringLiteral("y = 0.5x + 0.17"));
   // The characteristic polynomial keeps every digit behind C: C and the
-  // open window's title both follow the decimals, typed into their box.
+  // open window's title both follow the decimals.
   PonerA({{u"1/3", u"0"}, {u"0", u"1"}});
   M().PolinomioCaracteristicodeA1Click();
+  ASSERT_EQ(Vista().Lienzos().size(), 2u);
   EXPECT_EQ(Titulo(), QStringLiteral("p(λ) = λ² − 1.33λ + 0.33"));
-  Teclear(En<QWidget>(Principal(), "Decimal")->findChild<QLineEdit*>(), QStringLiteral("4"));
+  M().Decimal.SetValue(4);
   QCoreApplication::processEvents();
   EXPECT_EQ(Celda(Tabla("C"), 1, 2), QStringLiteral("-1.3333"));
   EXPECT_EQ(Titulo(), QStringLiteral("p(λ) = λ² − 1.3333λ + 0.3333"));
@@ -277,13 +280,21 @@ TEST_F(VentanaGrafica, LasRaicesEnDosPanelesYLasCoordenadasEnLaLineaDeEstado) {
   ASSERT_EQ(Vista().Lienzos().size(), 2u);
   EXPECT_EQ(Titulo(0), QStringLiteral("p(x) = x² − 3x + 2"));
   EXPECT_EQ(Titulo(1), QStringLiteral("Raíces en el plano complejo"));
-  LienzoGrafica* grafo = Vista().Lienzos()[0];
-  const QPoint sobre = grafo->PixelDe(1.5, 0).toPoint();
-  QTest::mouseMove(grafo->viewport(), sobre);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Vista()));
   QCoreApplication::processEvents();
+  LienzoGrafica* grafo = Vista().Lienzos()[0];
+  const QPointF sobre = grafo->PixelDe(1.5, 0);
+  QMouseEvent movimiento(QEvent::MouseMove, sobre, grafo->viewport()->mapToGlobal(sobre),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(grafo->viewport(), &movimiento);
   const QString estado = Vista().statusBar()->currentMessage();
   EXPECT_TRUE(estado.startsWith(QStringLiteral("x = 1.5"))) << estado.toStdString();
   EXPECT_TRUE(estado.contains(QStringLiteral("p(x) = "))) << estado.toStdString();
+  // Outside the plot area the line is empty again.
+  QMouseEvent fuera(QEvent::MouseMove, QPointF(1, 1), grafo->viewport()->mapToGlobal(QPointF(1, 1)),
+                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(grafo->viewport(), &fuera);
+  EXPECT_TRUE(Vista().statusBar()->currentMessage().isEmpty());
 }
 
 TEST_F(VentanaGrafica, GuardarImagenEnPngYSvgYCopiar) {
