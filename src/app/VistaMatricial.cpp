@@ -359,6 +359,9 @@ void VistaMatricial::closeEvent(QCloseEvent* evento) {
 bool VistaMatricial::TeclaDeVentana(QObject* objeto, QKeyEvent* evento) {
   auto* widget = qobject_cast<QWidget*>(objeto);
   if (widget == nullptr || widget->window() != this) return false;
+  // A key on "Gráfica" only presses it: typed into the window it could blank
+  // C and take away the very picture the button shows.
+  if (widget == graficaBoton_) return false;
   // The tables report their keys through their own OnKeyPress.
   for (QWidget* w = widget; w != nullptr && w != this; w = w->parentWidget()) {
     if (qobject_cast<VistaTabla*>(w) != nullptr) return false;

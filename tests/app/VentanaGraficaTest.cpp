@@ -254,6 +254,16 @@ TEST_F(VentanaGrafica, ElBotonYElMenuSoloCuandoHayAlgoQueDibujar) {
   EXPECT_FALSE(En<QPushButton>(Vista(), "btnCopiar")->isEnabled());
 }
 
+TEST_F(VentanaGrafica, LaBarraEspaciadoraEnElBotonLaMuestraSinBorrarC) {
+  PonerA({{u"0", u"1"}, {u"1", u"3"}, {u"2", u"7"}});
+  M().AjustePolinomialdeA1Click();
+  Boton()->setFocus();
+  QTest::keyClick(Boton(), Qt::Key_Space);
+  EXPECT_TRUE(M().GraficaForm.HayDibujo());
+  EXPECT_EQ(Celda(Tabla("C"), 1, 1), QStringLiteral("1"));
+  EXPECT_TRUE(Vista().isVisible());
+}
+
 TEST_F(VentanaGrafica, ElTituloDiceLoQueMuestraC) {
   M().Decimal.SetValue(2);
   PonerA({{u"0", u"0"}, {u"1", u"1"}, {u"2", u"1"}});
