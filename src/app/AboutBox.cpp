@@ -26,8 +26,9 @@ void TAboutBox::FormCreate() {
   SetCaption(u"Acerca de " + titulo_);
   ProgramName = titulo_;
   Label2 = u" Versión 1.2, año 2017";
-  Creditos = {u"Tessaru Básica",    u"Calculadora de matrices", u"para estudiantes y profesores",
-              u"de álgebra lineal", u"Hecho con C++ y Qt 6",    u"Licencia: uso educativo"};
+  Creditos = {
+      u"Tessaru Básica",    u"Calculadora de matrices",         u"para estudiantes y profesores",
+      u"de álgebra lineal", u"Hecho con C++, Qt 6 y Qt Charts", u"Licencia: GPL-3.0-or-later"};
 }
 
 }  // namespace tessaru

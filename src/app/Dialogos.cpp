@@ -59,12 +59,12 @@ RutaArchivo RutaDeNombreElegido(const QString& nombre) {
   return hallada.value_or(ruta);
 }
 
-QString ConExtensionDat(const QString& ruta) {
+QString ConExtension(const QString& ruta, const QString& extension) {
   if (ruta.isEmpty()) return ruta;
   const qsizetype barra = ruta.lastIndexOf(u'/');
   const QString nombre = ruta.mid(barra + 1);
   if (nombre.isEmpty() || nombre.contains(u'.')) return ruta;
-  return ruta + QStringLiteral(".dat");
+  return ruta + u'.' + extension;
 }
 
 }  // namespace tessaru

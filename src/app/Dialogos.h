@@ -30,8 +30,11 @@ QString NombreQt(const RutaArchivo& ruta);
 // folder reads as the answer, that entry's own bytes are taken.
 RutaArchivo RutaDeNombreElegido(const QString& nombre);
 
-// The name typed into a save dialog, with ".dat" added when the file name
-// (without its folder) has no extension. An empty name stays empty.
-QString ConExtensionDat(const QString& ruta);
+// The name typed into a save dialog, with "." + extension added when the
+// file name (without its folder) has none. An empty name stays empty.
+QString ConExtension(const QString& ruta, const QString& extension);
+inline QString ConExtensionDat(const QString& ruta) {
+  return ConExtension(ruta, QStringLiteral("dat"));
+}
 
 }  // namespace tessaru

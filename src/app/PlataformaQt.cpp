@@ -102,7 +102,7 @@ std::optional<RutaArchivo> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedi
   dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialogo.setNameFilters(FiltrosQt(pedido.filtro));
-  if (guardar) dialogo.setDefaultSuffix(QStringLiteral("dat"));
+  if (guardar) dialogo.setDefaultSuffix(AQString(pedido.extension));
   if (!pedido.nombrePropuesto.empty()) {
     const QFileInfo propuesto(NombreQt(pedido.nombrePropuesto));
     if (!propuesto.path().isEmpty() && propuesto.dir().exists()) {
@@ -120,7 +120,7 @@ std::optional<RutaArchivo> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedi
   }
   auto elegido = Ejecutar(dialogo);
   if (!elegido || elegido->isEmpty()) return std::nullopt;
-  return RutaDeNombreElegido(guardar ? ConExtensionDat(*elegido) : *elegido);
+  return RutaDeNombreElegido(guardar ? ConExtension(*elegido, AQString(pedido.extension)) : *elegido);
 }
 
 std::optional<RutaArchivo> PlataformaQt::ElegirArchivoAbrir(const PedidoArchivo& pedido) {

@@ -10,6 +10,7 @@
 #include "app/VistaAcercaDe.h"
 #include "app/VistaBloque.h"
 #include "app/VistaDeterminante.h"
+#include "app/VistaGrafica.h"
 #include "app/VistaMatricial.h"
 #include "app/VistaPasos.h"
 #include "app/VistaSistema.h"
@@ -39,6 +40,9 @@ Programa::Programa(Texto titulo, QString carpeta)
   plataforma.VincularDiferida(MatricialForm.PasosInversa, [this] {
     return new VistaPasos(MatricialForm.PasosInversa, plataforma, principal_.get());
   });
+  plataforma.VincularDiferida(MatricialForm.GraficaForm, [this] {
+    return new VistaGrafica(MatricialForm.GraficaForm, MatricialForm, plataforma, principal_.get());
+  });
 }
 
 VistaSistema& Programa::Sistemas() {
@@ -51,6 +55,10 @@ VistaDeterminante& Programa::Determinante() {
 
 VistaBloque& Programa::Bloque() {
   return *static_cast<VistaBloque*>(plataforma.WidgetDe(BloqueForm));
+}
+
+VistaGrafica& Programa::Graficas() {
+  return *static_cast<VistaGrafica*>(plataforma.WidgetDe(MatricialForm.GraficaForm));
 }
 
 Programa::~Programa() {
@@ -133,6 +141,23 @@ void Programa::DemostracionSistemas() {
     }
     s.FormActivate();
     s.EscalonReducidaClick();
+  });
+}
+
+void Programa::DemostracionGrafica() {
+  Proteger(plataforma, [this] {
+    TMatricialForm& m = MatricialForm;
+    m.Decimal.SetValue(4);
+    m.AFilas.SetText(u"5");
+    m.AColumnas.SetText(u"2");
+    m.AFilasExit();
+    const char16_t* puntos[5][2] = {
+        {u"-2", u"-1"}, {u"-1", u"2"}, {u"0", u"1"}, {u"1", u"0.5"}, {u"2", u"3"}};
+    for (int32_t r = 1; r <= 5; ++r) {
+      for (int32_t c = 1; c <= 2; ++c) m.A.UsuarioEdita(c, r, puntos[r - 1][c - 1]);
+    }
+    m.AjustePolinomialdeA1Click();
+    m.Grafica1Click();
   });
 }
 

@@ -23,6 +23,7 @@ namespace tessaru {
 
 class VistaBloque;
 class VistaDeterminante;
+class VistaGrafica;
 class VistaMatricial;
 class VistaSistema;
 
@@ -53,6 +54,9 @@ class Programa {
   // The same for the systems window: a system of three equations typed in,
   // the window shown and the system reduced.
   void DemostracionSistemas();
+  // The same for the screenshot of the "Gráfica" window: five points in A,
+  // their polynomial fit, and the window that draws it.
+  void DemostracionGrafica();
 
   // What ends the program; tests replace it.
   std::function<void()> Terminar;
@@ -72,6 +76,7 @@ class Programa {
   VistaSistema& Sistemas();
   VistaDeterminante& Determinante();
   VistaBloque& Bloque();
+  VistaGrafica& Graficas();
   const Texto& Titulo() const { return titulo_; }
 
  private:

@@ -65,6 +65,16 @@ VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma,
   columna->addWidget(credito);
   setCentralWidget(centro);
   CrearMenu();
+  // "&Gráfica" and its button only when the last result has a picture.
+  auto habilitarGrafica = [this] {
+    const bool hay = modelo_.GraficaForm.HayDibujo();
+    grafica_->setEnabled(hay);
+    graficaBoton_->setEnabled(hay);
+  };
+  observadorGrafica_ = modelo_.GraficaForm.Observar([habilitarGrafica](const Cambio& c) {
+    if (c.aspecto == Aspecto::Dibujo) habilitarGrafica();
+  });
+  habilitarGrafica();
 
   setWindowTitle(AQString(modelo_.Caption()));
   setMinimumSize(kAnchoMinimo, kAltoMinimo);
@@ -75,7 +85,10 @@ VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma,
   qApp->installEventFilter(this);
 }
 
-VistaMatricial::~VistaMatricial() { qApp->removeEventFilter(this); }
+VistaMatricial::~VistaMatricial() {
+  qApp->removeEventFilter(this);
+  modelo_.GraficaForm.DejarDeObservar(observadorGrafica_);
+}
 
 void VistaMatricial::Ejecutar(const std::function<void()>& accion) {
   Proteger(plataforma_, accion);
@@ -213,8 +226,14 @@ QWidget* VistaMatricial::CrearFranjaAplicar() {
   EnlazarFoco(modelo_, plataforma_, aplicar_);
   connect(aplicar_, &QPushButton::clicked, this,
           [this] { Ejecutar([this] { modelo_.btnAplicarClick(); }); });
+  // "Gráfica", beside it, shows the picture of the last result.
+  graficaBoton_ = new QPushButton(QStringLiteral("Gráfica"));
+  graficaBoton_->setObjectName(QStringLiteral("btnGrafica"));
+  connect(graficaBoton_, &QPushButton::clicked, this,
+          [this] { Ejecutar([this] { modelo_.Grafica1Click(); }); });
   fila->addStretch(1);
   fila->addWidget(aplicar_);
+  fila->addWidget(graficaBoton_);
   fila->addStretch(1);
   auto* pasos = new QPushButton(QStringLiteral("Pasos de la &inversa"));
   pasos->setObjectName(QStringLiteral("btnPasosInversa"));
@@ -308,7 +327,13 @@ void VistaMatricial::CrearMenu() {
   minimos->addSeparator();
   Item(minimos, QStringLiteral("LneaMnimosCuadradosdeB1"),
        QStringLiteral("Línea Mínimos Cuadrados de B"), ManejadorDeMenu("LneaMnimosCuadradosdeB1"));
-  for (int i = 0; i < 6; ++i) espacio();
+  espacio();
+
+  grafica_ = barra->addAction(QStringLiteral("&Gráfica"));
+  grafica_->setObjectName(QStringLiteral("Grafica1"));
+  connect(grafica_, &QAction::triggered, this,
+          [this] { Ejecutar([this] { modelo_.Grafica1Click(); }); });
+  for (int i = 0; i < 4; ++i) espacio();
 
   QMenu* sobre = barra->addMenu(QStringLiteral("&Sobre Tessaru"));
   sobre->menuAction()->setObjectName(QStringLiteral("SobreTessaru1"));
@@ -362,6 +387,9 @@ void VistaMatricial::closeEvent(QCloseEvent* evento) {
 bool VistaMatricial::TeclaDeVentana(QObject* objeto, QKeyEvent* evento) {
   auto* widget = qobject_cast<QWidget*>(objeto);
   if (widget == nullptr || widget->window() != this) return false;
+  // A key on "Gráfica" only presses it: typed into the window it could blank
+  // C and take away the very picture the button shows.
+  if (widget == graficaBoton_) return false;
   // The tables report their keys through their own OnKeyPress.
   for (QWidget* w = widget; w != nullptr && w != this; w = w->parentWidget()) {
     if (qobject_cast<VistaTabla*>(w) != nullptr) return false;

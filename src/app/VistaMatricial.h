@@ -59,6 +59,9 @@ class VistaMatricial : public QMainWindow {
   PlataformaQt& plataforma_;
   Ordenes ordenes_;
   QPushButton* aplicar_ = nullptr;
+  QPushButton* graficaBoton_ = nullptr;
+  QAction* grafica_ = nullptr;
+  int observadorGrafica_ = 0;
   PulsacionEnCurso pulsacion_;
 };
 

@@ -4,6 +4,8 @@
 //   tessaru --demo-sistemas   the systems window shown with an example system
 //                     reduced
 //   tessaru --version prints the version and ends, without a display
+//   tessaru --demo-grafica   a polynomial fit of five points, and its "Gráfica"
+//                     window
 // With TESSARU_SALIR_AL_MOSTRAR set, the program ends as soon as the event loop
 // runs with the main window shown: scripts/arranque times start-up that way.
 
@@ -37,6 +39,9 @@ int main(int argc, char** argv) {
     // After the main window has been activated, which hides the systems
     // window.
     QTimer::singleShot(500, &app, [&programa] { programa.DemostracionSistemas(); });
+  }
+  if (QCoreApplication::arguments().contains(QStringLiteral("--demo-grafica"))) {
+    QTimer::singleShot(0, &app, [&programa] { programa.DemostracionGrafica(); });
   }
   if (qEnvironmentVariableIsSet("TESSARU_SALIR_AL_MOSTRAR")) {
     QTimer::singleShot(0, &app, [] { std::_Exit(0); });

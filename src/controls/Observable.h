@@ -25,6 +25,7 @@ enum class Aspecto {
   Titulo,          // a window's caption
   Contenido,       // what a window lists (the steps window's steps)
   Marca,           // whether a check box is checked
+  Dibujo,          // what a plot window draws
 };
 
 struct Cambio {

@@ -26,6 +26,8 @@ struct PedidoArchivo {
   Texto filtro;
   // The file name proposed to the user (may be empty).
   RutaArchivo nombrePropuesto;
+  // The extension a save dialog gives a name typed without one.
+  Texto extension = u"dat";
 };
 
 class Plataforma {

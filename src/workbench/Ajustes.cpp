@@ -61,6 +61,14 @@ int32_t FilasDeTabla(const TablaCeldas& T, const Edicion& filas) {
   return T.RowCount() - 1;
 }
 
+// The fitted polynomial, highest power first, from the reduced fitting
+// system of m points: c_i stands in row i of its last column.
+Coeficientes CoeficientesAjustados(const TMatrices& reducido, int32_t m) {
+  Coeficientes c;
+  for (int32_t i = m - 1; i >= 0; --i) c.push_back(reducido[static_cast<size_t>(i)].back());
+  return c;
+}
+
 }  // namespace
 
 // --- Polynomial fit ---
@@ -113,7 +121,11 @@ void TMatricialForm::AjustePolinomial(const Fuente& f) {
   // c_i, the coefficient of x^i, goes to row m - i: highest power first. The
   // texts are taken as they stand.
   for (int32_t i = 0; i < m; ++i) C.SetCells(1, m - i, S.Cells(m + 1, i + 1));
+  TMatrices puntos;
+  CopiarAMatriz(f.T, puntos);
+  const Coeficientes curva = CoeficientesAjustados(Resultado, m);
   CopiarAMatriz(C, Resultado);
+  GraficaForm.Poner(GraficaDeAjuste(puntos, curva, ColumnaDe(Resultado), u"Polinomio ajustado"));
 }
 
 // --- Polynomial-fit system ---
@@ -208,7 +220,10 @@ void TMatricialForm::MinimosCuadrados(const Fuente& f) {
   CFilas.SetText(u"2");
   CColumnas.SetText(u"1");
   RotularTabla(C);
+  const TMatrices puntos = std::move(Resultado);
   CopiarAMatriz(C, Resultado);
+  GraficaForm.Poner(GraficaDeAjuste(puntos, ColumnaDe(s), ColumnaDe(Resultado),
+                                    u"Recta de m\u00EDnimos cuadrados"));
 }
 
 }  // namespace tessaru

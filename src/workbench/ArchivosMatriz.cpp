@@ -212,6 +212,7 @@ void TMatricialForm::CargarMatriz(const RutaArchivo& ruta) {
     LimpiarTabla(C);
   } else if (e.nombre == u"C") {
     T = &C;
+    GraficaForm.Vaciar();
     CFilas.SetText(e.filas);
     CColumnas.SetText(e.columnas);
     C.SetRowCount(m + 1);

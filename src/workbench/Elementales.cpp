@@ -190,6 +190,7 @@ void TMatricialForm::bCero() {
   if (texto == u"Cero(C)") {
     CerosTabla(C);
     CopiarAMatriz(C, Resultado);
+    GraficaForm.Vaciar();
   }
 }
 

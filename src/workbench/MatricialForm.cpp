@@ -128,6 +128,10 @@ void TMatricialForm::E1Click() {
   if (sistemas_ != nullptr) sistemas_->FormActivate();
 }
 
+void TMatricialForm::Grafica1Click() {
+  if (GraficaForm.HayDibujo()) GraficaForm.Mostrar();
+}
+
 // --- Size edits ---
 
 void TMatricialForm::AFilasClick() { SeleccionarEdicion(AFilas); }

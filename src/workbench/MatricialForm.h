@@ -30,6 +30,7 @@
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 #include "systems/TPasosForm.h"
+#include "workbench/GraficaForm.h"
 #include "workbench/SeparadorProceso.h"
 
 namespace tessaru {
@@ -86,11 +87,17 @@ class TMatricialForm : public Ventana {
   TRegistroPasos RegistroInversa;
   Texto InversaRegistrada;
   TPasosForm PasosInversa{Plat(), u"Pasos de la inversa"};
+  // The "Gráfica" window: the picture of the result in C when it has one
+  // (a fit, a least-squares line, a polynomial and its roots). Whatever
+  // blanks or replaces C takes the picture away.
+  TGraficaForm GraficaForm{Plat()};
 
   // --- Window and menu handlers ---
   void FormCreate();
   void FormActivate();
   void E1Click();
+  // "&Gráfica": shows the picture of the last result, when there is one.
+  void Grafica1Click();
   // Puts the desktop's decimal separator back as it was before start-up; the
   // exit command runs it before the program ends.
   void RestaurarSeparadorDecimal();

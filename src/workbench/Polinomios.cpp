@@ -76,6 +76,7 @@ void TMatricialForm::PolinomioCaracteristico(const Fuente& f) {
   CFilas.SetText(EnteroATexto(n + 1));
   CColumnas.SetText(u"1");
   RotularTabla(C);
+  GraficaForm.Poner(GraficaDePolinomio(ColumnaDe(Resultado), u"\u03BB"));
 }
 
 // --- Roots ---
@@ -101,6 +102,7 @@ void TMatricialForm::RaicesPolinomioDe(const Fuente& f) {
   int32_t filas = 0;
   int32_t columnas = 0;
   CopyTablaAMatriz(Resultado, f.T, filas, columnas);
+  const Coeficientes coeficientes = ColumnaDe(Resultado);
   const int32_t g = filas - 1;
   ComboBox3.SetText(TextoDeVariante(kRaicesA, kRaicesB, f.nombre));
   const int32_t codigo = RaicesPolinomio(Resultado, g);
@@ -130,6 +132,7 @@ void TMatricialForm::RaicesPolinomioDe(const Fuente& f) {
   RotularTabla(C);
   C.SetCells(1, 0, u"Real");
   C.SetCells(2, 0, u"Imag");
+  GraficaForm.Poner(GraficaDePolinomio(coeficientes));
   CopiarAMatriz(C, Resultado);
 }
 

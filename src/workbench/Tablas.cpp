@@ -32,6 +32,7 @@ void TMatricialForm::LimpiarTabla(TablaCeldas& T) {
   for (int32_t r = 1; r < T.RowCount(); ++r) {
     for (int32_t c = 1; c < T.ColCount(); ++c) T.SetCells(c, r, u" ");
   }
+  if (&T == &C) GraficaForm.Vaciar();
 }
 
 void TMatricialForm::ValidarTabla(TablaCeldas& T) {

@@ -89,6 +89,7 @@ TEST(AboutBox, CaptionNombreVersionYCreditos) {
   EXPECT_EQ(caja.ProgramName, u"calc");
   EXPECT_EQ(caja.Label2, u" Versión 1.2, año 2017");
   for (const Texto& linea : caja.Creditos) EXPECT_FALSE(linea.empty());
+  EXPECT_EQ(caja.Creditos.back(), u"Licencia: GPL-3.0-or-later");
   EXPECT_FALSE(caja.Visible());
 }
 

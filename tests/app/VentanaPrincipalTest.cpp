@@ -99,8 +99,8 @@ TEST_F(VentanaPrincipal, MenuPrincipalConSusCaptionsYEspacios) {
   QStringList arriba;
   for (QAction* a : Principal().menuBar()->actions()) arriba << a->text();
   EXPECT_EQ(arriba, (QStringList{"&Archivo", "&Ecuaciones Lineales", "&Polinomio Característico",
-                                 "", "Ajuste Polinomial", "", "Línea Mínimos Cuadrados", "", "", "",
-                                 "", "", "", "&Sobre Tessaru"}));
+                                 "", "Ajuste Polinomial", "", "Línea Mínimos Cuadrados", "",
+                                 "&Gráfica", "", "", "", "", "&Sobre Tessaru"}));
   QStringList archivo;
   for (QAction* a : Principal().menuBar()->actions().first()->menu()->actions()) {
     archivo << (a->isSeparator() ? QStringLiteral("-") : a->text());
