@@ -63,6 +63,21 @@ class CarpetaTemporal : public ::testing::Test {
 
 const std::string kBom = "\xEF\xBB\xBF";
 
+// Writes 100 long lines while the process may not write files larger than 64
+// bytes (a limit even root cannot get around), so the write fails half-way.
+void EscribirConTopeDeTamano(const RutaArchivo& ruta) {
+  struct rlimit antes {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  auto senalAntes = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit corto = antes;
+  corto.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &corto), 0);
+  EXPECT_THROW(EscribirLineas(ruta, std::vector<Texto>(100, u"una línea bastante larga")),
+               ErrorArchivo);
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  ::signal(SIGXFSZ, senalAntes);
+}
+
 // ----------------------------------------------------------------- writing
 
 TEST_F(CarpetaTemporal, EscribeUtf8ConMarcaYCrLfTrasCadaLinea) {
@@ -268,16 +283,7 @@ TEST_F(CarpetaTemporal, FalloEnSitioDevuelveElContenidoAnterior) {
   const fs::path uno = carpeta / "uno.dat";
   Poner(uno, "intacto");
   fs::create_hard_link(uno, carpeta / "otro.dat");
-  struct rlimit antes {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
-  auto senalAntes = ::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit corto = antes;
-  corto.rlim_cur = 64;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &corto), 0);
-  EXPECT_THROW(EscribirLineas(uno, std::vector<Texto>(100, u"una línea bastante larga")),
-               ErrorArchivo);
-  ::setrlimit(RLIMIT_FSIZE, &antes);
-  ::signal(SIGXFSZ, senalAntes);
+  EscribirConTopeDeTamano(uno);
   EXPECT_EQ(Bytes(carpeta / "otro.dat"), "intacto");
   EXPECT_THAT(Contenido(), ElementsAre("otro.dat", "uno.dat"));
 }
@@ -309,18 +315,7 @@ TEST_F(CarpetaTemporal, ElSiguienteGuardadoQuitaLosTemporalesAbandonados) {
 TEST_F(CarpetaTemporal, FalloAMitadDeEscrituraDejaElAnteriorIntacto) {
   const fs::path ruta = carpeta / "datos.dat";
   Poner(ruta, "intacto");
-  struct rlimit antes {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
-  auto senalAntes = ::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit corto = antes;
-  corto.rlim_cur = 64;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &corto), 0);
-
-  const std::vector<Texto> muchas(100, u"una línea bastante larga");
-  EXPECT_THROW(EscribirLineas(T(ruta), muchas), ErrorArchivo);
-
-  ::setrlimit(RLIMIT_FSIZE, &antes);
-  ::signal(SIGXFSZ, senalAntes);
+  EscribirConTopeDeTamano(ruta);
   EXPECT_EQ(Bytes(ruta), "intacto");
   EXPECT_THAT(Contenido(), ElementsAre("datos.dat"));
 }
