@@ -50,14 +50,18 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   plataforma_.Vincular(modelo_.StringGrid1, tabla);
   columna->addWidget(tabla, 1);
   columna->addWidget(CrearLectura());
-  columna->addWidget(CrearBotones());
+  botones_ = CrearBotones();
+  columna->addWidget(botones_);
   setCentralWidget(centro);
   CrearMenu();
 
   setWindowTitle(AQString(modelo_.Caption()));
-  setMinimumSize(kAnchoMinimo, kAltoMinimo);
+  // The band of buttons sets a floor: no caption is ever cut.
+  const int anchoMinimo = std::max(kAnchoMinimo, botones_->minimumSizeHint().width());
+  setMinimumSize(anchoMinimo, kAltoMinimo);
   setMaximumHeight(kAltoMaximo);
-  resize(kAncho, std::clamp(kAlto + menuBar()->sizeHint().height(), kAltoMinimo, kAltoMaximo));
+  resize(std::max(kAncho, anchoMinimo),
+         std::clamp(kAlto + menuBar()->sizeHint().height(), kAltoMinimo, kAltoMaximo));
   plataforma_.VincularDiferida(modelo_.Pasos,
                                [this] { return new VistaPasos(modelo_.Pasos, plataforma_, this); });
 }
@@ -147,6 +151,7 @@ QWidget* VistaSistema::CrearBotones() {
   for (const auto& b : botones) {
     auto* boton = new QPushButton(QString::fromUtf8(b.caption));
     boton->setObjectName(QString::fromUtf8(b.nombre));
+    boton->setMinimumWidth(boton->sizeHint().width());
     EnlazarFoco(modelo_, plataforma_, boton);
     auto manejador = b.manejador;
     connect(boton, &QPushButton::clicked, this, [this, manejador] { Manejar(manejador); });

@@ -41,6 +41,7 @@ class VistaSistema : public QMainWindow {
   PlataformaQt& plataforma_;
   bool centrada_ = false;
   int suscripcionLectura_ = 0;
+  QWidget* botones_ = nullptr;
 };
 
 }  // namespace tessaru
