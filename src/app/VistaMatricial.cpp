@@ -12,9 +12,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/Conversion.h"
+#include "app/EditorDeDatos.h"
 #include "app/Enlaces.h"
 #include "app/Estilo.h"
 #include "app/PlataformaQt.h"
@@ -27,13 +29,15 @@ namespace tessaru {
 namespace {
 // The three table columns share the width in these proportions.
 constexpr int kProporcion[3] = {331, 336, 333};
-// The window's client area as designed, and its limits (the designed limits
-// counted the title bar and borders, about 31 and 16 pixels).
+// The window's client area as designed, and its least size (the designed
+// limits counted the title bar and borders, about 31 and 16 pixels). It
+// grows as far as the user wishes, the tables taking the room.
 constexpr int kAncho = 840;
 constexpr int kAlto = 342;
 constexpr int kAltoMinimo = 400 - 31;
-constexpr int kAltoMaximo = 513 - 31;
 constexpr int kAnchoMinimo = 600 - 16;
+// The longest text the operation box shows, which it is wide enough for.
+constexpr const char* kOperacionMasLarga = "Generar el sistema (λI - A)X=0";
 }  // namespace
 
 VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma, Ordenes ordenes)
@@ -62,8 +66,7 @@ VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma,
 
   setWindowTitle(AQString(modelo_.Caption()));
   setMinimumSize(kAnchoMinimo, kAltoMinimo);
-  setMaximumHeight(kAltoMaximo);
-  resize(kAncho, std::clamp(kAlto + menuBar()->sizeHint().height(), kAltoMinimo, kAltoMaximo));
+  resize(kAncho, std::max(kAlto + menuBar()->sizeHint().height(), kAltoMinimo));
   if (const QScreen* pantalla = QApplication::primaryScreen()) {
     move(pantalla->availableGeometry().center() - rect().center());
   }
@@ -146,6 +149,9 @@ QWidget* VistaMatricial::CrearFranjaInferior() {
   editor->setObjectName(QStringLiteral("Editor"));
   editor->setFont(FuenteNegrita());
   Enlazar(modelo_, plataforma_, modelo_.Editor, editor);
+  new TeclasEditorDeDatos(
+      plataforma_, editor, [this] { return modelo_.TablaDelEditor(); },
+      [this](int32_t dc, int32_t dr) { modelo_.EditorAvanza(dc, dr); });
   fila->addWidget(ConEtiqueta(QStringLiteral("Editor de Datos"), editor), 3);
 
   auto* funciones = new QComboBox;
@@ -169,6 +175,12 @@ QWidget* VistaMatricial::CrearFranjaInferior() {
   operacion->setMaxVisibleItems(6);
   operacion->setFont(FuenteNegrita());
   Enlazar(modelo_, plataforma_, modelo_.ComboBox3, operacion);
+  // Room for the text and the arrow: the box's size hint only counts a few
+  // characters.
+  const int anchoTexto =
+      QFontMetrics(operacion->font()).horizontalAdvance(QString::fromUtf8(kOperacionMasLarga));
+  operacion->setMinimumWidth(anchoTexto +
+                             operacion->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
   fila->addWidget(ConEtiqueta(QStringLiteral("Operación"), operacion), 3);
 
   auto* decimal = new CajaNumerica;

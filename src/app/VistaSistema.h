@@ -5,6 +5,8 @@
 // hidden at start. The steps window of "&Pasos" is built when first shown.
 
 #include <QMainWindow>
+
+class QKeyEvent;
 #include <functional>
 
 #include "systems/TSistemaForm.h"
@@ -12,6 +14,7 @@
 namespace tessaru {
 
 class PlataformaQt;
+class VistaTabla;
 
 class VistaSistema : public QMainWindow {
   Q_OBJECT
@@ -26,6 +29,7 @@ class VistaSistema : public QMainWindow {
   void closeEvent(QCloseEvent* evento) override;
   void moveEvent(QMoveEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   QWidget* CrearBanda();
@@ -36,10 +40,16 @@ class VistaSistema : public QMainWindow {
   // Runs a button's or menu item's handler of the model.
   void Manejar(void (TSistemaForm::*manejador)());
   void GuardarRectangulo();
+  // The first place of the window: beside the main window.
+  void Colocar();
+  // A key typed into the data editor right after a cell was selected.
+  bool TeclaEnCeldaElegida(QKeyEvent& tecla);
 
   TSistemaForm& modelo_;
   PlataformaQt& plataforma_;
-  bool centrada_ = false;
+  VistaTabla* tabla_ = nullptr;
+  bool colocada_ = false;
+  bool celdaRecienElegida_ = false;
   int suscripcionLectura_ = 0;
   QWidget* botones_ = nullptr;
 };

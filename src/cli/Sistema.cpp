@@ -165,7 +165,7 @@ Bloques BloquesDe(const TSistemaForm& s, const PeticionSistema& p) {
 std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p, PlataformaConsola& plataforma,
                                            std::vector<Texto>& aparte) {
   VentanasSistemas v(plataforma);
-  plataforma.ResponderArchivo(DesdeUtf8(p.archivo));
+  plataforma.ResponderArchivo(RutaArchivo(p.archivo));  // the bytes as given
   v.Sistema.AbrirClick();
   if (plataforma.HuboAviso()) return std::nullopt;
   if (p.decimales) v.Sistema.Decimal.SetValue(*p.decimales);
@@ -210,9 +210,9 @@ Suborden SubordenSistema() {
       "sistema",
       "sistema ACCION ARCHIVO [--decimales N] [--fracciones] [--salida F] [--pasos] [--solucion]",
       "      Lee ARCHIVO (un sistema *SisLin** o una matriz *Alma**) como lo lee\n"
-      "      \"&Abrir\" de la ventana de sistemas y pulsa un botón. ACCION es\n"
-      "      escalonada, reducida, determinante o identidad (\"&Agrega Identidad\").\n"
-      "      Escribe el archivo de sistema que guardaría \"&Guardar\", una línea por\n"
+      "      \"Abrir\" de la ventana de sistemas y pulsa un botón. ACCION es\n"
+      "      escalonada, reducida, determinante o identidad (\"Agrega Identidad\").\n"
+      "      Escribe el archivo de sistema que guardaría \"Guardar\", una línea por\n"
       "      renglón; para determinante, el texto del diálogo. --decimales fija los\n"
       "      decimales (0 a 16) antes de pulsar y --fracciones marca \"Fracciones\"\n"
       "      (cada valor que es una fracción exacta se escribe como \"1/3\" o \"-7/2\");\n"

@@ -7,6 +7,7 @@
 
 #include "controls/Entero.h"
 #include "eval/Evaluador.h"
+#include "eval/Motivo.h"
 #include "kernels/Determinante.h"
 #include "kernels/Escalonar.h"
 #include "kernels/LecturaSistema.h"
@@ -30,7 +31,8 @@ void TSistemaForm::ValidarSistema(TablaCeldas& T) {
       uint8_t codigo = 0;
       EvaluarExpresion(T.Cells(c, r), error, codigo);
       if (!error) continue;
-      Plat().MostrarError(u"Error en dato [" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]");
+      Plat().MostrarError(
+          ConMotivo(u"Error en dato [" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]", codigo));
       T.SetCol(c);
       T.SetRow(r);
       ErrorD = true;

@@ -54,6 +54,9 @@ TSistemaForm::TSistemaForm(Plataforma& plataforma, TDeterminanteForm& determinan
     StringGrid1SetEditText(c, r, texto);
   };
   StringGrid1.OnDblClick = [this] { StringGrid1DblClick(); };
+  StringGrid1.Observar([this](const Cambio& cambio) {
+    if (cambio.aspecto == Aspecto::Celda) SeguirCeldaDelEditor(cambio.col, cambio.row);
+  });
   Editor.OnChange = [this] { EditorChange(); };
   Editor.OnDblClick = [this] { EditorDblClick(); };
   ComboBox1.OnClick = [this] { ComboBox1Click(); };
@@ -198,6 +201,14 @@ void TSistemaForm::StringGrid1DblClick() {
 }
 
 void TSistemaForm::EditorChange() { StringGrid1.SetCells(AColx, ARowy, Editor.Text()); }
+
+void TSistemaForm::SeguirCeldaDelEditor(int32_t c, int32_t r) {
+  // c and r are -1 when any cell may have changed.
+  if (c >= 0 && (c != AColx || r != ARowy)) return;
+  Editor.SetText(StringGrid1.Cells(AColx, ARowy));
+}
+
+void TSistemaForm::EditorAvanza(int32_t dc, int32_t dr) { StringGrid1.UsuarioAvanza(dc, dr); }
 
 void TSistemaForm::EditorDblClick() { Plat().PonerPortapapeles(Editor.Text()); }
 

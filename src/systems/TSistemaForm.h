@@ -50,7 +50,7 @@ class TDeterminanteForm;
 // Whether a writer may go on with the file `ruta`: yes when it does not
 // exist, otherwise the user is asked "El archivo <name> ya existe, lo quiere
 // reemplazar? " and only Yes lets the writer go on.
-bool PuedeReemplazar(Plataforma& plataforma, const Texto& ruta);
+bool PuedeReemplazar(Plataforma& plataforma, const RutaArchivo& ruta);
 
 class TSistemaForm : public Ventana {
  public:
@@ -101,7 +101,7 @@ class TSistemaForm : public Ventana {
   int32_t NVariables = 4;
   int32_t NColumnas = 5;
   // The file name last chosen in the open dialog; proposed by the save dialog.
-  Texto ArchivoAbierto;
+  RutaArchivo ArchivoAbierto;
   // The window's rectangle, kept up to date by the view.
   Geometria Rect{0, 0, 559, 208};
   // The steps of the last reduction and its name ("Escalonada" or
@@ -127,6 +127,10 @@ class TSistemaForm : public Ventana {
   void EditorChange();
   void EditorDblClick();
   void ComboBox1Click();
+  // Tab, Shift+Tab, Enter or Shift+Enter in the data editor: the table's
+  // current cell moves on (TablaCeldas::UsuarioAvanza) through the same
+  // selection event as a user's move, and the editor follows it.
+  void EditorAvanza(int32_t dc, int32_t dr);
 
   // --- Operations ---
   void MatrizEscalonadaClick();
@@ -156,6 +160,9 @@ class TSistemaForm : public Ventana {
 
  private:
   void RotularSistema();
+  // The data editor shows the present text of its cell, whatever wrote it
+  // (a reduction, a file, a paste, an in-place edit).
+  void SeguirCeldaDelEditor(int32_t c, int32_t r);
   void AjustarSistema();
   // The size update and how it ended.
   enum class Tamano { Ajustado, DemasiadasEcuaciones, DemasiadasColumnas };
@@ -183,7 +190,7 @@ class TSistemaForm : public Ventana {
   // false when a cell did not evaluate.
   bool PrepararMatriz();
   // The reading part of "&Abrir" once a file was chosen.
-  void LeerArchivo(const Texto& ruta);
+  void LeerArchivo(const RutaArchivo& ruta);
   void CargarSistema(int32_t ecuaciones, int32_t columnas, int32_t variables, int32_t decimales);
   void LlenarDesdeEntrada();
 

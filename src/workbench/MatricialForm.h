@@ -119,6 +119,15 @@ class TMatricialForm : public Ventana {
   void CDblClick();
 
   // --- Editing aids and parameters ---
+  // The table whose cell the data editor writes: A while Seleccion is 1, B
+  // while it is 2, otherwise none.
+  TablaCeldas* TablaDelEditor();
+  // Tab, Shift+Tab, Enter or Shift+Enter in the data editor: the cell
+  // already holds the editor's text, so the table's current cell moves on
+  // (TablaCeldas::UsuarioAvanza), raising the same selection events as a
+  // user's move, and the editor follows it. Nothing when the editor writes
+  // no table.
+  void EditorAvanza(int32_t dc, int32_t dr);
   void EditorChange();
   void EditorDblClick();
   void ComboBox2Click();
@@ -191,6 +200,9 @@ class TMatricialForm : public Ventana {
   // --- Table operations ---
   void LimpiarTabla(TablaCeldas& T);
   void ValidarTabla(TablaCeldas& T);
+  // The box "Error en dato X[r,c]" for the cell (c, r) of T, which becomes
+  // the current cell (and the data editor's); sets ErrorD.
+  void MarcarDatoErroneo(TablaCeldas& T, int32_t c, int32_t r, uint8_t codigo);
   // Validates the operands in the order given and stops at the first bad
   // cell (false; ValidarTabla has shown its box). When every operand is
   // clean, blanks C and returns true.
@@ -222,6 +234,9 @@ class TMatricialForm : public Ventana {
                      void (TMatricialForm::*dblClick)());
   void RedimensionarTabla(TablaCeldas& T, Edicion& filas, Edicion& columnas, char16_t por);
   void SeleccionarCelda(TablaCeldas& T, int32_t seleccion, int32_t c, int32_t r);
+  // The data editor shows the present text of the cell it was loaded from,
+  // whatever wrote that cell since (a paste, a command, an in-place edit).
+  void SeguirCeldaDelEditor(const TablaCeldas& T, int32_t c, int32_t r);
   void BorrarCSiOperandoNombra(char16_t tabla);
 
   // Dispatch.
@@ -232,11 +247,15 @@ class TMatricialForm : public Ventana {
   // The table named by the variant, once it is square and valid (C blanked);
   // nullptr after a box or when no variant matches.
   TablaCeldas* OperandoCuadrado(const Texto& varianteA, const Texto& varianteB);
-  bool SumaTablas(const TablaCeldas& X, const TablaCeldas& Y);
-  bool RestaTablas(const TablaCeldas& X, const TablaCeldas& Y);
-  bool MultiploTabla(const TablaCeldas& X, Extended t);
-  // Fills C with X's size from the composed expression of every cell (c, r).
-  bool ComponerTabla(const TablaCeldas& X, const std::function<Texto(int32_t, int32_t)>& expresion);
+  bool SumaTablas(TablaCeldas& X, TablaCeldas& Y);
+  bool RestaTablas(TablaCeldas& X, TablaCeldas& Y);
+  bool MultiploTabla(TablaCeldas& X, Extended t);
+  // Fills C with X's size from the composed expression of every cell (c, r),
+  // built from the cells (c, r) of the operands. A cell that is valid alone
+  // but cannot stand in parentheses ("a=5") is reported as a bad cell of its
+  // operand; any other failure as an overflow. False after either box.
+  bool ComponerTabla(const TablaCeldas& X, std::initializer_list<TablaCeldas*> operandos,
+                     const std::function<Texto(int32_t, int32_t)>& expresion);
   void TrasponerTabla(const TablaCeldas& X);
   void CopiarTabla(TablaCeldas& Dest, const TablaCeldas& Src);
   void CerosTabla(TablaCeldas& T);
@@ -285,13 +304,14 @@ class TMatricialForm : public Ventana {
   void PonerCuentasSistema(int32_t n);
 
   // Files.
-  void CargarMatriz(const Texto& ruta);
+  void CargarMatriz(const RutaArchivo& ruta);
   void LlenarTabla(TablaCeldas& T, int32_t filas, int32_t columnas);
 
   TSistemaForm* sistemas_ = nullptr;
+  const TablaCeldas* tablaEditor_ = nullptr;  // the table the editor was last loaded from
   SeparadorEnMemoria separadorPropio_;
   SeparadorProceso& separador_;
-  Texto ultimoAbierto_;  // the name last chosen in the open dialog
+  RutaArchivo ultimoAbierto_;  // the name last chosen in the open dialog
 };
 
 }  // namespace tessaru

@@ -4,6 +4,8 @@
 
 #include "controls/Entero.h"
 #include "eval/Evaluador.h"
+#include "eval/Motivo.h"
+#include "numeric/NumeroTexto.h"
 #include "numeric/Fraccion.h"
 #include "workbench/MatricialForm.h"
 
@@ -40,15 +42,20 @@ void TMatricialForm::ValidarTabla(TablaCeldas& T) {
       uint8_t codigo = 0;
       EvaluarExpresion(T.Cells(c, r), error, codigo);
       if (!error) continue;
-      Plat().MostrarError(u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," +
-                          EnteroATexto(c) + u"]");
-      // Column first, then row: for A and B each move binds the data editor.
-      T.SetCol(c);
-      T.SetRow(r);
-      ErrorD = true;
+      MarcarDatoErroneo(T, c, r, codigo);
       return;
     }
   }
+}
+
+void TMatricialForm::MarcarDatoErroneo(TablaCeldas& T, int32_t c, int32_t r, uint8_t codigo) {
+  Plat().MostrarError(ConMotivo(
+      u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]",
+      codigo));
+  // Column first, then row: for A and B each move binds the data editor.
+  T.SetCol(c);
+  T.SetRow(r);
+  ErrorD = true;
 }
 
 bool TMatricialForm::PrepararOperandos(std::initializer_list<TablaCeldas*> operandos) {

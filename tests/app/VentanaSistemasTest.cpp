@@ -1,5 +1,6 @@
 // The systems window and its dialogs driven through their real widgets.
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -91,6 +92,56 @@ TEST_F(VentanaSistemas, ReduccionDeUnSistemaTecleado) {
     for (int c = 1; c <= 3; ++c)
       EXPECT_EQ(Celda(g, c, r), QString::fromUtf8(esperado[r - 1][c - 1]));
   }
+  // The editor shows the reduced text of its cell (3, 1), not the typed one.
+  EXPECT_EQ(editor->text(), "1");
+}
+
+TEST_F(VentanaSistemas, ClicYTeclearSustituyeLaCeldaSinSeleccionarElEditor) {
+  MostrarSistemas();
+  VistaTabla* g = Grid();
+  auto* editor = En<QLineEdit>(Sistemas(), "Editor");
+  Click(En<QLineEdit>(Sistemas(), "MFilas"));  // the user is in this window
+  ClickCelda(g, 2, 1);                         // it holds "0"
+  ASSERT_TRUE(editor->hasFocus());
+  EXPECT_FALSE(editor->hasSelectedText());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+  QTest::keyClicks(QApplication::focusWidget(), "5");
+  EXPECT_EQ(Celda(g, 2, 1), "75");
+  EXPECT_EQ(editor->text(), "75");
+  // Enter moves down; the data editor follows, and the next key again
+  // replaces the cell.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g->currentIndex(), g->model()->index(1, 1));
+  ASSERT_TRUE(editor->hasFocus());
+  QTest::keyClicks(editor, "3");
+  EXPECT_EQ(Celda(g, 2, 2), "3");
+  // The cell's own editor takes the keys that follow.
+  QTest::keyClicks(QApplication::focusWidget(), "1");
+  EXPECT_EQ(Celda(g, 2, 2), "31");
+  // A click in the editor first: the key goes on from its text.
+  ClickCelda(g, 3, 3);
+  Click(editor);
+  QTest::keyClicks(editor, "2");
+  EXPECT_EQ(Celda(g, 3, 3), "02");
+  // Tab goes right.
+  QTest::keyClick(editor, Qt::Key_Tab);
+  EXPECT_EQ(g->currentIndex(), g->model()->index(2, 3));
+  EXPECT_EQ(editor->text(), "0");
+}
+
+TEST_F(VentanaSistemas, CtrlVDeUnRangoDesdeElEditor) {
+  MostrarSistemas();
+  VistaTabla* g = Grid();
+  auto* editor = En<QLineEdit>(Sistemas(), "Editor");
+  ClickCelda(g, 2, 2);
+  QApplication::clipboard()->setText(QStringLiteral("1;2;3\n4;5;6"));
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  const char* esperado[2][3] = {{"1", "2", "3"}, {"4", "5", "6"}};
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(Celda(g, 2 + c, 2 + r), esperado[r][c]);
+  }
+  EXPECT_EQ(Celda(g, 1, 2), "0");
+  EXPECT_EQ(editor->text(), "1");
 }
 
 TEST_F(VentanaSistemas, GuardarYAbrirConDialogosGuionados) {

@@ -114,7 +114,8 @@ TEST_F(AplicarTest, CualquierMensajeVaAErroresConEstadoUnoYNadaALaSalida) {
        "La matriz no es invertible\n"},
       {{"Determinante(A)", Archivo("mal.dat", "A;1;2;16;*Alma**\n1\n2+\n")},
        "La matriz debe ser cuadrada\n"},
-      {{"Suma(A+A)", Archivo("mal2.dat", "A;1;2;16;*Alma**\n1\n2+\n")}, "Error en dato A[1,2]\n"},
+      {{"Suma(A+A)", Archivo("mal2.dat", "A;1;2;16;*Alma**\n1\n2+\n")},
+       "Error en dato A[1,2]\ntexto mal formado\n"},
   });
 }
 

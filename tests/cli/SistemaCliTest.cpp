@@ -122,7 +122,8 @@ struct CasoFallo {
 const CasoFallo kFallos[] = {
     {"no_existe", "", "reducida", "El archivo x.dat no existe \n"},
     {"marca_invalida", "-1;2;1;16;*SisLin** \n1\n2\n", "reducida", "Archivo  x.dat  Invalidado\n"},
-    {"dato_malo", "-1;2;1;16;*SisLin**\n3+\n1\n", "escalonada", "Error en dato [1,1]\n"},
+    {"dato_malo", "-1;2;1;16;*SisLin**\n3+\n1\n", "escalonada",
+     "Error en dato [1,1]\ntexto mal formado\n"},
     {"no_cuadrado", "-1;3;2;16;*SisLin**\n1\n2\n3\n", "determinante", "Determinante no definido\n"},
     {"demasiadas_ecuaciones", "-11;2;1;16;*SisLin**\n", "reducida",
      "El máximo número de ecuaciones es: 10\n"},
