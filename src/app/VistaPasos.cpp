@@ -99,6 +99,15 @@ void VistaPasos::Dibujar() {
   lista_->setHtml(Html(modelo_));
 }
 
+void VistaPasos::showEvent(QShowEvent* evento) {
+  QWidget::showEvent(evento);
+  if (colocada_ || parentWidget() == nullptr) return;
+  // The first time, beside the window whose steps it lists, so that both can be read.
+  const QRect dueno = parentWidget()->window()->frameGeometry();
+  move(dueno.topRight() + QPoint(8, 0));
+  colocada_ = true;
+}
+
 void VistaPasos::closeEvent(QCloseEvent* evento) {
   evento->accept();
   Proteger(plataforma_, [this] { modelo_.UsuarioCierra(); });

@@ -24,6 +24,7 @@ class VistaPasos : public QWidget {
   static QString Html(const TPasosForm& modelo);
 
  protected:
+  void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
 
  private:
@@ -34,6 +35,7 @@ class VistaPasos : public QWidget {
   QLabel* titulo_;
   QTextBrowser* lista_;
   int suscripcion_ = 0;
+  bool colocada_ = false;
 };
 
 }  // namespace tessaru

@@ -61,7 +61,8 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   connect(tabla_->Modelo(), &ModeloTabla::CeldaActualCambiada, this,
           [this] { celdaRecienElegida_ = true; });
   columna->addWidget(CrearLectura());
-  columna->addWidget(CrearBotones());
+  botones_ = CrearBotones();
+  columna->addWidget(botones_);
   setCentralWidget(centro);
   CrearMenu();
 
@@ -169,6 +170,7 @@ QWidget* VistaSistema::CrearBotones() {
   for (const auto& b : botones) {
     auto* boton = new QPushButton(QString::fromUtf8(b.caption));
     boton->setObjectName(QString::fromUtf8(b.nombre));
+    boton->setMinimumWidth(boton->sizeHint().width());
     EnlazarFoco(modelo_, plataforma_, boton);
     auto manejador = b.manejador;
     connect(boton, &QPushButton::clicked, this, [this, manejador] { Manejar(manejador); });

@@ -51,6 +51,7 @@ class VistaSistema : public QMainWindow {
   bool colocada_ = false;
   bool celdaRecienElegida_ = false;
   int suscripcionLectura_ = 0;
+  QWidget* botones_ = nullptr;
 };
 
 }  // namespace tessaru

@@ -119,33 +119,40 @@ Texto FactorDePaso(Extended k, const TSistemaForm& s) {
 }
 
 // The steps, the system and its reading, as asked, one block after another
-// with a line "--" between two blocks. With --salida the system goes to the
-// file and the other blocks to the output.
+// with a line "--" between two blocks; a block asked for stands even when it
+// is empty (a system with nothing to eliminate has no steps), so a reader can
+// always split at "--". With --salida the system goes to the file and the
+// other blocks to the output.
 struct Bloques {
-  std::vector<Texto> antes;  // the steps
+  std::optional<std::vector<Texto>> antes;  // the steps
   std::vector<Texto> sistema;
-  std::vector<Texto> despues;  // the reading
+  std::optional<std::vector<Texto>> despues;  // the reading
 };
 
-// The blocks that are not empty, with "--" between two of them.
-std::vector<Texto> Unir(std::initializer_list<std::vector<Texto>> bloques) {
+std::vector<Texto> Unir(std::initializer_list<const std::vector<Texto>*> bloques) {
   std::vector<Texto> lineas;
   bool primero = true;
-  for (const auto& b : bloques) {
-    if (b.empty()) continue;
+  for (const auto* b : bloques) {
+    if (b == nullptr) continue;
     if (!primero) lineas.emplace_back(u"--");
     primero = false;
-    lineas.insert(lineas.end(), b.begin(), b.end());
+    lineas.insert(lineas.end(), b->begin(), b->end());
   }
   return lineas;
 }
 
+const std::vector<Texto>* Si(const std::optional<std::vector<Texto>>& b) {
+  return b ? &*b : nullptr;
+}
+
 Bloques BloquesDe(const TSistemaForm& s, const PeticionSistema& p) {
-  Bloques b{{}, s.LineasSistema(), {}};
+  Bloques b{std::nullopt, s.LineasSistema(), std::nullopt};
   if (p.pasos) {
     const TextoDeNumero factor = [&s](Extended k) { return FactorDePaso(k, s); };
-    for (const TPaso& paso : s.RegistroPasos.Pasos()) b.antes.push_back(PasoPlano(paso, factor));
+    b.antes.emplace();
+    for (const TPaso& paso : s.RegistroPasos.Pasos()) b.antes->push_back(PasoPlano(paso, factor));
   }
+  if (p.solucion) b.despues.emplace();
   if (p.solucion && s.LecturaActual()) {
     b.despues = LecturaPlana(*s.LecturaActual(), [&s](Extended x) { return s.TextoNumero(x); });
   }
@@ -174,10 +181,10 @@ std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p, PlataformaC
   }
   Bloques b = BloquesDe(v.Sistema, p);
   if (p.salida) {
-    aparte = Unir({b.antes, b.despues});
+    aparte = Unir({Si(b.antes), Si(b.despues)});
     return std::move(b.sistema);
   }
-  return Unir({b.antes, b.sistema, b.despues});
+  return Unir({Si(b.antes), &b.sistema, Si(b.despues)});
 }
 
 int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {

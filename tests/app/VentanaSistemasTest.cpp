@@ -310,6 +310,9 @@ TEST_F(VentanaSistemas, LaReduccionMuestraLaLecturaYLosPasos) {
   S().StringGrid1.SetCells(1, 1, u"3");
   S().StringGrid1.SetCells(2, 1, u"1");
   S().StringGrid1.SetCells(3, 1, u"1");
+  S().StringGrid1.SetCells(1, 2, u"2");
+  S().StringGrid1.SetCells(2, 2, u"4");
+  S().StringGrid1.SetCells(3, 2, u"6");
   Click(En<QPushButton>(Sistemas(), "MatrizEscalonada"));
   S().Decimal.SetValue(2);
   EXPECT_TRUE(lectura->text().contains(QStringLiteral("x1 = -0.2, x2 = 1.6")))

@@ -92,6 +92,17 @@ TEST_F(SistemaCli, SalidaEscribeElFormatoDeArchivo) {
   EXPECT_EQ(Leer("r.dat"), "\xEF\xBB\xBF-2;3;2;16;*SisLin**\r\n2\r\n4\r\n6\r\n0\r\n1\r\n1\r\n");
 }
 
+TEST_F(SistemaCli, ConSalidaElArchivoRecibeSoloElSistemaYLaPantallaLoDemas) {
+  Archivo("s.dat", kSistema);
+  const Salida r =
+      Correr({"reducida", Ruta("s.dat"), "--pasos", "--solucion", "--salida", Ruta("r.dat")});
+  EXPECT_EQ(r.estado, kSalidaBien) << r.errores;
+  EXPECT_EQ(r.salida,
+            "F2 <- F2 + (-0.5)*F1\nF1 <- (0.5)*F1\nF1 <- F1 + (-2)*F2\n--\n"
+            "compatible determinado\nrango 2 2\nx1 = 1\nx2 = 1\n");
+  EXPECT_EQ(Leer("r.dat"), "\xEF\xBB\xBF-2;3;2;16;*SisLin**\r\n1\r\n0\r\n1\r\n0\r\n1\r\n1\r\n");
+}
+
 TEST_F(SistemaCli, UnaMatrizSeLeeComoSistemaSinB) {
   Archivo("m.dat",
           "\xEF\xBB\xBF"
