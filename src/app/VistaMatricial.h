@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace tessaru {
 
+class MenuDeshacer;
 class PlataformaQt;
 class VistaTabla;
 
@@ -59,6 +60,7 @@ class VistaMatricial : public QMainWindow {
   PlataformaQt& plataforma_;
   Ordenes ordenes_;
   QPushButton* aplicar_ = nullptr;
+  MenuDeshacer* deshacer_ = nullptr;
   PulsacionEnCurso pulsacion_;
 };
 

@@ -13,6 +13,7 @@
 #include "app/Conversion.h"
 #include "app/Enlaces.h"
 #include "app/Estilo.h"
+#include "app/MenuDeshacer.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
 #include "app/VistaTabla.h"
@@ -45,6 +46,7 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   columna->setSpacing(0);
   columna->addWidget(CrearBanda());
   auto* tabla = new VistaTabla(modelo_, plataforma_, modelo_.StringGrid1);
+  tabla->SetHistorial(&modelo_.Historia(), u"el sistema");
   plataforma_.Vincular(modelo_.StringGrid1, tabla);
   columna->addWidget(tabla, 1);
   columna->addWidget(CrearBotones());
@@ -156,6 +158,10 @@ void VistaSistema::CrearMenu() {
     auto manejador = i.manejador;
     connect(item, &QAction::triggered, this, [this, manejador] { Manejar(manejador); });
   }
+  auto* deshacer = new MenuDeshacer(
+      this, menuBar(), modelo_.Historia(), plataforma_, [this] { modelo_.Deshacer1Click(); },
+      [this] { modelo_.Rehacer1Click(); });
+  deshacer->Filtrar();
 }
 
 void VistaSistema::showEvent(QShowEvent* evento) {

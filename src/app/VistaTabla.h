@@ -16,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include "controls/Historial.h"
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
 
@@ -66,7 +67,13 @@ class VistaTabla : public QTableView {
   ModeloTabla* Modelo() const { return modelo_; }
 
   void Copiar();
+  // Pastes the clipboard from the current cell; with a history, the whole
+  // paste is one step, "pegar 2x3 en B" (`destino` names the table).
   void Pegar();
+  void SetHistorial(HistorialBase* historial, Texto destino) {
+    historial_ = historial;
+    destino_ = std::move(destino);
+  }
 
   // Called by the cell editor: a key typed while editing in place.
   bool TeclaDelEditor(QKeyEvent* evento);
@@ -97,6 +104,8 @@ class VistaTabla : public QTableView {
   const QKeyEvent* teclaEnCurso_ = nullptr;
   std::pair<int32_t, int32_t> actualAlPulsar_{-1, -1};
   QWidget* esquina_ = nullptr;
+  HistorialBase* historial_ = nullptr;
+  Texto destino_;
 };
 
 // The in-place editor: a line edit whose every change is the user's edit of

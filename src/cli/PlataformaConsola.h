@@ -55,6 +55,11 @@ class PlataformaConsola : public Plataforma {
     Avisar(CajaMostrada::Tipo::Informacion, texto);
   }
   Respuesta Preguntar(const Texto& texto) override;
+  // The subcommands name their table on the command line: a choice is never
+  // asked for, and would be cancelled.
+  std::optional<size_t> ElegirOpcion(const Texto&, const std::vector<Texto>&) override {
+    return std::nullopt;
+  }
   std::optional<Texto> ElegirArchivoAbrir(const PedidoArchivo&) override { return Archivo(); }
   std::optional<Texto> ElegirArchivoGuardar(const PedidoArchivo&) override { return Archivo(); }
   void PonerPortapapeles(const Texto& texto) override { portapapeles_ = texto; }

@@ -73,6 +73,12 @@ void TablaCeldas::SetCells(int32_t c, int32_t r, Texto texto) {
   Notificar(Cambio{Aspecto::Celda, c, r});
 }
 
+void TablaCeldas::PonerTextos(Textos textos) {
+  if (textos == celdas_) return;
+  celdas_ = std::move(textos);
+  Notificar(Cambio{Aspecto::Celda});
+}
+
 void TablaCeldas::BorrarTodo() {
   if (celdas_.empty()) return;
   celdas_.clear();

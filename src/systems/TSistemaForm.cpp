@@ -61,6 +61,7 @@ TSistemaForm::TSistemaForm(Plataforma& plataforma, TDeterminanteForm& determinan
   determinante_.EnlazarSistema(*this);
   bloque_.EnlazarSistema(*this);
   FormCreate();
+  historial_.Asentar();
 }
 
 void TSistemaForm::FormCreate() {
@@ -116,7 +117,10 @@ void TSistemaForm::AjustarSistema() {
   AjusteDecimal = false;
 }
 
-void TSistemaForm::MFilasExit() { ActualizarTamano(); }
+void TSistemaForm::MFilasExit() {
+  const auto paso = Paso(u"cambio de tamaño del sistema");
+  ActualizarTamano();
+}
 
 void TSistemaForm::RestaurarEdicionesDeTamano(int32_t ecuaciones, int32_t variables,
                                               int32_t columnas) {
@@ -182,18 +186,26 @@ void TSistemaForm::MColumnasClick() { SeleccionarEdicion(MColumnas); }
 void TSistemaForm::StringGrid1SelectCell(int32_t c, int32_t r, bool& permitir) {
   AColx = std::max(c, 1);
   ARowy = std::max(r, 1);
+  // Typing into another cell, or into this one again, is a step of its own.
+  historial_.CortarFusion();
   Editor.SetText(StringGrid1.Cells(AColx, ARowy));
   FocoVentana().Enfocar(Editor);
   permitir = true;
 }
 
-void TSistemaForm::StringGrid1SetEditText(int32_t, int32_t, const Texto&) { AjusteDecimal = false; }
+void TSistemaForm::StringGrid1SetEditText(int32_t c, int32_t r, const Texto&) {
+  const auto paso = PasoDeEdicion(c, r);
+  AjusteDecimal = false;
+}
 
 void TSistemaForm::StringGrid1DblClick() {
   Plat().PonerPortapapeles(StringGrid1.Cells(StringGrid1.Col(), StringGrid1.Row()));
 }
 
-void TSistemaForm::EditorChange() { StringGrid1.SetCells(AColx, ARowy, Editor.Text()); }
+void TSistemaForm::EditorChange() {
+  const auto paso = PasoDeEdicion(AColx, ARowy);
+  StringGrid1.SetCells(AColx, ARowy, Editor.Text());
+}
 
 void TSistemaForm::EditorDblClick() { Plat().PonerPortapapeles(Editor.Text()); }
 

@@ -32,8 +32,13 @@ TMatricialForm::TMatricialForm(Plataforma& plataforma, SeparadorProceso* separad
   // The spin edits hold their start values before any handler listens.
   Decimal.SetValue(16);
   Exponente.SetValue(0);
+  RotuloC.SetReadOnly(true);
+  C.Observar([this](const Cambio& cambio) {
+    if (cambio.aspecto == Aspecto::Celda || cambio.aspecto == Aspecto::Tamano) ++escriturasC_;
+  });
   ConectarEventos();
   FormCreate();
+  historial_.Asentar();
 }
 
 void TMatricialForm::ConectarTabla(TablaCeldas& T, void (TMatricialForm::*exit)(),
@@ -128,8 +133,15 @@ void TMatricialForm::AColumnasClick() { SeleccionarEdicion(AColumnas); }
 void TMatricialForm::BFilasClick() { SeleccionarEdicion(BFilas); }
 void TMatricialForm::BColumnasClick() { SeleccionarEdicion(BColumnas); }
 
-void TMatricialForm::AFilasExit() { RedimensionarTabla(A, AFilas, AColumnas, u'X'); }
-void TMatricialForm::BFilasExit() { RedimensionarTabla(B, BFilas, BColumnas, u'x'); }
+void TMatricialForm::AFilasExit() {
+  const auto paso = PasoDeTamano(A);
+  RedimensionarTabla(A, AFilas, AColumnas, u'X');
+}
+
+void TMatricialForm::BFilasExit() {
+  const auto paso = PasoDeTamano(B);
+  RedimensionarTabla(B, BFilas, BColumnas, u'x');
+}
 
 // The new size is checked before the table takes it, so an absurd count
 // never reaches the table (the outcome is the same as taking it and giving
@@ -173,6 +185,8 @@ void TMatricialForm::SeleccionarCelda(TablaCeldas& T, int32_t seleccion, int32_t
   AColx = c < 1 ? 1 : c;
   ARowy = r < 1 ? 1 : r;
   Seleccion = seleccion;
+  // Typing into another cell, or into this one again, is a step of its own.
+  historial_.CortarFusion();
   Editor.SetText(T.Cells(AColx, ARowy));
   FocoVentana().Enfocar(Editor);
 }
@@ -200,10 +214,18 @@ void TMatricialForm::BorrarCSiOperandoNombra(char16_t tabla) {
   if (operandos != u"Un Archivo" && operandos.find(tabla) != Texto::npos) LimpiarTabla(C);
 }
 
-void TMatricialForm::ASetEditText(int32_t, int32_t, const Texto&) { BorrarCSiOperandoNombra(u'A'); }
-void TMatricialForm::BSetEditText(int32_t, int32_t, const Texto&) { BorrarCSiOperandoNombra(u'B'); }
+void TMatricialForm::ASetEditText(int32_t ACol, int32_t ARow, const Texto&) {
+  const auto paso = PasoDeEdicion(A, ACol, ARow);
+  BorrarCSiOperandoNombra(u'A');
+}
+
+void TMatricialForm::BSetEditText(int32_t ACol, int32_t ARow, const Texto&) {
+  const auto paso = PasoDeEdicion(B, ACol, ARow);
+  BorrarCSiOperandoNombra(u'B');
+}
 
 void TMatricialForm::AKeyPress(char16_t&) {
+  const auto paso = PasoDeBorrado();
   if (EstaEn(kMenuBorraCAlTeclear, ComboBox3.Text())) LimpiarTabla(C);
 }
 
@@ -214,6 +236,8 @@ void TMatricialForm::CDblClick() { Plat().PonerPortapapeles(C.Cells(C.Col(), C.R
 // --- Editing aids and parameters ---
 
 void TMatricialForm::EditorChange() {
+  if (Seleccion != 1 && Seleccion != 2) return;
+  const auto paso = PasoDeEdicion(Seleccion == 1 ? A : B, AColx, ARowy);
   if (Seleccion == 1) A.SetCells(AColx, ARowy, Editor.Text());
   if (Seleccion == 2) B.SetCells(AColx, ARowy, Editor.Text());
 }
@@ -234,6 +258,7 @@ void TMatricialForm::ComboBox2Click() {
 void TMatricialForm::btnNumtClick() { Seleccion = 3; }
 
 void TMatricialForm::btnNumtChange() {
+  const auto paso = PasoDeBorrado();
   Texto nombre;
   Texto resto;
   PartirTexto(ComboBox3.Text(), u'(', nombre, resto);
@@ -244,6 +269,10 @@ void TMatricialForm::btnNumtExit() {
   if (btnNumt.Text().empty()) btnNumt.SetText(u"1");
 }
 
-void TMatricialForm::DecimalChange() { MostrarResultado(); }
+// Not a step: C shows the same numbers, and nothing is lost.
+void TMatricialForm::DecimalChange() {
+  const EventoMatricial evento{*this, HistorialBase::Tipo::SinPaso, [] { return Texto(); }, false};
+  MostrarResultado();
+}
 
 }  // namespace tessaru
