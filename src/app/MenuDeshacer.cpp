@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "app/Conversion.h"
+#include "app/PlataformaQt.h"
 #include "app/Proteger.h"
 
 namespace tessaru {

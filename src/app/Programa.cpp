@@ -89,7 +89,7 @@ void Programa::Demostracion() {
         m.B.UsuarioEdita(c, r, b[r - 1][c - 1]);
       }
     }
-    m.btnAplicarClick();
+    m.Orden(&TMatricialForm::btnAplicarClick);
   });
 }
 

@@ -7,11 +7,11 @@
 //
 // Steps are found by difference. The window marks where each of its events
 // begins and ends (Evento; an event raised inside another joins the outer
-// one). At the end of an outer event the history compares the window's state
-// with the state it last settled on: when they differ, the change is one
-// step, recorded under the event's name. A change made outside any event (a
-// size edit being typed) so joins the next step, and undoing that step takes
-// it back too.
+// one). An outer event that changed the window's state ends a step: from the
+// state the history last settled on to the state now, under the event's
+// name. A change made outside any event (a size edit being typed) so joins
+// the next step, and undoing that step takes it back too; an event that
+// itself changed nothing (a key that blanks nothing) records nothing.
 //
 //   Historial<Estado> h([&] { return Captura(); }, [&](const Estado& e) { Restaurar(e); });
 //   h.Asentar();  // the state the window starts from
@@ -38,8 +38,9 @@ class HistorialBase {
   // How an event's change is taken.
   enum class Tipo {
     Paso,        // one step
-    Fusionable,  // one step, or joined to the last one when it has the same
-                 // name and nothing came between (typing into one cell)
+    Fusionable,  // the report of an edit already made (typing into a cell):
+                 // one step, or joined to the last one when it has the same
+                 // name and nothing came between
     SinPaso,     // no step: the change is settled (a change of decimals)
   };
 
@@ -138,8 +139,10 @@ class Historial : public HistorialBase {
 
  protected:
   bool Empezar() override {
-    if (restaurando_) return false;
-    return profundidad_++ == 0;
+    if (restaurando_ || profundidad_++ > 0) return false;
+    if (!asentado_) Asentar();
+    inicio_ = std::make_shared<const Estado>(capturar_());
+    return true;
   }
 
   void Terminar(bool exterior, Tipo tipo, const std::function<Texto()>& nombre) override {
@@ -147,8 +150,13 @@ class Historial : public HistorialBase {
     --profundidad_;
     if (!exterior) return;
     auto ahora = std::make_shared<const Estado>(capturar_());
-    if (asentado_ && *ahora == *asentado_) return;
-    if (tipo == Tipo::SinPaso || !asentado_) {
+    // The report of an edit comes once the edit is made: what it changed is
+    // measured from the settled state, not from the event's start.
+    const Foto& desde = tipo == Tipo::Fusionable ? asentado_ : inicio_;
+    const bool cambio = !(*ahora == *desde);
+    inicio_.reset();
+    if (!cambio || *ahora == *asentado_) return;
+    if (tipo == Tipo::SinPaso) {
       asentado_ = std::move(ahora);
       return;
     }
@@ -201,6 +209,7 @@ class Historial : public HistorialBase {
   std::deque<Paso> hechos_;
   std::deque<Paso> deshechos_;
   Foto asentado_;
+  Foto inicio_;  // the state at the start of the outer event
   int profundidad_ = 0;
   bool restaurando_ = false;
   bool fusionAbierta_ = false;

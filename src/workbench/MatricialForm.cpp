@@ -237,9 +237,11 @@ void TMatricialForm::CDblClick() { Plat().PonerPortapapeles(C.Cells(C.Col(), C.R
 
 void TMatricialForm::EditorChange() {
   if (Seleccion != 1 && Seleccion != 2) return;
-  const auto paso = PasoDeEdicion(Seleccion == 1 ? A : B, AColx, ARowy);
-  if (Seleccion == 1) A.SetCells(AColx, ARowy, Editor.Text());
-  if (Seleccion == 2) B.SetCells(AColx, ARowy, Editor.Text());
+  TablaCeldas& T = Seleccion == 1 ? A : B;
+  // Binding the editor to a cell writes the cell's own text: no edit.
+  if (T.Cells(AColx, ARowy) == Editor.Text()) return;
+  const auto paso = PasoDeEdicion(T, AColx, ARowy);
+  T.SetCells(AColx, ARowy, Editor.Text());
 }
 
 void TMatricialForm::EditorDblClick() { Plat().PonerPortapapeles(Editor.Text()); }

@@ -429,7 +429,8 @@ class DeshacerEnLaVentana : public VentanaPrincipal {
     ASSERT_TRUE(cajas.empty());
     ASSERT_EQ(Celda(Tabla("C"), 2, 1), "-1");
   }
-  QAction* Item(const char* nombre) { return Principal().findChild<QAction*>(nombre); }
+  // The systems window, a child of the main one, has items of the same names.
+  QAction* Item(const char* nombre) { return Principal().menuBar()->findChild<QAction*>(nombre); }
 };
 
 TEST_F(DeshacerEnLaVentana, CtrlZTrasLaInversaDevuelveLaCAnterior) {

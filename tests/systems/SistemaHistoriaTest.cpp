@@ -92,7 +92,7 @@ const CasoPaso kPasos[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pasos, SistemaHistoriaPorPaso, ::testing::ValuesIn(kPasos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
 
 // Redo puts back the reduced matrix and its flag: a change of decimals then
 // renders it again, as right after the reduction.

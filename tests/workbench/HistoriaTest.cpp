@@ -150,7 +150,7 @@ const CasoPaso kPasos[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pasos, HistoriaPorPaso, ::testing::ValuesIn(kPasos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST_F(HistoriaTest, RecorrerLaListaYDeshacerDevuelveLaCPerdida) {
   Escribir(f.A, {{u"1", u"2"}, {u"3", u"4"}});
@@ -199,7 +199,10 @@ TEST_F(HistoriaTest, LosDecimalesNoSonUnPaso) {
   // Undoing the inverse gives back the decimals it ran with.
   f.Deshacer1Click();
   EXPECT_EQ(f.Decimal.Value(), 4);
-  EXPECT_EQ(Datos(f.C), Blanca(4, 3));
+  // C as the change to 4 decimals had left it: Resultado's zeros.
+  EXPECT_EQ(
+      Datos(f.C),
+      (Filas{{u"0", u"0", u"0"}, {u"0", u"0", u"0"}, {u"0", u"0", u"0"}, {u" ", u" ", u" "}}));
 }
 
 TEST_F(HistoriaTest, UnEventoSinCambiosNoEsUnPaso) {
@@ -222,7 +225,9 @@ TEST_F(HistoriaTest, UnaOrdenQueFallaSeDeshaceEntera) {
   ASSERT_THAT(Errores(), ElementsAre(u"Error en dato A[1,1]"));
   // Validation left everything as it was: nothing to undo from it.
   EXPECT_TRUE(f.Captura() == antes);
-  EXPECT_EQ(f.Historia().NombreDeshacer(), u"borrado de C");
+  // The edit had blanked C already ("Inversa(A)" names A): choosing the sum
+  // blanked nothing more.
+  EXPECT_EQ(f.Historia().NombreDeshacer(), u"edici\u00F3n de A[1,1]");
 }
 
 TEST_F(HistoriaTest, GuardaComoMuchoDoscientosPasos) {
@@ -292,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRotulo{u"Ajuste Polinomial de A", u"Coeficientes del ajuste, de x^n a x^0"},
         CasoRotulo{u"M\u00EDnimos cuadrados de B",
                    u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]"}),
-    [](const auto& info) { return "Caso" + std::to_string(info.index); });
+    [](const auto& caso) { return "Caso" + std::to_string(caso.index); });
 
 TEST_F(HistoriaTest, RotuloDeUnProductoEscalar) {
   PonerA({{u"1"}, {u"2"}});
@@ -397,7 +402,7 @@ TEST_F(GuardarDesdeMenuTest, ConGuardaElegidoNoPregunta) {
   p.ElegirArchivo(Ruta());
   f.GuardarDesdeMenu();
   EXPECT_THAT(p.Elecciones(), IsEmpty());
-  EXPECT_EQ(Leido().substr(0, 20),
+  EXPECT_EQ(Leido().substr(0, 22),
             "\xEF\xBB\xBF"
             "C;4;3;16;*Alma**\r\n8");
 }
