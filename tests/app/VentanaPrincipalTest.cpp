@@ -96,10 +96,9 @@ TEST_F(VentanaPrincipal, TablasAlArrancar) {
 TEST_F(VentanaPrincipal, MenuPrincipalConSusCaptionsYEspacios) {
   QStringList arriba;
   for (QAction* a : Principal().menuBar()->actions()) arriba << a->text();
-  EXPECT_EQ(arriba,
-            (QStringList{"&Archivo", "E&dición", "&Ecuaciones Lineales",
-                         "&Polinomio Característico", "", "Ajuste Polinomial", "",
-                         "Línea Mínimos Cuadrados", "", "", "", "", "", "", "&Sobre Tessaru"}));
+  EXPECT_EQ(arriba, (QStringList{"&Archivo", "E&dición", "&Ecuaciones Lineales",
+                                 "&Polinomio Característico", "", "Ajuste Polinomial", "",
+                                 "Línea Mínimos Cuadrados", "", "", "&Sobre Tessaru"}));
   QStringList archivo;
   for (QAction* a : Principal().menuBar()->actions().first()->menu()->actions()) {
     archivo << (a->isSeparator() ? QStringLiteral("-") : a->text());
