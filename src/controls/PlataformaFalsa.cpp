@@ -54,7 +54,7 @@ std::optional<size_t> PlataformaFalsa::ElegirOpcion(const Texto& pregunta,
   return indice;
 }
 
-std::optional<Texto> PlataformaFalsa::Dialogo(TipoDialogo tipo, const PedidoArchivo& pedido) {
+std::optional<RutaArchivo> PlataformaFalsa::Dialogo(TipoDialogo tipo, const PedidoArchivo& pedido) {
   dialogos_.push_back({tipo, pedido});
   if (archivos_.empty()) {
     ++sinGuion_;
@@ -65,11 +65,11 @@ std::optional<Texto> PlataformaFalsa::Dialogo(TipoDialogo tipo, const PedidoArch
   return r;
 }
 
-std::optional<Texto> PlataformaFalsa::ElegirArchivoAbrir(const PedidoArchivo& pedido) {
+std::optional<RutaArchivo> PlataformaFalsa::ElegirArchivoAbrir(const PedidoArchivo& pedido) {
   return Dialogo(TipoDialogo::Abrir, pedido);
 }
 
-std::optional<Texto> PlataformaFalsa::ElegirArchivoGuardar(const PedidoArchivo& pedido) {
+std::optional<RutaArchivo> PlataformaFalsa::ElegirArchivoGuardar(const PedidoArchivo& pedido) {
   return Dialogo(TipoDialogo::Guardar, pedido);
 }
 

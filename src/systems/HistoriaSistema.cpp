@@ -9,7 +9,9 @@ bool EstadoSistema::operator==(const EstadoSistema& otro) const {
   return textos == otro.textos && filas == otro.filas && columnas == otro.columnas &&
          tamanos == otro.tamanos && ecuaciones == otro.ecuaciones && variables == otro.variables &&
          columnasSistema == otro.columnasSistema && ajusteDecimal == otro.ajusteDecimal &&
-         decimales == otro.decimales && MismosValores(a, otro.a);
+         decimales == otro.decimales && bloqueIdentidad == otro.bloqueIdentidad &&
+         izquierdaIdentidad == otro.izquierdaIdentidad && textoLectura == otro.textoLectura &&
+         MismosValores(a, otro.a);
 }
 
 EstadoSistema TSistemaForm::Captura() const {
@@ -24,6 +26,10 @@ EstadoSistema TSistemaForm::Captura() const {
   e.a = A;
   e.ajusteDecimal = AjusteDecimal;
   e.decimales = Decimal.Value();
+  e.lectura = lectura_;
+  e.bloqueIdentidad = bloqueIdentidad_;
+  e.izquierdaIdentidad = izquierdaIdentidad_;
+  e.textoLectura = Lectura.Text();
   return e;
 }
 
@@ -43,6 +49,10 @@ void TSistemaForm::Restaurar(const EstadoSistema& e) {
   MColumnas.SetText(e.tamanos[2]);
   A = e.a;
   AjusteDecimal = e.ajusteDecimal;
+  lectura_ = e.lectura;
+  bloqueIdentidad_ = e.bloqueIdentidad;
+  izquierdaIdentidad_ = e.izquierdaIdentidad;
+  Lectura.SetText(e.textoLectura);
   // The data editor shows the cell it edits as that cell now reads.
   Editor.SetText(StringGrid1.Cells(AColx, ARowy));
 }
