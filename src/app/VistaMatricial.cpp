@@ -327,7 +327,7 @@ void VistaMatricial::CrearMenu() {
   minimos->addSeparator();
   Item(minimos, QStringLiteral("LneaMnimosCuadradosdeB1"),
        QStringLiteral("Línea Mínimos Cuadrados de B"), ManejadorDeMenu("LneaMnimosCuadradosdeB1"));
-  for (int i = 0; i < 2; ++i) espacio();
+  espacio();
 
   QMenu* sobre = barra->addMenu(QStringLiteral("&Sobre Tessaru"));
   sobre->menuAction()->setObjectName(QStringLiteral("SobreTessaru1"));

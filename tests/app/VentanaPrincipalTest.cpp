@@ -99,7 +99,7 @@ TEST_F(VentanaPrincipal, MenuPrincipalConSusCaptionsYEspacios) {
   for (QAction* a : Principal().menuBar()->actions()) arriba << a->text();
   EXPECT_EQ(arriba, (QStringList{"&Archivo", "E&dición", "&Ecuaciones Lineales",
                                  "&Polinomio Característico", "", "Ajuste Polinomial", "",
-                                 "Línea Mínimos Cuadrados", "", "", "&Sobre Tessaru"}));
+                                 "Línea Mínimos Cuadrados", "", "&Sobre Tessaru"}));
   QStringList archivo;
   for (QAction* a : Principal().menuBar()->actions().first()->menu()->actions()) {
     archivo << (a->isSeparator() ? QStringLiteral("-") : a->text());
