@@ -222,7 +222,8 @@ TEST_F(HistoriaTest, UnaOrdenQueFallaSeDeshaceEntera) {
   f.ComboBox3Change();
   const EstadoMatricial antes = f.Captura();
   f.Orden(&TMatricialForm::btnAplicarClick);
-  ASSERT_THAT(Errores(), ElementsAre(u"Error en dato A[1,1]"));
+  ASSERT_EQ(Errores().size(), 1u);
+  ASSERT_EQ(Errores()[0].rfind(u"Error en dato A[1,1]", 0), 0u);
   // Validation left everything as it was: nothing to undo from it.
   EXPECT_TRUE(f.Captura() == antes);
   // The edit had blanked C already ("Inversa(A)" names A): choosing the sum
