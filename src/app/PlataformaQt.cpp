@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTreeView>
 #include <QUrl>
 
@@ -84,6 +85,23 @@ Respuesta PlataformaQt::Preguntar(const Texto& texto) {
   // Closing the box without a button answers No.
   return pulsado != nullptr && pulsado == caja.button(QMessageBox::Yes) ? Respuesta::Si
                                                                         : Respuesta::No;
+}
+
+std::optional<size_t> PlataformaQt::ElegirOpcion(const Texto& pregunta,
+                                                 const std::vector<Texto>& opciones) {
+  QMessageBox caja(QMessageBox::Question, TituloCaja("Confirmación"), AQString(pregunta),
+                   QMessageBox::Cancel, Dueno());
+  std::vector<QAbstractButton*> botones;
+  for (const Texto& opcion : opciones) {
+    botones.push_back(caja.addButton(AQString(opcion), QMessageBox::AcceptRole));
+  }
+  if (!botones.empty()) caja.setDefaultButton(qobject_cast<QPushButton*>(botones.front()));
+  caja.setEscapeButton(QMessageBox::Cancel);
+  QAbstractButton* pulsado = Ejecutar(caja);
+  for (size_t i = 0; i < botones.size(); ++i) {
+    if (pulsado != nullptr && pulsado == botones[i]) return i;
+  }
+  return std::nullopt;
 }
 
 std::optional<QString> PlataformaQt::Ejecutar(QFileDialog& dialogo) {

@@ -62,6 +62,8 @@ class PlataformaQt : public Plataforma {
   void MostrarError(const Texto& texto) override;
   void MostrarInformacion(const Texto& texto) override;
   Respuesta Preguntar(const Texto& texto) override;
+  std::optional<size_t> ElegirOpcion(const Texto& pregunta,
+                                     const std::vector<Texto>& opciones) override;
   std::optional<RutaArchivo> ElegirArchivoAbrir(const PedidoArchivo& pedido) override;
   std::optional<RutaArchivo> ElegirArchivoGuardar(const PedidoArchivo& pedido) override;
   void PonerPortapapeles(const Texto& texto) override;

@@ -114,7 +114,7 @@ void Programa::Demostracion() {
       }
     }
     m.ComboBox3.SetText(u"Inversa(A)");
-    m.btnAplicarClick();
+    m.Orden(&TMatricialForm::btnAplicarClick);
     // Wide enough for C's columns of 16 decimals to show whole, and still
     // on the screen.
     principal_->resize(std::max(principal_->width(), 1200), principal_->height());

@@ -20,6 +20,7 @@
 #include "app/EditorDeDatos.h"
 #include "app/Enlaces.h"
 #include "app/Estilo.h"
+#include "app/MenuDeshacer.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
 #include "app/Teclas.h"
@@ -130,6 +131,7 @@ QWidget* VistaMatricial::CrearTablas() {
   TablaCeldas* tablas[3] = {&modelo_.A, &modelo_.B, &modelo_.C};
   for (int t = 0; t < 3; ++t) {
     auto* vista = new VistaTabla(modelo_, plataforma_, *tablas[t]);
+    vista->SetHistorial(&modelo_.Historia(), tablas[t]->Name());
     vista->setMinimumWidth(60);
     plataforma_.Vincular(*tablas[t], vista);
     fila->addWidget(vista, kProporcion[t]);
@@ -149,9 +151,24 @@ QWidget* VistaMatricial::CrearFranjaInferior() {
   auto* matrizB = new QLabel(QStringLiteral("Matriz : B"));
   matrizA->setObjectName(QStringLiteral("LabelMatrizA"));
   matrizB->setObjectName(QStringLiteral("LabelMatrizB"));
+  // Under C, what C holds in words; cut to the column's width (the whole
+  // text is its tooltip).
+  auto* matrizC = new QLabel;
+  matrizC->setObjectName(QStringLiteral("LabelMatrizC"));
+  matrizC->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  auto mostrarC = [this, matrizC] {
+    matrizC->setText(AQString(modelo_.RotuloC.Text()));
+    matrizC->setToolTip(matrizC->text());
+  };
+  const int observador = modelo_.RotuloC.Observar([mostrarC](const Cambio& cambio) {
+    if (cambio.aspecto == Aspecto::Text) mostrarC();
+  });
+  connect(matrizC, &QObject::destroyed,
+          [rotulo = &modelo_.RotuloC, observador] { rotulo->DejarDeObservar(observador); });
+  mostrarC();
   rotulos->addWidget(matrizA, kProporcion[0]);
   rotulos->addWidget(matrizB, kProporcion[1]);
-  rotulos->addStretch(kProporcion[2]);
+  rotulos->addWidget(matrizC, kProporcion[2]);
   columna->addLayout(rotulos);
 
   auto* controles = new QWidget;
@@ -225,7 +242,7 @@ QWidget* VistaMatricial::CrearFranjaAplicar() {
   aplicar_->setMinimumWidth(120);
   EnlazarFoco(modelo_, plataforma_, aplicar_);
   connect(aplicar_, &QPushButton::clicked, this,
-          [this] { Ejecutar([this] { modelo_.btnAplicarClick(); }); });
+          [this] { Ejecutar([this] { modelo_.Orden(&TMatricialForm::btnAplicarClick); }); });
   // "Gráfica", beside it, shows the picture of the last result.
   graficaBoton_ = new QPushButton(QStringLiteral("Gráfica"));
   graficaBoton_->setObjectName(QStringLiteral("btnGrafica"));
@@ -270,12 +287,16 @@ void VistaMatricial::CrearMenu() {
   archivo->menuAction()->setObjectName(QStringLiteral("Archivo1"));
   archivo->addSeparator();
   Item(archivo, QStringLiteral("Abrir1"), QStringLiteral("&Abrir"),
-       [this] { modelo_.Abrir1Click(); });
+       [this] { modelo_.Orden(&TMatricialForm::Abrir1Click); });
   archivo->addSeparator();
   Item(archivo, QStringLiteral("Guardar1"), QStringLiteral("&Guardar"),
-       [this] { modelo_.Guardar1Click(); });
+       [this] { modelo_.Orden(&TMatricialForm::GuardarDesdeMenu); });
   archivo->addSeparator();
   Item(archivo, QStringLiteral("Salir1"), QStringLiteral("&Salir"), ordenes_.salir);
+
+  deshacer_ = new MenuDeshacer(
+      this, barra, modelo_.Historia(), plataforma_, [this] { modelo_.Deshacer1Click(); },
+      [this] { modelo_.Rehacer1Click(); });
 
   QAction* ecuaciones = barra->addAction(QStringLiteral("&Ecuaciones Lineales"));
   ecuaciones->setObjectName(QStringLiteral("E1"));
@@ -333,7 +354,6 @@ void VistaMatricial::CrearMenu() {
   grafica_->setObjectName(QStringLiteral("Grafica1"));
   connect(grafica_, &QAction::triggered, this,
           [this] { Ejecutar([this] { modelo_.Grafica1Click(); }); });
-  for (int i = 0; i < 4; ++i) espacio();
 
   QMenu* sobre = barra->addMenu(QStringLiteral("&Sobre Tessaru"));
   sobre->menuAction()->setObjectName(QStringLiteral("SobreTessaru1"));
@@ -364,7 +384,8 @@ std::function<void()> VistaMatricial::ManejadorDeMenu(std::string_view nombre) {
     if (n == nombre) {
       TMatricialForm* modelo = &modelo_;
       Manejador m = manejador;
-      return [modelo, m] { (modelo->*m)(); };
+      // Each command is one step of the window's history.
+      return [modelo, m] { modelo->Orden(m); };
     }
   }
   return {};
@@ -404,6 +425,7 @@ bool VistaMatricial::TeclaDeVentana(QObject* objeto, QKeyEvent* evento) {
 }
 
 bool VistaMatricial::eventFilter(QObject* objeto, QEvent* evento) {
+  if (deshacer_ != nullptr && deshacer_->Atender(objeto, evento)) return true;
   if (evento->type() == QEvent::KeyPress &&
       TeclaDeVentana(objeto, static_cast<QKeyEvent*>(evento))) {
     return true;

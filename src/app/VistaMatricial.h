@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace tessaru {
 
+class MenuDeshacer;
 class PlataformaQt;
 class VistaTabla;
 
@@ -62,6 +63,7 @@ class VistaMatricial : public QMainWindow {
   QPushButton* graficaBoton_ = nullptr;
   QAction* grafica_ = nullptr;
   int observadorGrafica_ = 0;
+  MenuDeshacer* deshacer_ = nullptr;
   PulsacionEnCurso pulsacion_;
 };
 

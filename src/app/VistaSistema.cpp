@@ -18,6 +18,7 @@
 #include "app/EditorDeDatos.h"
 #include "app/Enlaces.h"
 #include "app/Estilo.h"
+#include "app/MenuDeshacer.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
 #include "app/Teclas.h"
@@ -53,6 +54,7 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   columna->setSpacing(0);
   columna->addWidget(CrearBanda());
   tabla_ = new VistaTabla(modelo_, plataforma_, modelo_.StringGrid1);
+  tabla_->SetHistorial(&modelo_.Historia(), u"el sistema");
   plataforma_.Vincular(modelo_.StringGrid1, tabla_);
   columna->addWidget(tabla_, 1);
   // A cell just selected: the first key typed into the data editor starts
@@ -213,6 +215,10 @@ void VistaSistema::CrearMenu() {
     auto manejador = i.manejador;
     connect(item, &QAction::triggered, this, [this, manejador] { Manejar(manejador); });
   }
+  auto* deshacer = new MenuDeshacer(
+      this, menuBar(), modelo_.Historia(), plataforma_, [this] { modelo_.Deshacer1Click(); },
+      [this] { modelo_.Rehacer1Click(); });
+  deshacer->Filtrar();
 }
 
 bool VistaSistema::TeclaEnCeldaElegida(QKeyEvent& tecla) {

@@ -443,12 +443,37 @@ void VistaTabla::Copiar() {
            [&] { plataforma_.PonerPortapapeles(TextoDeRango(tabla_, c1, r1, c2, r2)); });
 }
 
+namespace {
+
+// "pegar 2x3 en B": the rows and columns of the block the paste writes,
+// clipped to the table as the paste clips it.
+Texto NombrePegado(const TablaCeldas& tabla, const Texto& texto, const Texto& destino) {
+  const auto filas =
+      PartirPegado(texto, static_cast<size_t>(std::max(tabla.RowCount() - tabla.Row(), 0)),
+                   static_cast<size_t>(std::max(tabla.ColCount() - tabla.Col(), 0)));
+  size_t columnas = 0;
+  for (const auto& fila : filas) columnas = std::max(columnas, fila.size());
+  return u"pegar " + ATexto(QString::number(filas.size())) + u"x" +
+         ATexto(QString::number(columnas)) + u" en " + destino;
+}
+
+}  // namespace
+
 void VistaTabla::Avanzar(int32_t dc, int32_t dr) {
   Proteger(plataforma_, [&] { tabla_.UsuarioAvanza(dc, dr); });
 }
 
 void VistaTabla::Pegar() {
-  Proteger(plataforma_, [this] { PegarEnTabla(tabla_, plataforma_.LeerPortapapeles()); });
+  Proteger(plataforma_, [this] {
+    const Texto texto = plataforma_.LeerPortapapeles();
+    if (historial_ == nullptr || !tabla_.EdicionEnSitio()) {
+      PegarEnTabla(tabla_, texto);
+      return;
+    }
+    const HistorialBase::Evento paso(*historial_, HistorialBase::Tipo::Paso,
+                                     NombrePegado(tabla_, texto, destino_));
+    PegarEnTabla(tabla_, texto);
+  });
 }
 
 }  // namespace tessaru

@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <map>
 
+#include "controls/Historial.h"
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
 
@@ -80,7 +81,13 @@ class VistaTabla : public QTableView {
   ModeloTabla* Modelo() const { return modelo_; }
 
   void Copiar();
+  // Pastes the clipboard from the current cell; with a history, the whole
+  // paste is one step, "pegar 2x3 en B" (`destino` names the table).
   void Pegar();
+  void SetHistorial(HistorialBase* historial, Texto destino) {
+    historial_ = historial;
+    destino_ = std::move(destino);
+  }
   // The move of Tab, Shift+Tab, Enter or Shift+Enter from the in-place
   // editor (TablaCeldas::UsuarioAvanza).
   void Avanzar(int32_t dc, int32_t dr);
@@ -117,6 +124,8 @@ class VistaTabla : public QTableView {
   const QKeyEvent* teclaEnCurso_ = nullptr;
   std::pair<int32_t, int32_t> actualAlPulsar_{-1, -1};
   QWidget* esquina_ = nullptr;
+  HistorialBase* historial_ = nullptr;
+  Texto destino_;
   bool ajustando_ = false;
   // The widths the user gave columns by hand, by view section.
   std::map<int, int> anchosManuales_;

@@ -55,6 +55,11 @@ class PlataformaConsola : public Plataforma {
     Avisar(CajaMostrada::Tipo::Informacion, texto);
   }
   Respuesta Preguntar(const Texto& texto) override;
+  // The subcommands name their table on the command line: a choice is never
+  // asked for, and would be cancelled.
+  std::optional<size_t> ElegirOpcion(const Texto&, const std::vector<Texto>&) override {
+    return std::nullopt;
+  }
   std::optional<RutaArchivo> ElegirArchivoAbrir(const PedidoArchivo&) override { return Archivo(); }
   std::optional<RutaArchivo> ElegirArchivoGuardar(const PedidoArchivo&) override {
     return Archivo();

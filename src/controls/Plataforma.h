@@ -8,6 +8,7 @@
 // and MostrarModal returns when the modal window was closed.
 
 #include <optional>
+#include <vector>
 
 #include "controls/RutaArchivo.h"
 #include "numeric/Texto.h"
@@ -41,6 +42,11 @@ class Plataforma {
   // Modal question with the buttons Yes and No; No is preselected, and
   // closing the box answers No.
   virtual Respuesta Preguntar(const Texto& texto) = 0;
+  // Modal question with one button per option and a Cancel button: the
+  // index of the option chosen, or nullopt when the user cancelled or closed
+  // the box.
+  virtual std::optional<size_t> ElegirOpcion(const Texto& pregunta,
+                                             const std::vector<Texto>& opciones) = 0;
 
   // Open / save dialog: the full name of the chosen file as the system has
   // it, or nullopt when the user cancelled. The save dialog does not ask

@@ -18,6 +18,7 @@ void PlataformaFalsa::OlvidarRegistro() {
   focos_.clear();
   ventanas_.clear();
   documentos_.clear();
+  elecciones_.clear();
   sinGuion_ = 0;
 }
 
@@ -38,6 +39,19 @@ Respuesta PlataformaFalsa::Preguntar(const Texto& texto) {
   const Respuesta r = respuestas_.front();
   respuestas_.pop_front();
   return r;
+}
+
+std::optional<size_t> PlataformaFalsa::ElegirOpcion(const Texto& pregunta,
+                                                    const std::vector<Texto>& opciones) {
+  cajas_.push_back({TipoCaja::Pregunta, pregunta});
+  elecciones_.push_back(opciones);
+  if (opciones_.empty()) {
+    ++sinGuion_;
+    return std::nullopt;  // as when the box is closed
+  }
+  const auto indice = opciones_.front();
+  opciones_.pop_front();
+  return indice;
 }
 
 std::optional<RutaArchivo> PlataformaFalsa::Dialogo(TipoDialogo tipo, const PedidoArchivo& pedido) {

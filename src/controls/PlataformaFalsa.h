@@ -52,6 +52,8 @@ class PlataformaFalsa : public Plataforma {
  public:
   // --- Script ---
   void Responder(Respuesta respuesta) { respuestas_.push_back(respuesta); }
+  // The next choice among options: the index chosen, or nullopt (cancel).
+  void Opcion(std::optional<size_t> indice) { opciones_.push_back(indice); }
   void ElegirArchivo(RutaArchivo ruta) { archivos_.emplace_back(std::move(ruta)); }
   void Cancelar() { archivos_.emplace_back(std::nullopt); }
   // Runs while a window is shown modally (the user's actions inside the
@@ -60,6 +62,8 @@ class PlataformaFalsa : public Plataforma {
 
   // --- Records ---
   const std::vector<Caja>& Cajas() const { return cajas_; }
+  // The options offered by every choice shown, in order.
+  const std::vector<std::vector<Texto>>& Elecciones() const { return elecciones_; }
   // The texts of the error boxes only, in order.
   std::vector<Texto> Errores() const;
   const std::vector<DialogoPedido>& Dialogos() const { return dialogos_; }
@@ -76,6 +80,8 @@ class PlataformaFalsa : public Plataforma {
   void MostrarError(const Texto& texto) override;
   void MostrarInformacion(const Texto& texto) override;
   Respuesta Preguntar(const Texto& texto) override;
+  std::optional<size_t> ElegirOpcion(const Texto& pregunta,
+                                     const std::vector<Texto>& opciones) override;
   std::optional<RutaArchivo> ElegirArchivoAbrir(const PedidoArchivo& pedido) override;
   std::optional<RutaArchivo> ElegirArchivoGuardar(const PedidoArchivo& pedido) override;
   void PonerPortapapeles(const Texto& texto) override { portapapeles_ = texto; }
@@ -90,6 +96,8 @@ class PlataformaFalsa : public Plataforma {
   std::optional<RutaArchivo> Dialogo(TipoDialogo tipo, const PedidoArchivo& pedido);
 
   std::deque<Respuesta> respuestas_;
+  std::deque<std::optional<size_t>> opciones_;
+  std::vector<std::vector<Texto>> elecciones_;
   std::deque<std::optional<RutaArchivo>> archivos_;
   std::vector<Caja> cajas_;
   std::vector<DialogoPedido> dialogos_;

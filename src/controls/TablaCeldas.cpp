@@ -1,6 +1,7 @@
 #include "controls/TablaCeldas.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "controls/Entero.h"
 #include "controls/Errores.h"
@@ -71,6 +72,27 @@ void TablaCeldas::SetCells(int32_t c, int32_t r, Texto texto) {
     it->second = std::move(texto);
   }
   Notificar(Cambio{Aspecto::Celda, c, r});
+}
+
+// Each cell whose text changes is reported on its own, as SetCells reports
+// it, so that a view redraws (and an open in-place editor re-reads) just it.
+void TablaCeldas::PonerTextos(Textos textos) {
+  std::vector<std::pair<int32_t, int32_t>> cambiadas;
+  auto antes = celdas_.cbegin();
+  auto ahora = textos.cbegin();
+  while (antes != celdas_.cend() || ahora != textos.cend()) {
+    if (ahora == textos.cend() || (antes != celdas_.cend() && antes->first < ahora->first)) {
+      cambiadas.push_back((antes++)->first);
+    } else if (antes == celdas_.cend() || ahora->first < antes->first) {
+      cambiadas.push_back((ahora++)->first);
+    } else {
+      if (antes->second != ahora->second) cambiadas.push_back(antes->first);
+      ++antes;
+      ++ahora;
+    }
+  }
+  celdas_ = std::move(textos);
+  for (const auto& [c, r] : cambiadas) Notificar(Cambio{Aspecto::Celda, c, r});
 }
 
 void TablaCeldas::BorrarTodo() {

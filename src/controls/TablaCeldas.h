@@ -58,6 +58,11 @@ class TablaCeldas : public Control {
   void SetCells(int32_t c, int32_t r, Texto texto);
   // Erases every text, visible or hidden, headers included.
   void BorrarTodo();
+  // Every text written, visible or hidden, by (column, row): what a snapshot
+  // of the table keeps, and what PonerTextos puts back.
+  using Textos = std::map<std::pair<int32_t, int32_t>, Texto>;
+  const Textos& TodosLosTextos() const { return celdas_; }
+  void PonerTextos(Textos textos);
 
   // --- Current cell ---
   int32_t Col() const { return col_; }
@@ -123,7 +128,7 @@ class TablaCeldas : public Control {
   bool edicionEnSitio_ = true;
   int32_t anchoColumna_ = 48;
   int32_t altoFila_ = 24;
-  std::map<std::pair<int32_t, int32_t>, Texto> celdas_;
+  Textos celdas_;
 };
 
 }  // namespace tessaru

@@ -1,6 +1,7 @@
 #pragma once
 // The scalar and matrix types of every computation.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -30,6 +31,21 @@ struct TMatrizRec {
 inline void Redimensionar(TMatrices& M, int32_t r, int32_t c) {
   M.assign(static_cast<std::size_t>(r < 0 ? 0 : r),
            std::vector<Extended>(static_cast<std::size_t>(c < 0 ? 0 : c), 0.0L));
+}
+
+// Whether M and N have the same shape and the same values, a not-a-number
+// counting as equal to another: a kept copy of M compares equal to M.
+inline bool MismosValores(const TMatrices& M, const TMatrices& N) {
+  if (M.size() != N.size()) return false;
+  for (std::size_t i = 0; i < M.size(); ++i) {
+    if (M[i].size() != N[i].size()) return false;
+    for (std::size_t j = 0; j < M[i].size(); ++j) {
+      const Extended x = M[i][j];
+      const Extended y = N[i][j];
+      if (x != y && !(std::isnan(x) && std::isnan(y))) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace tessaru

@@ -63,6 +63,7 @@ bool PuedeReemplazar(Plataforma& plataforma, const RutaArchivo& ruta) {
 }
 
 void TSistemaForm::Nuevo1Click() {
+  const auto paso = Paso(u"Nuevo");
   StringGrid1.SetRowCount(kMaxEcuaciones + 1);
   StringGrid1.SetColCount(StringGrid1.ColCount() + 10);
   for (int32_t r = 1; r < StringGrid1.RowCount(); ++r) {
@@ -113,6 +114,7 @@ void TSistemaForm::GuardarClick() {
 void TSistemaForm::GuardarBloque1Click() { bloque_.MostrarModal(); }
 
 void TSistemaForm::AbrirClick() {
+  const auto paso = Paso(u"Abrir");
   DejarDeMostrarReduccion();
   const auto ruta = Plat().ElegirArchivoAbrir({kFiltroAbrir, ArchivoAbierto});
   if (ruta) {

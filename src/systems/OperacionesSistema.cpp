@@ -179,11 +179,18 @@ void TSistemaForm::btnPasosClick() {
   Pasos.Mostrar();
 }
 
-void TSistemaForm::MatrizEscalonadaClick() { Reducir(false); }
+void TSistemaForm::MatrizEscalonadaClick() {
+  const auto paso = Paso(u"Escalonada");
+  Reducir(false);
+}
 
-void TSistemaForm::EscalonReducidaClick() { Reducir(true); }
+void TSistemaForm::EscalonReducidaClick() {
+  const auto paso = Paso(u"Escalonada Reducida");
+  Reducir(true);
+}
 
 void TSistemaForm::DeterClick() {
+  const auto paso = Paso(u"Determinante");
   if (!PrepararMatriz()) return;
   if (NEcuaciones != NVariables) {
     Plat().MostrarInformacion(u"Determinante no definido");
@@ -200,6 +207,7 @@ void TSistemaForm::DeterClick() {
 }
 
 void TSistemaForm::btnAgregaInClick() {
+  const auto paso = Paso(u"Agrega Identidad");
   const int32_t k = StringGrid1.ColCount() - 1;
   const int32_t n = StringGrid1.RowCount() - 1;
   MColumnas.SetText(EnteroATexto(static_cast<int64_t>(n) + k));
@@ -212,13 +220,16 @@ void TSistemaForm::btnAgregaInClick() {
   }
 }
 
+// Not a step: the table shows the same numbers, and nothing is lost.
 void TSistemaForm::DecimalChange() { MostrarEnForma(); }
 
 void TSistemaForm::FraccionesClick() { MostrarEnForma(); }
 
 // The number form changed: the reduction, its reading and the open steps
-// window are written again from the values held.
+// window are written again from the values held. Not a step: nothing is
+// lost.
 void TSistemaForm::MostrarEnForma() {
+  const HistorialBase::Evento evento(historial_, HistorialBase::Tipo::SinPaso, Texto());
   if (AjusteDecimal) {
     MostrarSistema();
     MostrarLectura();

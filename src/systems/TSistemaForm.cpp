@@ -66,6 +66,7 @@ TSistemaForm::TSistemaForm(Plataforma& plataforma, TDeterminanteForm& determinan
   determinante_.EnlazarSistema(*this);
   bloque_.EnlazarSistema(*this);
   FormCreate();
+  historial_.Asentar();
 }
 
 void TSistemaForm::FormCreate() {
@@ -121,7 +122,10 @@ void TSistemaForm::AjustarSistema() {
   DejarDeMostrarReduccion();
 }
 
-void TSistemaForm::MFilasExit() { ActualizarTamano(); }
+void TSistemaForm::MFilasExit() {
+  const auto paso = Paso(u"cambio de tamaño del sistema");
+  ActualizarTamano();
+}
 
 void TSistemaForm::RestaurarEdicionesDeTamano(int32_t ecuaciones, int32_t variables,
                                               int32_t columnas) {
@@ -187,12 +191,15 @@ void TSistemaForm::MColumnasClick() { SeleccionarEdicion(MColumnas); }
 void TSistemaForm::StringGrid1SelectCell(int32_t c, int32_t r, bool& permitir) {
   AColx = std::max(c, 1);
   ARowy = std::max(r, 1);
+  // Typing into another cell, or into this one again, is a step of its own.
+  historial_.CortarFusion();
   Editor.SetText(StringGrid1.Cells(AColx, ARowy));
   FocoVentana().Enfocar(Editor);
   permitir = true;
 }
 
-void TSistemaForm::StringGrid1SetEditText(int32_t, int32_t, const Texto&) {
+void TSistemaForm::StringGrid1SetEditText(int32_t c, int32_t r, const Texto&) {
+  const auto paso = PasoDeEdicion(c, r);
   DejarDeMostrarReduccion();
 }
 
@@ -200,7 +207,12 @@ void TSistemaForm::StringGrid1DblClick() {
   Plat().PonerPortapapeles(StringGrid1.Cells(StringGrid1.Col(), StringGrid1.Row()));
 }
 
-void TSistemaForm::EditorChange() { StringGrid1.SetCells(AColx, ARowy, Editor.Text()); }
+void TSistemaForm::EditorChange() {
+  // Binding the editor to a cell writes the cell's own text: no edit.
+  if (StringGrid1.Cells(AColx, ARowy) == Editor.Text()) return;
+  const auto paso = PasoDeEdicion(AColx, ARowy);
+  StringGrid1.SetCells(AColx, ARowy, Editor.Text());
+}
 
 void TSistemaForm::SeguirCeldaDelEditor(int32_t c, int32_t r) {
   // c and r are -1 when any cell may have changed.

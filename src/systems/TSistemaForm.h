@@ -17,19 +17,28 @@
 // E1Click of the main window only calls FormActivate; the main window's
 // activation hides this window with Cerrar().
 //
+// Every event that changes the table, the counts and size edits, the matrix
+// A or the decimals is a step of the window's own history (Historia):
+// Deshacer1Click and Rehacer1Click put back the state before or after it.
+// The main window's generating commands mark their writing as one step of
+// this history (a HistorialBase::Evento on Historia()).
+//
 // Every handler is a public method with the handler's name; the constructor
 // wires the controls' events to them and runs FormCreate. Failures that the
 // window anticipates are boxes shown through the Plataforma; a size edit
 // that holds no integer throws ErrorConversion (controls/Errores.h) for the
 // view to report.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "controls/Casilla.h"
 #include "controls/Edicion.h"
 #include "controls/EdicionNumerica.h"
+#include "controls/Historial.h"
 #include "controls/ListaDesplegable.h"
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
@@ -46,6 +55,28 @@ namespace tessaru {
 
 class TBloqueForm;
 class TDeterminanteForm;
+
+// What a step of the systems window can change, and undo puts back.
+struct EstadoSistema {
+  TablaCeldas::Textos textos;    // headers and hidden texts included
+  int32_t filas = 0;             // RowCount
+  int32_t columnas = 0;          // ColCount
+  std::array<Texto, 3> tamanos;  // MFilas, MVariables, MColumnas
+  int32_t ecuaciones = 0;
+  int32_t variables = 0;
+  int32_t columnasSistema = 0;
+  TMatrices a;
+  bool ajusteDecimal = false;
+  int32_t decimales = 0;
+  // What the last reduction read from A (derived from A, so not compared),
+  // and what the reading line shows.
+  std::optional<TLecturaSistema> lectura;
+  int32_t bloqueIdentidad = -1;
+  bool izquierdaIdentidad = false;
+  Texto textoLectura;
+  // Values compared bit for bit (a not-a-number equals itself).
+  bool operator==(const EstadoSistema& otro) const;
+};
 
 // Whether a writer may go on with the file `ruta`: yes when it does not
 // exist, otherwise the user is asked "El archivo <name> ya existe, lo quiere
@@ -142,6 +173,14 @@ class TSistemaForm : public Ventana {
   void btnPasosClick();
   void FraccionesClick();
 
+  // --- History ---
+  HistorialBase& Historia() { return historial_; }
+  // The window's state as a step keeps it.
+  EstadoSistema Captura() const;
+  // "&Deshacer" and "&Rehacer" (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z).
+  void Deshacer1Click();
+  void Rehacer1Click();
+
   // --- Files ---
   void Nuevo1Click();
   void AbrirClick();
@@ -194,6 +233,11 @@ class TSistemaForm : public Ventana {
   void CargarSistema(int32_t ecuaciones, int32_t columnas, int32_t variables, int32_t decimales);
   void LlenarDesdeEntrada();
 
+  // History: one step per event that changed something.
+  HistorialBase::Evento Paso(Texto nombre);
+  HistorialBase::Evento PasoDeEdicion(int32_t c, int32_t r);
+  void Restaurar(const EstadoSistema& e);
+
   TDeterminanteForm& determinante_;
   TBloqueForm& bloque_;
   std::optional<TLecturaSistema> lectura_;
@@ -201,6 +245,8 @@ class TSistemaForm : public Ventana {
   // whether the coefficient block became the identity.
   int32_t bloqueIdentidad_ = -1;
   bool izquierdaIdentidad_ = false;
+  Historial<EstadoSistema> historial_{[this] { return Captura(); },
+                                      [this](const EstadoSistema& e) { Restaurar(e); }};
 };
 
 }  // namespace tessaru

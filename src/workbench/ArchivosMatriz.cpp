@@ -98,6 +98,30 @@ std::optional<std::vector<Texto>> TMatricialForm::LineasDeMatriz(const Texto& no
   return lineas;
 }
 
+void TMatricialForm::GuardarDesdeMenu() {
+  const Texto& texto = ComboBox3.Text();
+  if (texto == u"Guarda(A)" || texto == u"Guarda(B)" || texto == u"Guarda(C)") {
+    Guardar1Click();
+    return;
+  }
+  struct Tabla {
+    const char16_t* nombre;
+    const Edicion& filas;
+    const Edicion& columnas;
+  };
+  const Tabla tablas[] = {
+      {u"A", AFilas, AColumnas}, {u"B", BFilas, BColumnas}, {u"C", CFilas, CColumnas}};
+  std::vector<Texto> opciones;
+  for (const Tabla& t : tablas) {
+    opciones.push_back(Texto(t.nombre) + u" (" + t.filas.Text() + u" x " + t.columnas.Text() +
+                       u")");
+  }
+  const auto elegida = Plat().ElegirOpcion(u"¿Qué matriz quiere guardar?", opciones);
+  if (!elegida) return;
+  ComboBox3.SetText(u"Guarda(" + Texto(tablas[*elegida].nombre) + u")");
+  Guardar1Click();
+}
+
 void TMatricialForm::Guardar1Click() {
   const Texto& texto = ComboBox3.Text();
   Texto nombre;

@@ -94,6 +94,7 @@ void TMatricialForm::btnAplicarClick() {
 }
 
 void TMatricialForm::ComboBox3Change() {
+  const auto paso = PasoDeBorrado();
   const Texto& texto = ComboBox3.Text();
   if (EstaEn(kMenuSinBorrarC, texto)) return;
   if (EstaEn(kNombresSinBorrarC, NombreDeOperacion(texto))) return;

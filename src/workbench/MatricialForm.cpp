@@ -33,8 +33,13 @@ TMatricialForm::TMatricialForm(Plataforma& plataforma, SeparadorProceso* separad
   // The spin edits hold their start values before any handler listens.
   Decimal.SetValue(16);
   Exponente.SetValue(0);
+  RotuloC.SetReadOnly(true);
+  C.Observar([this](const Cambio& cambio) {
+    if (cambio.aspecto == Aspecto::Celda || cambio.aspecto == Aspecto::Tamano) ++escriturasC_;
+  });
   ConectarEventos();
   FormCreate();
+  historial_.Asentar();
 }
 
 void TMatricialForm::ConectarTabla(TablaCeldas& T, void (TMatricialForm::*exit)(),
@@ -139,8 +144,15 @@ void TMatricialForm::AColumnasClick() { SeleccionarEdicion(AColumnas); }
 void TMatricialForm::BFilasClick() { SeleccionarEdicion(BFilas); }
 void TMatricialForm::BColumnasClick() { SeleccionarEdicion(BColumnas); }
 
-void TMatricialForm::AFilasExit() { RedimensionarTabla(A, AFilas, AColumnas, u'X'); }
-void TMatricialForm::BFilasExit() { RedimensionarTabla(B, BFilas, BColumnas, u'x'); }
+void TMatricialForm::AFilasExit() {
+  const auto paso = PasoDeTamano(A);
+  RedimensionarTabla(A, AFilas, AColumnas, u'X');
+}
+
+void TMatricialForm::BFilasExit() {
+  const auto paso = PasoDeTamano(B);
+  RedimensionarTabla(B, BFilas, BColumnas, u'x');
+}
 
 // The new size is checked before the table takes it, so an absurd count
 // never reaches the table (the outcome is the same as taking it and giving
@@ -185,6 +197,8 @@ void TMatricialForm::SeleccionarCelda(TablaCeldas& T, int32_t seleccion, int32_t
   ARowy = r < 1 ? 1 : r;
   Seleccion = seleccion;
   tablaEditor_ = &T;
+  // Typing into another cell, or into this one again, is a step of its own.
+  historial_.CortarFusion();
   Editor.SetText(T.Cells(AColx, ARowy));
   // The whole text selected: typing replaces the cell, as in a spreadsheet.
   Editor.SelectAll();
@@ -221,10 +235,18 @@ void TMatricialForm::BorrarCSiOperandoNombra(char16_t tabla) {
   if (operandos != u"Un Archivo" && operandos.find(tabla) != Texto::npos) LimpiarTabla(C);
 }
 
-void TMatricialForm::ASetEditText(int32_t, int32_t, const Texto&) { BorrarCSiOperandoNombra(u'A'); }
-void TMatricialForm::BSetEditText(int32_t, int32_t, const Texto&) { BorrarCSiOperandoNombra(u'B'); }
+void TMatricialForm::ASetEditText(int32_t ACol, int32_t ARow, const Texto&) {
+  const auto paso = PasoDeEdicion(A, ACol, ARow);
+  BorrarCSiOperandoNombra(u'A');
+}
+
+void TMatricialForm::BSetEditText(int32_t ACol, int32_t ARow, const Texto&) {
+  const auto paso = PasoDeEdicion(B, ACol, ARow);
+  BorrarCSiOperandoNombra(u'B');
+}
 
 void TMatricialForm::AKeyPress(char16_t&) {
+  const auto paso = PasoDeBorrado();
   if (EstaEn(kMenuBorraCAlTeclear, ComboBox3.Text())) LimpiarTabla(C);
 }
 
@@ -245,8 +267,12 @@ void TMatricialForm::EditorAvanza(int32_t dc, int32_t dr) {
 }
 
 void TMatricialForm::EditorChange() {
-  if (Seleccion == 1) A.SetCells(AColx, ARowy, Editor.Text());
-  if (Seleccion == 2) B.SetCells(AColx, ARowy, Editor.Text());
+  if (Seleccion != 1 && Seleccion != 2) return;
+  TablaCeldas& T = Seleccion == 1 ? A : B;
+  // Binding the editor to a cell writes the cell's own text: no edit.
+  if (T.Cells(AColx, ARowy) == Editor.Text()) return;
+  const auto paso = PasoDeEdicion(T, AColx, ARowy);
+  T.SetCells(AColx, ARowy, Editor.Text());
 }
 
 void TMatricialForm::EditorDblClick() { Plat().PonerPortapapeles(Editor.Text()); }
@@ -265,6 +291,7 @@ void TMatricialForm::ComboBox2Click() {
 void TMatricialForm::btnNumtClick() { Seleccion = 3; }
 
 void TMatricialForm::btnNumtChange() {
+  const auto paso = PasoDeBorrado();
   Texto nombre;
   Texto resto;
   PartirTexto(ComboBox3.Text(), u'(', nombre, resto);
@@ -280,8 +307,9 @@ void TMatricialForm::DecimalChange() { MostrarEnForma(); }
 void TMatricialForm::FraccionesClick() { MostrarEnForma(); }
 
 // The number form changed: C and the open steps of the inverse are written
-// again from the values held.
+// again from the values held. Not a step: nothing is lost.
 void TMatricialForm::MostrarEnForma() {
+  const EventoMatricial evento{*this, HistorialBase::Tipo::SinPaso, [] { return Texto(); }, false};
   MostrarResultado();
   if (PasosInversa.Visible()) MostrarPasosInversa();
 }

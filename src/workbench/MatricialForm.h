@@ -8,10 +8,16 @@
 // its start-up state. A view (or a test) then acts on the controls through
 // their Usuario* entry points, or calls the handlers directly.
 //
+// Every event that changes the tables, their size edits, the result or the
+// decimals is a step of the window's history (Historia): Deshacer1Click and
+// Rehacer1Click put back the state before or after it. The label RotuloC
+// says in words what C holds after a command.
+//
 // Expected failures are boxes shown through the Plataforma. A failure that
 // no command anticipates throws an ErrorInesperado (controls/Errores.h),
 // which the view or the command-line tool reports.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -21,6 +27,7 @@
 #include "controls/Casilla.h"
 #include "controls/Edicion.h"
 #include "controls/EdicionNumerica.h"
+#include "controls/Historial.h"
 #include "controls/ListaDesplegable.h"
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
@@ -36,6 +43,25 @@
 namespace tessaru {
 
 class TSistemaForm;
+
+// What a step of the main window can change, and undo puts back.
+struct EstadoMatricial {
+  struct Tabla {
+    TablaCeldas::Textos textos;  // headers and hidden texts included
+    int32_t filas = 0;           // RowCount
+    int32_t columnas = 0;        // ColCount
+    bool operator==(const Tabla&) const = default;
+  };
+  Tabla a;
+  Tabla b;
+  Tabla c;
+  std::array<Texto, 6> tamanos;  // AFilas, AColumnas, BFilas, BColumnas, CFilas, CColumnas
+  TMatrices resultado;
+  int32_t decimales = 0;
+  Texto rotuloC;
+  // Values compared bit for bit (a not-a-number equals itself).
+  bool operator==(const EstadoMatricial& otro) const;
+};
 
 class TMatricialForm : public Ventana {
  public:
@@ -69,6 +95,9 @@ class TMatricialForm : public Ventana {
   Edicion btnNumt{u"btnNumt"};
   ListaDesplegable ComboBox3{u"ComboBox3"};
   EdicionNumerica Decimal{u"Decimal", 0, 16};
+  // Under C: what C holds, in words ("Inversa de A"); empty until a command
+  // writes C, and again once C is blanked.
+  Edicion RotuloC{u"RotuloC"};
   Casilla Fracciones{u"Fracciones"};  // the fraction view, off at start
 
   // --- State ---
@@ -195,7 +224,25 @@ class TMatricialForm : public Ventana {
   void LneaMnimosCuadradosdeA1Click();
   void LneaMnimosCuadradosdeB1Click();
 
+  // --- History ---
+  // Runs a command's handler ("&Aplicar", a menu item) as one step, named
+  // by the operation box's text once it ran, and labels C (RotuloC) when it
+  // wrote C. The views run every command through it:
+  //   f.Orden(&TMatricialForm::btnAplicarClick);  // "Deshacer Inversa(A)"
+  void Orden(void (TMatricialForm::*manejador)());
+  HistorialBase& Historia() { return historial_; }
+  // The window's state as a step keeps it.
+  EstadoMatricial Captura() const;
+  // "&Deshacer" and "&Rehacer" (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z).
+  void Deshacer1Click();
+  void Rehacer1Click();
+
   // --- Matrix files ---
+  // The menu's "&Guardar": with a "Guarda(...)" entry in the operation box,
+  // Guardar1Click; otherwise the user chooses the table (A, B or C, each
+  // shown with its size) and it is saved as "Guarda(X)" saves it, the box
+  // then reading "Guarda(X)". Cancelling the choice saves nothing.
+  void GuardarDesdeMenu();
   void Guardar1Click();
   void Abrir1Click();
   // The lines a save of table "A", "B" or "C" writes: the header, then the
@@ -313,6 +360,35 @@ class TMatricialForm : public Ventana {
   // Files.
   void CargarMatriz(const RutaArchivo& ruta);
   void LlenarTabla(TablaCeldas& T, int32_t filas, int32_t columnas);
+
+  // History. An EventoMatricial marks one event of the window: the outer
+  // one records what the event changed as one step, and after a command
+  // that wrote C it labels C (RotuloC).
+  class EventoMatricial {
+   public:
+    EventoMatricial(TMatricialForm& f, HistorialBase::Tipo tipo, std::function<Texto()> nombre,
+                    bool orden);
+    EventoMatricial(const EventoMatricial&) = delete;
+    EventoMatricial& operator=(const EventoMatricial&) = delete;
+    ~EventoMatricial();
+
+   private:
+    TMatricialForm& f_;
+    bool orden_;
+    HistorialBase::Evento evento_;
+    uint64_t escriturasC_;
+  };
+  // Typing into cell (c, r) of T, in place or through the data editor.
+  EventoMatricial PasoDeEdicion(const TablaCeldas& T, int32_t c, int32_t r);
+  EventoMatricial PasoDeTamano(const TablaCeldas& T);
+  // The rules that blank C when the operation or an operand changes.
+  EventoMatricial PasoDeBorrado();
+  void Restaurar(const EstadoMatricial& e);
+  void RotularResultado(bool orden);
+
+  Historial<EstadoMatricial> historial_{[this] { return Captura(); },
+                                        [this](const EstadoMatricial& e) { Restaurar(e); }};
+  uint64_t escriturasC_ = 0;  // writes to C's cells or size so far
 
   TSistemaForm* sistemas_ = nullptr;
   const TablaCeldas* tablaEditor_ = nullptr;  // the table the editor was last loaded from

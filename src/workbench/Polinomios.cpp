@@ -39,7 +39,6 @@ void TMatricialForm::MoverAlInicio(TablaCeldas& T) {
 
 void TMatricialForm::PolinomioCaracteristicodeA1Click() { PolinomioCaracteristico(FuenteA()); }
 void TMatricialForm::PolinomioCaracteristicodeB1Click() { PolinomioCaracteristico(FuenteB()); }
-
 void TMatricialForm::PolinomioCaracteristico(const Fuente& f) {
   MoverAlInicio(f.T);
   const int32_t n = f.T.RowCount() - 1;
@@ -83,7 +82,6 @@ void TMatricialForm::PolinomioCaracteristico(const Fuente& f) {
 
 void TMatricialForm::RaicesdePolinomioA1Click() { RaicesPolinomioDe(FuenteA()); }
 void TMatricialForm::RaicesdePolinomioB1Click() { RaicesPolinomioDe(FuenteB()); }
-
 void TMatricialForm::RaicesPolinomioDe(const Fuente& f) {
   MoverAlInicio(f.T);
   if (f.columnas.Text() != u"1") {
@@ -140,7 +138,6 @@ void TMatricialForm::RaicesPolinomioDe(const Fuente& f) {
 
 void TMatricialForm::GenerardetA1Click() { GenerarSistemaCaracteristico(FuenteA()); }
 void TMatricialForm::GenerarelsistemadetBI01Click() { GenerarSistemaCaracteristico(FuenteB()); }
-
 void TMatricialForm::GenerarSistemaCaracteristico(const Fuente& f) {
   if (sistemas_ == nullptr) return;
   if (f.T.ColCount() != f.T.RowCount()) {
@@ -158,6 +155,8 @@ void TMatricialForm::LlevarASistemas(TablaCeldas& T, const Texto& operacion,
   if (ErrorD) return;
   ComboBox3.SetText(operacion);
   sistemas_->FormActivate();
+  // The system it replaces can be had back from the systems window's history.
+  const HistorialBase::Evento paso(sistemas_->Historia(), HistorialBase::Tipo::Paso, operacion);
   if (!(this->*escribir)(T)) return;
   sistemas_->MFilasExit();
 }

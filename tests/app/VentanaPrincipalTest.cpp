@@ -98,9 +98,9 @@ TEST_F(VentanaPrincipal, TablasAlArrancar) {
 TEST_F(VentanaPrincipal, MenuPrincipalConSusCaptionsYEspacios) {
   QStringList arriba;
   for (QAction* a : Principal().menuBar()->actions()) arriba << a->text();
-  EXPECT_EQ(arriba, (QStringList{"&Archivo", "&Ecuaciones Lineales", "&Polinomio Característico",
-                                 "", "Ajuste Polinomial", "", "Línea Mínimos Cuadrados", "",
-                                 "&Gráfica", "", "", "", "", "&Sobre Tessaru"}));
+  EXPECT_EQ(arriba, (QStringList{"&Archivo", "E&dición", "&Ecuaciones Lineales",
+                                 "&Polinomio Característico", "", "Ajuste Polinomial", "",
+                                 "Línea Mínimos Cuadrados", "", "&Gráfica", "&Sobre Tessaru"}));
   QStringList archivo;
   for (QAction* a : Principal().menuBar()->actions().first()->menu()->actions()) {
     archivo << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -438,6 +438,84 @@ TEST_F(VentanaPrincipal, GuardarYAbrirUnaMatrizConDialogosGuionados) {
   EXPECT_EQ(Celda(a, 3, 4), "10");
   EXPECT_EQ(En<QComboBox>(Principal(), "ComboBox3")->currentText(), "Abre(Un Archivo)");
   EXPECT_TRUE(cajas.empty());
+}
+
+// A 2 x 2 A typed in place, its transpose in C, then its inverse.
+class DeshacerEnLaVentana : public VentanaPrincipal {
+ protected:
+  void SetUp() override {
+    VentanaPrincipal::SetUp();
+    Redimensionar("AFilas", "AColumnas", "2", "2");
+    const char16_t* textos[2][2] = {{u"2", u"1"}, {u"3", u"2"}};
+    for (int32_t r = 1; r <= 2; ++r) {
+      for (int32_t c = 1; c <= 2; ++c) M().A.UsuarioEdita(c, r, textos[r - 1][c - 1]);
+    }
+    for (const char16_t* operacion : {u"Traspuesta(A)", u"Inversa(A)"}) {
+      M().ComboBox3.SetText(operacion);
+      Click(En<QPushButton>(Principal(), "btnAplicar"));
+    }
+    ASSERT_TRUE(cajas.empty());
+    ASSERT_EQ(Celda(Tabla("C"), 2, 1), "-1");
+  }
+  // The systems window, a child of the main one, has items of the same names.
+  QAction* Item(const char* nombre) { return Principal().menuBar()->findChild<QAction*>(nombre); }
+};
+
+TEST_F(DeshacerEnLaVentana, CtrlZTrasLaInversaDevuelveLaCAnterior) {
+  EXPECT_EQ(Item("Deshacer1")->text(), "&Deshacer Inversa(A)");
+  EXPECT_FALSE(Item("Rehacer1")->isEnabled());
+  EXPECT_EQ(En<QLabel>(Principal(), "LabelMatrizC")->text(), "Inversa de A");
+  // The keys belong to the window even where an edit has the focus.
+  auto* editor = En<QLineEdit>(Principal(), "Editor");
+  Click(editor);
+  QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+  VistaTabla* c = Tabla("C");
+  EXPECT_EQ(Celda(c, 2, 1), "3");
+  EXPECT_EQ(Celda(c, 1, 2), "1");
+  EXPECT_EQ(En<QLabel>(Principal(), "LabelMatrizC")->text(), "Traspuesta de A");
+  EXPECT_EQ(Item("Deshacer1")->text(), "&Deshacer Traspuesta(A)");
+  EXPECT_EQ(Item("Rehacer1")->text(), "&Rehacer Inversa(A)");
+  QTest::keyClick(Tabla("A"), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Celda(c, 2, 1), "-1");
+  QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Celda(c, 2, 1), "-1");  // nothing left to redo
+  Item("Deshacer1")->trigger();
+  EXPECT_EQ(Celda(c, 2, 1), "3");
+  QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Celda(c, 2, 1), "-1");
+  EXPECT_TRUE(cajas.empty());
+}
+
+TEST_F(DeshacerEnLaVentana, LosItemsLlevanElNombreDelPaso) {
+  VistaTabla* a = Tabla("A");
+  ClickCelda(a, 2, 1);
+  auto* editor = En<QLineEdit>(Principal(), "Editor");
+  QTest::keyClicks(editor, "0");
+  EXPECT_EQ(Item("Deshacer1")->text(), "&Deshacer edición de A[1,2]");
+  QApplication::clipboard()->setText(QStringLiteral("7\t8\n9\t10\n"));
+  ClickCelda(a, 1, 1);
+  a->setFocus();
+  QTest::keyClick(a, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Celda(a, 2, 2), "10");
+  EXPECT_EQ(Item("Deshacer1")->text(), "&Deshacer pegar 2x2 en A");
+  Item("Deshacer1")->trigger();
+  EXPECT_EQ(Celda(a, 1, 1), "2");
+  EXPECT_EQ(Celda(a, 2, 1), "10");
+  EXPECT_EQ(Item("Deshacer1")->text(), "&Deshacer edición de A[1,2]");
+}
+
+TEST_F(VentanaPrincipal, GuardarSinGuardaElegidoOfreceLasTresTablas) {
+  Redimensionar("BFilas", "BColumnas", "2", "5");
+  M().ComboBox3.SetText(u"Suma(A+B)");
+  Principal().findChild<QAction*>("Guardar1")->trigger();
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].texto, "¿Qué matriz quiere guardar?");
+  EXPECT_TRUE(cajas[0].botones.contains("A (4 x 3)"));
+  EXPECT_TRUE(cajas[0].botones.contains("B (2 x 5)"));
+  EXPECT_TRUE(cajas[0].botones.contains("C (4 x 3)"));
+  EXPECT_EQ(cajas[0].botones.size(), 4);  // and Cancel
+  // Closed without a choice: nothing is saved.
+  EXPECT_TRUE(dialogos.empty());
 }
 
 TEST_F(VentanaPrincipal, DocumentacionSinVisorDiceDondeEstaElManual) {

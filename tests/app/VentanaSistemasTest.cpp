@@ -170,6 +170,32 @@ TEST_F(VentanaSistemas, FraccionesReescribeLaUltimaReduccion) {
   EXPECT_EQ(Celda(g, 2, 1), QStringLiteral("0.3333333333333333"));
   // The main window keeps its own switch.
   EXPECT_FALSE(En<QCheckBox>(Principal(), "Fracciones")->isChecked());
+}
+
+TEST_F(VentanaSistemas, CtrlZDeshaceLaReduccionEnSuPropiaHistoria) {
+  MostrarSistemas();
+  S().MFilas.SetText(u"2");
+  S().MVariables.SetText(u"2");
+  S().MColumnas.SetText(u"3");
+  S().MFilasExit();
+  const char16_t* textos[2][3] = {{u"2", u"4", u"6"}, {u"1", u"3", u"4"}};
+  for (int32_t r = 1; r <= 2; ++r) {
+    for (int32_t c = 1; c <= 3; ++c) S().StringGrid1.UsuarioEdita(c, r, textos[r - 1][c - 1]);
+  }
+  Click(En<QPushButton>(Sistemas(), "EscalonReducida"));
+  VistaTabla* g = Grid();
+  ASSERT_EQ(Celda(g, 2, 1), "0");
+  QAction* deshacer = Sistemas().menuBar()->findChild<QAction*>("Deshacer1");
+  ASSERT_NE(deshacer, nullptr);
+  EXPECT_EQ(deshacer->text(), "&Deshacer Escalonada Reducida");
+  // The main window's history has none of these steps.
+  EXPECT_FALSE(Principal().menuBar()->findChild<QAction*>("Deshacer1")->isEnabled());
+  QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Celda(g, 2, 1), "4");
+  EXPECT_EQ(Celda(g, 3, 2), "4");
+  EXPECT_EQ(deshacer->text(), "&Deshacer edición de [2,3]");
+  QTest::keyClick(g, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Celda(g, 2, 1), "0");
   EXPECT_TRUE(cajas.empty());
 }
 

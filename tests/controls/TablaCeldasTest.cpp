@@ -122,6 +122,32 @@ TEST(TablaCeldas, EscribirElVacioBorraYNotificaSoloCambiosReales) {
   EXPECT_THAT(celdas, ElementsAre(std::pair(1, 2), std::pair(1, 2)));
 }
 
+// A snapshot of every text, hidden ones included, put back as it was; only
+// the cells whose text changes are told of.
+TEST(TablaCeldas, PonerTextosDevuelveLaFotoYAvisaSoloLasCeldasCambiadas) {
+  TablaCeldas t(u"A", 3, 3);
+  t.SetCells(1, 1, u"a");
+  t.SetCells(2, 1, u"b");
+  t.SetCells(8, 9, u"oculto");
+  const TablaCeldas::Textos foto = t.TodosLosTextos();
+  t.SetCells(1, 1, u"A");
+  t.SetCells(2, 1, u"");
+  t.SetCells(2, 2, u"nuevo");
+  std::vector<std::pair<int32_t, int32_t>> celdas;
+  t.Observar([&](const Cambio& c) {
+    if (c.aspecto == Aspecto::Celda) celdas.emplace_back(c.col, c.row);
+  });
+  t.PonerTextos(foto);
+  EXPECT_EQ(t.TodosLosTextos(), foto);
+  EXPECT_EQ(t.Cells(2, 1), u"b");
+  EXPECT_EQ(t.Cells(2, 2), u"");
+  EXPECT_EQ(t.Cells(8, 9), u"oculto");
+  EXPECT_THAT(celdas, ElementsAre(std::pair(1, 1), std::pair(2, 1), std::pair(2, 2)));
+  celdas.clear();
+  t.PonerTextos(foto);
+  EXPECT_THAT(celdas, ::testing::IsEmpty());
+}
+
 TEST(TablaCeldas, BorrarTodoBorraTambienLoOculto) {
   TablaCeldas t(u"S", 3, 3);
   t.SetCells(8, 9, u"oculto");

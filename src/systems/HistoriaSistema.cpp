@@ -1,0 +1,73 @@
+// The systems window's history: what a step keeps and how it is put back.
+
+#include "controls/Entero.h"
+#include "systems/TSistemaForm.h"
+
+namespace tessaru {
+
+bool EstadoSistema::operator==(const EstadoSistema& otro) const {
+  return textos == otro.textos && filas == otro.filas && columnas == otro.columnas &&
+         tamanos == otro.tamanos && ecuaciones == otro.ecuaciones && variables == otro.variables &&
+         columnasSistema == otro.columnasSistema && ajusteDecimal == otro.ajusteDecimal &&
+         decimales == otro.decimales && bloqueIdentidad == otro.bloqueIdentidad &&
+         izquierdaIdentidad == otro.izquierdaIdentidad && textoLectura == otro.textoLectura &&
+         MismosValores(a, otro.a);
+}
+
+EstadoSistema TSistemaForm::Captura() const {
+  EstadoSistema e;
+  e.textos = StringGrid1.TodosLosTextos();
+  e.filas = StringGrid1.RowCount();
+  e.columnas = StringGrid1.ColCount();
+  e.tamanos = {MFilas.Text(), MVariables.Text(), MColumnas.Text()};
+  e.ecuaciones = NEcuaciones;
+  e.variables = NVariables;
+  e.columnasSistema = NColumnas;
+  e.a = A;
+  e.ajusteDecimal = AjusteDecimal;
+  e.decimales = Decimal.Value();
+  e.lectura = lectura_;
+  e.bloqueIdentidad = bloqueIdentidad_;
+  e.izquierdaIdentidad = izquierdaIdentidad_;
+  e.textoLectura = Lectura.Text();
+  return e;
+}
+
+// The decimals go first, with the flag down, so that their change does not
+// render A over the texts put back.
+void TSistemaForm::Restaurar(const EstadoSistema& e) {
+  AjusteDecimal = false;
+  Decimal.SetValue(e.decimales);
+  NEcuaciones = e.ecuaciones;
+  NVariables = e.variables;
+  NColumnas = e.columnasSistema;
+  StringGrid1.SetRowCount(e.filas);
+  StringGrid1.SetColCount(e.columnas);
+  StringGrid1.PonerTextos(e.textos);
+  MFilas.SetText(e.tamanos[0]);
+  MVariables.SetText(e.tamanos[1]);
+  MColumnas.SetText(e.tamanos[2]);
+  A = e.a;
+  AjusteDecimal = e.ajusteDecimal;
+  lectura_ = e.lectura;
+  bloqueIdentidad_ = e.bloqueIdentidad;
+  izquierdaIdentidad_ = e.izquierdaIdentidad;
+  Lectura.SetText(e.textoLectura);
+  // The data editor shows the cell it edits as that cell now reads.
+  Editor.SetText(StringGrid1.Cells(AColx, ARowy));
+}
+
+void TSistemaForm::Deshacer1Click() { historial_.Deshacer(); }
+void TSistemaForm::Rehacer1Click() { historial_.Rehacer(); }
+
+HistorialBase::Evento TSistemaForm::Paso(Texto nombre) {
+  return HistorialBase::Evento(historial_, HistorialBase::Tipo::Paso, std::move(nombre));
+}
+
+HistorialBase::Evento TSistemaForm::PasoDeEdicion(int32_t c, int32_t r) {
+  return HistorialBase::Evento(
+      historial_, HistorialBase::Tipo::Fusionable,
+      u"edici\u00F3n de [" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]");
+}
+
+}  // namespace tessaru
