@@ -14,7 +14,6 @@
 #include "cli/Suborden.h"
 #include "numeric/Texto.h"
 #include "systems/VentanasSistemas.h"
-#include "workbench/Catalogo.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru::cli {
@@ -81,10 +80,8 @@ PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
 // The operations whose result is the system they write into the systems
 // window.
 bool EscribeSistema(const Texto& operacion) {
-  for (const auto texto : {kGenerarA, kGenerarB, kSistemaAjusteA, kSistemaAjusteB}) {
-    if (operacion == texto) return true;
-  }
-  return false;
+  const Operacion* op = BuscarOperacion(operacion);
+  return op != nullptr && op->escribeSistema;
 }
 
 // The lines of what --mostrar asks for: a table of the main window as its
@@ -146,7 +143,8 @@ Suborden SubordenAplicar() {
       "      del arranque (A, B y C de 4x3 vacías), abre cada ARCHIVO en orden como\n"
       "      \"&Abrir\" (cada uno va a la tabla que nombra su encabezado; un sistema\n"
       "      va a C), pone los decimales (0 a 16), el número t y el exponente k\n"
-      "      (0 a 50), escribe OPERACION en la caja (\"Suma(A+B)\", \"Inversa(A)\"...)\n"
+      "      (0 a 50), escribe OPERACION en la caja (\"Suma(A+B)\", \"Inversa(A)\",\n"
+      "      \"Traza(A)\", \"Rango(A)\", \"ValoresPropios(A)\", \"VectoresPropios(A)\"...)\n"
       "      y la aplica. OPERACION también puede ser uno de los textos que las\n"
       "      órdenes del menú ponen en la caja: \"Polinomio Característico de A\",\n"
       "      \"Raices de Polinomio A\", \"Ajuste Polinomial de A\", \"Mínimos\n"
