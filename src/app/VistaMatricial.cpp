@@ -250,7 +250,7 @@ void VistaMatricial::CrearMenu() {
   const std::pair<std::u16string_view, int> espacios[] = {{u"PolinomioCaracteristico1", 1},
                                                           {u"AjusteP", 1},
                                                           {u"MnimosCuadradosPuntosdeA1", 1},
-                                                          {u"Propiedades1", 4}};
+                                                          {u"Propiedades1", 2}};
   for (const MenuDeOperaciones& m : MenusDeOperaciones()) {
     QMenu* menu = barra->addMenu(AQString(Texto(m.caption)));
     menu->menuAction()->setObjectName(AQString(Texto(m.nombre)));

@@ -84,7 +84,7 @@ TEST_F(VentanaPrincipal, TablasAlArrancar) {
   EXPECT_EQ(En<QWidget>(Principal(), "Exponente")->findChild<QLineEdit*>()->text(), "0");
   auto* operacion = En<QComboBox>(Principal(), "ComboBox3");
   EXPECT_EQ(operacion->currentText(), QStringLiteral("Suma(A+B)"));
-  EXPECT_EQ(operacion->count(), 39);
+  EXPECT_EQ(operacion->count(), 47);
   auto* funciones = En<QComboBox>(Principal(), "ComboBox2");
   EXPECT_EQ(funciones->currentText(), QStringLiteral("^"));
   ASSERT_EQ(funciones->count(), 11);
@@ -99,7 +99,7 @@ TEST_F(VentanaPrincipal, MenuPrincipalConSusCaptionsYEspacios) {
   for (QAction* a : Principal().menuBar()->actions()) arriba << a->text();
   EXPECT_EQ(arriba, (QStringList{"&Archivo", "&Ecuaciones Lineales", "&Polinomio Característico",
                                  "", "Ajuste Polinomial", "", "Línea Mínimos Cuadrados", "",
-                                 "Pr&opiedades", "", "", "", "", "&Sobre Tessaru"}));
+                                 "Pr&opiedades", "", "", "&Sobre Tessaru"}));
   QStringList archivo;
   for (QAction* a : Principal().menuBar()->actions().first()->menu()->actions()) {
     archivo << (a->isSeparator() ? QStringLiteral("-") : a->text());
