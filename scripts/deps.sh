@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-translations-l10n
-          libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev "$@")
+          libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
+          libgmp-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -129,6 +129,22 @@ bool Contiene(u16string_view conjunto, char16_t c) {
   return conjunto.find(c) != u16string_view::npos;
 }
 
+// The characters of a variable list, looked up in logarithmic time: a head
+// may declare thousands of letters, and every character of the expression
+// is looked up.
+class Conjunto {
+ public:
+  explicit Conjunto(u16string_view letras) : letras_(letras) {
+    std::sort(letras_.begin(), letras_.end());
+    letras_.erase(std::unique(letras_.begin(), letras_.end()), letras_.end());
+  }
+  bool Tiene(char16_t c) const { return std::binary_search(letras_.begin(), letras_.end(), c); }
+  bool Vacio() const { return letras_.empty(); }
+
+ private:
+  Texto letras_;
+};
+
 bool EsOperador(char16_t c) {
   return c == u'*' || c == u'+' || c == u'-' || c == u'/' || c == u'^';
 }
@@ -252,10 +268,10 @@ bool NombresATokens(Texto& s) {
 // Rules 3 to 9 of the validation on the text t and its expression part
 // resto, in one pass; every one of them answers 22, so their order does not
 // matter. True when the text passes them.
-bool FormaValida(u16string_view t, u16string_view resto, u16string_view lista) {
-  if (!lista.empty()) {
+bool FormaValida(u16string_view t, u16string_view resto, const Conjunto& lista) {
+  if (!lista.Vacio()) {
     for (size_t i = 0; i + 1 < t.size(); ++i) {
-      if (t[i] == u'.' && Contiene(lista, t[i + 1])) return false;
+      if (t[i] == u'.' && lista.Tiene(t[i + 1])) return false;
     }
   }
   if (resto.empty()) return false;
@@ -295,19 +311,31 @@ Texto ListaDeVariables(u16string_view cabeza) {
 }
 
 // A "0" before a leading "-" or ".", no leading "+", and "0" between every
-// "(" and a sign that follows it.
+// "(" and a sign that follows it. The text is built anew in one pass:
+// inserting into it would move its whole tail once per sign, and a cell of
+// 200,000 "(-1)+" would take minutes.
 void NormalizarSignos(Texto& e) {
-  if (!e.empty() && e[0] == u'-') e.insert(0, 1, u'0');
-  if (!e.empty() && e[0] == u'.') e.insert(0, 1, u'0');
-  if (!e.empty() && e[0] == u'+') e.erase(0, 1);
-  for (size_t i = 0; i + 1 < e.size(); ++i) {
-    if (e[i] == u'(' && (e[i + 1] == u'-' || e[i + 1] == u'+')) e.insert(i + 1, 1, u'0');
+  if (e.empty()) return;
+  Texto salida;
+  salida.reserve(e.size() + e.size() / 4 + 2);
+  size_t desde = 0;
+  if (e[0] == u'-' || e[0] == u'.') {
+    salida.push_back(u'0');
+  } else if (e[0] == u'+') {
+    desde = 1;  // a leading "+" goes; a "." after it gets no "0"
   }
+  for (size_t i = desde; i < e.size(); ++i) {
+    salida.push_back(e[i]);
+    if (e[i] == u'(' && i + 1 < e.size() && (e[i + 1] == u'-' || e[i + 1] == u'+')) {
+      salida.push_back(u'0');
+    }
+  }
+  e = std::move(salida);
 }
 
-bool PideProducto(char16_t b, char16_t c, u16string_view v) {
-  const bool bVar = Contiene(v, b);
-  const bool cVar = Contiene(v, c);
+bool PideProducto(char16_t b, char16_t c, const Conjunto& v) {
+  const bool bVar = v.Tiene(b);
+  const bool cVar = v.Tiene(c);
   return (c == u'(' && (EsNumeral(b) || b == u')' || bVar)) ||
          (EsInicioDeOperando(c) && (EsNumeral(b) || b == u')')) ||
          (EsFuncionOConstante(c) && bVar) || (cVar && bVar) || (EsNumeral(c) && EsConstante(b));
@@ -330,7 +358,7 @@ void Expandir(char16_t c, Texto& salida) {
 // Writes "*" into every implicit product and expands the tokens, in one
 // pass: each pair is judged on the characters as they were, and after an
 // insertion the scan goes on from the right-hand character.
-Texto ProductosYNombres(u16string_view e, u16string_view variables) {
+Texto ProductosYNombres(u16string_view e, const Conjunto& variables) {
   Texto salida;
   salida.reserve(e.size() + 48);
   for (size_t i = 0; i < e.size(); ++i) {
@@ -364,7 +392,7 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
   if (igual == 0) return rechazar(kCodigoMalFormado);
   if (Contiene(lista, u'E') || Contiene(lista, u'e')) return rechazar(kCodigoVariableE);
   if (std::any_of(texto.begin(), texto.end(), EsMarca)) return rechazar(kCodigoMalFormado);
-  if (!FormaValida(todo, resto, lista)) return rechazar(kCodigoMalFormado);
+  if (!FormaValida(todo, resto, Conjunto(lista))) return rechazar(kCodigoMalFormado);
   // The upper-case expression with its names as tokens serves both the last
   // rules and the rest of the preparation: the "0"s that the sign
   // normalisation adds go only at the start and after "(", never inside a
@@ -374,6 +402,7 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
   if (!NombresATokens(expresion)) return rechazar(kCodigoMalFormado);
   Texto listaMayus = lista;
   AMayusculas(listaMayus);
+  const Conjunto declaradas(listaMayus);
   // Every letter left must be declared; E is no letter but the constant e,
   // and π the constant pi (they become their tokens here, which the sign
   // normalisation below does not look at).
@@ -382,7 +411,7 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
       c = kTokenE;
     } else if (c == u'\u03C0') {
       c = kTokenPi;
-    } else if (EsLetraVariable(c) ? !Contiene(listaMayus, c) : EsSignoLatino(c)) {
+    } else if (EsLetraVariable(c) ? !declaradas.Tiene(c) : EsSignoLatino(c)) {
       return rechazar(kCodigoMalFormado);
     }
   }
@@ -394,7 +423,7 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
   AMayusculas(cabezaMayus);
   Variables = ListaDeVariables(cabezaMayus);
   if (Variables != u"?") NormalizarSignos(expresion);
-  return ProductosYNombres(expresion, Variables);
+  return ProductosYNombres(expresion, Conjunto(Variables));
 }
 
 }  // namespace tessaru

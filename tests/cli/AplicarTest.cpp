@@ -60,6 +60,21 @@ TEST_F(AplicarTest, LaInversaDeUnArchivoSeImprimeComoSeGuardaria) {
   EXPECT_EQ(r.errores, "");
 }
 
+// --fracciones marks "Fracciones" before "&Aplicar": exact fractions in C,
+// the other values with the decimals, and the switch anywhere among the
+// arguments; without it the output is the usual one.
+TEST_F(AplicarTest, ConFraccionesCMuestraLasFraccionesExactas) {
+  const auto a = Archivo("a.dat", "A;2;2;16;*Alma**\r\n1\r\n2\r\n3\r\n4\r\n");
+  const auto b = Archivo("b.dat", "B;2;2;16;*Alma**\r\npi\r\n1/3\r\n0\r\n1/10007\r\n");
+  EsperarSalidas({
+      {{"Inversa(A)", a, "--fracciones"}, "C;2;2;16;*Alma**\n-2\n1\n3/2\n-1/2\n"},
+      {{"--fracciones", "Determinante(A)", a}, "C;1;1;16;*Alma**\n-2\n"},
+      {{"Inversa(A)", a}, "C;2;2;16;*Alma**\n-2\n1\n1.5\n-0.5\n"},
+      {{"Suma(A+B)", a, b, "--fracciones", "--decimales", "4"},
+       "C;2;2;4;*Alma**\n4.1416\n7/3\n3\n4.0001\n"},
+  });
+}
+
 TEST_F(AplicarTest, CadaArchivoVaALaTablaQueNombraYLasOpcionesSeAplican) {
   const auto a = Archivo("a.dat", "A;2;3;16;*Alma**\n1\n2\n3\n4\n5\n6\n");
   const auto b = Archivo("b.dat", "B;3;1;16;*Alma**\n1/3\n1/3\n1/3\n");
@@ -112,7 +127,8 @@ TEST_F(AplicarTest, CualquierMensajeVaAErroresConEstadoUnoYNadaALaSalida) {
        "La matriz no es invertible\n"},
       {{"Determinante(A)", Archivo("mal.dat", "A;1;2;16;*Alma**\n1\n2+\n")},
        "La matriz debe ser cuadrada\n"},
-      {{"Suma(A+A)", Archivo("mal2.dat", "A;1;2;16;*Alma**\n1\n2+\n")}, "Error en dato A[1,2]\n"},
+      {{"Suma(A+A)", Archivo("mal2.dat", "A;1;2;16;*Alma**\n1\n2+\n")},
+       "Error en dato A[1,2]\ntexto mal formado\n"},
   });
 }
 

@@ -8,6 +8,12 @@
 //                       such lines checks its output by them alone
 //   err~ <text>         standard error must contain this text
 //   estado: <n>         expected exit status (0 when omitted)
+//   archivo: <name>     a file the case needs, written into a fresh folder
+//                       before the run; the "| <text>" lines that follow are
+//                       its lines (LF endings)
+//   | <text>            one line of the file above
+// In arguments, "{carpeta}" stands for that folder, so "{carpeta}/s.dat"
+// names the file s.dat of the case.
 // Standard output must match the "out:" lines exactly, no more and no less.
 
 #include <gtest/gtest.h>
@@ -35,6 +41,7 @@ struct Caso {
   std::vector<std::string> contenidos;
   std::vector<std::string> errores;
   int estado = 0;
+  std::vector<std::pair<std::string, std::string>> archivos;  // name, contents
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.archivo << ": " << c.nombre; }
@@ -52,7 +59,7 @@ std::vector<Caso> LeerArchivo(const std::filesystem::path& ruta) {
   while (std::getline(entrada, linea)) {
     if (linea.empty() || linea[0] == '#') continue;
     if (Quitar(linea, "caso: ")) {
-      casos.push_back({linea, ruta.filename().string(), {}, {}, {}, {}, 0});
+      casos.push_back({linea, ruta.filename().string(), {}, {}, {}, {}, 0, {}});
     } else if (casos.empty()) {
       continue;
     } else if (Quitar(linea, "arg: ")) {
@@ -65,6 +72,10 @@ std::vector<Caso> LeerArchivo(const std::filesystem::path& ruta) {
       casos.back().errores.push_back(linea);
     } else if (Quitar(linea, "estado: ")) {
       casos.back().estado = std::stoi(linea);
+    } else if (Quitar(linea, "archivo: ")) {
+      casos.back().archivos.emplace_back(linea, "");
+    } else if ((Quitar(linea, "| ") || linea == "|") && !casos.back().archivos.empty()) {
+      casos.back().archivos.back().second += (linea == "|" ? "" : linea) + "\n";
     }
   }
   return casos;
@@ -140,10 +151,43 @@ Resultado Ejecutar(const std::vector<std::string>& argumentos) {
 
 class CasosCalc : public ::testing::TestWithParam<Caso> {};
 
+// The case's files in a fresh folder, and its arguments with "{carpeta}"
+// replaced by that folder.
+class Carpeta {
+ public:
+  explicit Carpeta(const Caso& c) {
+    if (c.archivos.empty()) return;
+    std::string plantilla =
+        (std::filesystem::temp_directory_path() / "tessaru-casos-XXXXXX").string();
+    if (::mkdtemp(plantilla.data()) == nullptr) return;
+    ruta_ = plantilla;
+    for (const auto& [nombre, contenido] : c.archivos) {
+      std::ofstream(ruta_ / nombre, std::ios::binary) << contenido;
+    }
+  }
+  ~Carpeta() {
+    std::error_code ec;
+    if (!ruta_.empty()) std::filesystem::remove_all(ruta_, ec);
+  }
+  std::vector<std::string> Argumentos(std::vector<std::string> argumentos) const {
+    static const std::string kMarca = "{carpeta}";
+    for (auto& a : argumentos) {
+      for (auto p = a.find(kMarca); p != std::string::npos; p = a.find(kMarca)) {
+        a.replace(p, kMarca.size(), ruta_.string());
+      }
+    }
+    return argumentos;
+  }
+
+ private:
+  std::filesystem::path ruta_;
+};
+
 TEST_P(CasosCalc, SalidaExacta) {
   const Caso& c = GetParam();
   SCOPED_TRACE(c.archivo + ": " + c.nombre);
-  const Resultado r = Ejecutar(c.argumentos);
+  const Carpeta carpeta(c);
+  const Resultado r = Ejecutar(carpeta.Argumentos(c.argumentos));
   EXPECT_EQ(r.estado, c.estado) << r.errores;
   if (c.contenidos.empty()) {
     EXPECT_EQ(Lineas(r.salida), c.salida);

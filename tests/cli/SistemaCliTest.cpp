@@ -61,6 +61,21 @@ TEST_P(AccionCli, EscribeLoQueGuardariaLaVentana) {
 INSTANTIATE_TEST_SUITE_P(Acciones, AccionCli, ::testing::ValuesIn(kAcciones),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
+// 3x + 2y + z = -4, 6x - 4y + 5z = 26, -3x + 2y - 2z = -12: (1/3, -7/2, 2).
+TEST_F(SistemaCli, ConFraccionesLaReducidaEsExacta) {
+  const auto s =
+      Archivo("s.dat", "-3;4;3;16;*SisLin**\n3\n2\n1\n-4\n6\n-4\n5\n26\n-3\n2\n-2\n-12\n");
+  const Salida r = Correr({"reducida", s, "--fracciones"});
+  EXPECT_EQ(r.estado, kSalidaBien) << r.errores;
+  EXPECT_EQ(r.salida, "-3;4;3;16;*SisLin**\n1\n0\n0\n1/3\n0\n1\n0\n-7/2\n0\n0\n1\n2\n");
+  const Salida d = Correr({"determinante", s, "--fracciones"});
+  EXPECT_EQ(d.salida, "-12\n");
+  // Without the switch, the decimals of the same values.
+  const Salida sin = Correr({"reducida", s});
+  EXPECT_EQ(sin.salida.substr(0, 26), "-3;4;3;16;*SisLin**\n1\n0\n0\n");
+  EXPECT_NE(sin.salida.find("\n0.3333333333333333\n"), std::string::npos) << sin.salida;
+}
+
 TEST_F(SistemaCli, LaInversaConDecimales) {
   Archivo("s.dat", "-2;3;2;16;*SisLin**\n1\n2\n0\n3\n4\n0\n");
   const std::string archivo = Ruta("s.dat");
@@ -96,7 +111,8 @@ struct CasoFallo {
 const CasoFallo kFallos[] = {
     {"no_existe", "", "reducida", "El archivo x.dat no existe \n"},
     {"marca_invalida", "-1;2;1;16;*SisLin** \n1\n2\n", "reducida", "Archivo  x.dat  Invalidado\n"},
-    {"dato_malo", "-1;2;1;16;*SisLin**\n3+\n1\n", "escalonada", "Error en dato [1,1]\n"},
+    {"dato_malo", "-1;2;1;16;*SisLin**\n3+\n1\n", "escalonada",
+     "Error en dato [1,1]\ntexto mal formado\n"},
     {"no_cuadrado", "-1;3;2;16;*SisLin**\n1\n2\n3\n", "determinante", "Determinante no definido\n"},
     {"demasiadas_ecuaciones", "-11;2;1;16;*SisLin**\n", "reducida",
      "El máximo número de ecuaciones es: 10\n"},
