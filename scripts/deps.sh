@@ -10,7 +10,7 @@ set -euo pipefail
 # qt6-charts-dev does not pull in by itself.
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev
           libqt6opengl6-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
-          libgmp-dev)
+          libeigen3-dev libgmp-dev)
 for a in "$@"; do
   case "$a" in
     --paquete)           packages+=(dpkg-dev file) ;;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -303,52 +304,28 @@ void VistaMatricial::CrearMenu() {
   connect(ecuaciones, &QAction::triggered, this,
           [this] { Ejecutar([this] { modelo_.E1Click(); }); });
 
-  QMenu* polinomio = barra->addMenu(QStringLiteral("&Polinomio Característico"));
-  polinomio->menuAction()->setObjectName(QStringLiteral("PolinomioCaracteristico1"));
-  const struct {
-    const char* nombre;
-    const char* caption;
-  } polinomios[] = {
-      {"PolinomioCaracteristicodeA1", "Polinomio Caracteristico de A"},
-      {"PolinomioCaracteristicodeB1", "Polinomio Caracteristico de B"},
-      {"RaicesdePolinomioA1", "Raices del Polinomio A"},
-      {"RaicesdePolinomioB1", "Raices del Polinomio B"},
-      {"GenerardetA1", "Generar el sistema (λI - A)X=0"},
-      {"GenerarelsistemadetBI01", "Generar el sistema (λI - B)X=0"},
-  };
-  for (size_t i = 0; i < std::size(polinomios); ++i) {
-    if (i > 0) polinomio->addSeparator();
-    Item(polinomio, QString::fromUtf8(polinomios[i].nombre),
-         QString::fromUtf8(polinomios[i].caption), ManejadorDeMenu(polinomios[i].nombre));
+  // The operation menus and their items come from the registry; the empty
+  // items after each only space the bar. Each command is one step of the window's history.
+  const std::pair<std::u16string_view, int> espacios[] = {
+      {u"PolinomioCaracteristico1", 1}, {u"AjusteP", 1}, {u"MnimosCuadradosPuntosdeA1", 1}};
+  for (const MenuDeOperaciones& m : MenusDeOperaciones()) {
+    QMenu* menu = barra->addMenu(AQString(Texto(m.caption)));
+    menu->menuAction()->setObjectName(AQString(Texto(m.nombre)));
+    bool primero = true;
+    for (const Operacion& op : Operaciones()) {
+      if (op.menu != m.nombre) continue;
+      if (!primero) menu->addSeparator();
+      primero = false;
+      const Operacion* entrada = &op;
+      Item(menu, AQString(Texto(op.item)), AQString(Texto(op.caption)), [this, entrada] {
+        modelo_.Orden([this, entrada] { modelo_.EjecutarDesdeMenu(*entrada); });
+      });
+    }
+    for (const auto& [nombre, veces] : espacios) {
+      if (nombre != m.nombre) continue;
+      for (int i = 0; i < veces; ++i) espacio();
+    }
   }
-  espacio();
-
-  QMenu* ajuste = barra->addMenu(QStringLiteral("Ajuste Polinomial"));
-  ajuste->menuAction()->setObjectName(QStringLiteral("AjusteP"));
-  const struct {
-    const char* nombre;
-    const char* caption;
-  } ajustes[] = {
-      {"AjustePolinomialdeA1", "Ajuste Polinomial de A"},
-      {"AjustePolinomialdeB1", "Ajuste Polinomial de B"},
-      {"SistemaAjustePolinomialdeA1", "Sistema Ajuste Polinomial de A"},
-      {"SistemaAjustePolinomialdeB1", "Sistema Ajuste Polinomial de B"},
-  };
-  for (size_t i = 0; i < std::size(ajustes); ++i) {
-    if (i > 0) ajuste->addSeparator();
-    Item(ajuste, QString::fromUtf8(ajustes[i].nombre), QString::fromUtf8(ajustes[i].caption),
-         ManejadorDeMenu(ajustes[i].nombre));
-  }
-  espacio();
-
-  QMenu* minimos = barra->addMenu(QStringLiteral("Línea Mínimos Cuadrados"));
-  minimos->menuAction()->setObjectName(QStringLiteral("MnimosCuadradosPuntosdeA1"));
-  Item(minimos, QStringLiteral("LneaMnimosCuadradosdeA1"),
-       QStringLiteral("Línea Mínimos Cuadrados de A"), ManejadorDeMenu("LneaMnimosCuadradosdeA1"));
-  minimos->addSeparator();
-  Item(minimos, QStringLiteral("LneaMnimosCuadradosdeB1"),
-       QStringLiteral("Línea Mínimos Cuadrados de B"), ManejadorDeMenu("LneaMnimosCuadradosdeB1"));
-  espacio();
 
   grafica_ = barra->addAction(QStringLiteral("&Gráfica"));
   grafica_->setObjectName(QStringLiteral("Grafica1"));
@@ -361,34 +338,6 @@ void VistaMatricial::CrearMenu() {
        ordenes_.documentacion);
   sobre->addSeparator();
   Item(sobre, QStringLiteral("SobreTessaru2"), QStringLiteral("&Sobre Tessaru"), ordenes_.acercaDe);
-}
-
-std::function<void()> VistaMatricial::ManejadorDeMenu(std::string_view nombre) {
-  // The polynomial and curve-fitting commands of the window's logic.
-  using Manejador = void (TMatricialForm::*)();
-  static constexpr std::pair<std::string_view, Manejador> kManejadores[] = {
-      {"PolinomioCaracteristicodeA1", &TMatricialForm::PolinomioCaracteristicodeA1Click},
-      {"PolinomioCaracteristicodeB1", &TMatricialForm::PolinomioCaracteristicodeB1Click},
-      {"RaicesdePolinomioA1", &TMatricialForm::RaicesdePolinomioA1Click},
-      {"RaicesdePolinomioB1", &TMatricialForm::RaicesdePolinomioB1Click},
-      {"GenerardetA1", &TMatricialForm::GenerardetA1Click},
-      {"GenerarelsistemadetBI01", &TMatricialForm::GenerarelsistemadetBI01Click},
-      {"AjustePolinomialdeA1", &TMatricialForm::AjustePolinomialdeA1Click},
-      {"AjustePolinomialdeB1", &TMatricialForm::AjustePolinomialdeB1Click},
-      {"SistemaAjustePolinomialdeA1", &TMatricialForm::SistemaAjustePolinomialdeA1Click},
-      {"SistemaAjustePolinomialdeB1", &TMatricialForm::SistemaAjustePolinomialdeB1Click},
-      {"LneaMnimosCuadradosdeA1", &TMatricialForm::LneaMnimosCuadradosdeA1Click},
-      {"LneaMnimosCuadradosdeB1", &TMatricialForm::LneaMnimosCuadradosdeB1Click},
-  };
-  for (const auto& [n, manejador] : kManejadores) {
-    if (n == nombre) {
-      TMatricialForm* modelo = &modelo_;
-      Manejador m = manejador;
-      // Each command is one step of the window's history.
-      return [modelo, m] { modelo->Orden(m); };
-    }
-  }
-  return {};
 }
 
 bool VistaMatricial::event(QEvent* evento) {

@@ -7,7 +7,6 @@
 
 #include <QMainWindow>
 #include <functional>
-#include <string_view>
 
 #include "app/Teclas.h"
 #include "workbench/MatricialForm.h"
@@ -50,8 +49,6 @@ class VistaMatricial : public QMainWindow {
   QAction* Item(QMenu* menu, const QString& nombre, const QString& caption,
                 std::function<void()> accion);
   void Ejecutar(const std::function<void()>& accion);
-  // The handler of a polynomial or curve-fitting menu item, or none.
-  std::function<void()> ManejadorDeMenu(std::string_view nombre);
   // A key typed anywhere in the window outside the tables, which report
   // their keys themselves.
   bool TeclaDeVentana(QObject* objeto, QKeyEvent* evento);

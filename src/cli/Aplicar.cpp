@@ -16,7 +16,6 @@
 #include "cli/Suborden.h"
 #include "numeric/Texto.h"
 #include "systems/VentanasSistemas.h"
-#include "workbench/Catalogo.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru::cli {
@@ -35,18 +34,14 @@ struct PeticionAplicar {
   std::optional<std::string> salida;
 };
 
-// Every text the box accepts from the command line: the catalogue and the
-// texts of the menu commands. The window also runs a text that merely begins
+// Every text the box accepts from the command line: the registry's texts,
+// those of the box and those of the menu commands. The window also runs a text that merely begins
 // with a known name ("Suma(A+B)x" runs the sum command, which matches none
 // of its variants and leaves C blank); on the command line that is a typing
 // mistake, and it is refused.
 std::vector<std::u16string_view> OperacionesValidas() {
-  std::vector<std::u16string_view> v(kOperaciones.begin(), kOperaciones.end());
-  for (const auto texto :
-       {kPolinomioA, kPolinomioB, kRaicesA, kRaicesB, kAjusteA, kAjusteB, kGenerarA, kGenerarB,
-        kSistemaAjusteA, kSistemaAjusteB, kMinimosA, kMinimosB}) {
-    v.push_back(texto);
-  }
+  std::vector<std::u16string_view> v;
+  for (const Operacion& op : Operaciones()) v.push_back(op.texto);
   return v;
 }
 
@@ -166,10 +161,8 @@ PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
 // The operations whose result is the system they write into the systems
 // window.
 bool EscribeSistema(const Texto& operacion) {
-  for (const auto texto : {kGenerarA, kGenerarB, kSistemaAjusteA, kSistemaAjusteB}) {
-    if (operacion == texto) return true;
-  }
-  return false;
+  const Operacion* op = BuscarOperacion(operacion);
+  return op != nullptr && op->escribeSistema;
 }
 
 // The lines of what --mostrar asks for: a table of the main window as its
@@ -233,7 +226,8 @@ Suborden SubordenAplicar() {
       "      del arranque (A, B y C de 4x3 vacías), abre cada ARCHIVO en orden como\n"
       "      \"Abrir\" (cada uno va a la tabla que nombra su encabezado; un sistema\n"
       "      va a C), pone los decimales (0 a 16), el número t y el exponente k\n"
-      "      (0 a 50), escribe OPERACION en la caja (\"Suma(A+B)\", \"Inversa(A)\"...)\n"
+      "      (0 a 50), escribe OPERACION en la caja (\"Suma(A+B)\", \"Inversa(A)\",\n"
+      "      \"Traza(A)\", \"Rango(A)\", \"ValoresPropios(A)\", \"VectoresPropios(A)\"...)\n"
       "      y la aplica. OPERACION también puede ser uno de los textos que las\n"
       "      órdenes del menú ponen en la caja: \"Polinomio Característico de A\",\n"
       "      \"Raices de Polinomio A\", \"Ajuste Polinomial de A\", \"Mínimos\n"

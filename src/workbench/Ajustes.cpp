@@ -73,10 +73,11 @@ Coeficientes CoeficientesAjustados(const TMatrices& reducido, int32_t m) {
 
 // --- Polynomial fit ---
 
-void TMatricialForm::AjustePolinomialdeA1Click() { AjustePolinomial(FuenteA()); }
-void TMatricialForm::AjustePolinomialdeB1Click() { AjustePolinomial(FuenteB()); }
+void TMatricialForm::AjustePolinomialdeA1Click() { AjustePolinomial(OperandosDe(u"A")); }
+void TMatricialForm::AjustePolinomialdeB1Click() { AjustePolinomial(OperandosDe(u"B")); }
 
-void TMatricialForm::AjustePolinomial(const Fuente& f) {
+void TMatricialForm::AjustePolinomial(const Operandos& o) {
+  const Fuente& f = o.x;
   MoverAlInicio(f.T);
   if (f.columnas.Text() != u"2") {
     Plat().MostrarError(kDosColumnas);
@@ -130,12 +131,17 @@ void TMatricialForm::AjustePolinomial(const Fuente& f) {
 
 // --- Polynomial-fit system ---
 
-void TMatricialForm::SistemaAjustePolinomialdeA1Click() { SistemaAjustePolinomial(FuenteA()); }
-void TMatricialForm::SistemaAjustePolinomialdeB1Click() { SistemaAjustePolinomial(FuenteB()); }
+void TMatricialForm::SistemaAjustePolinomialdeA1Click() {
+  SistemaAjustePolinomial(OperandosDe(u"A"));
+}
+void TMatricialForm::SistemaAjustePolinomialdeB1Click() {
+  SistemaAjustePolinomial(OperandosDe(u"B"));
+}
 
 // This one looks at the table's columns, not at the columns edit, and does
 // not move the current cell.
-void TMatricialForm::SistemaAjustePolinomial(const Fuente& f) {
+void TMatricialForm::SistemaAjustePolinomial(const Operandos& o) {
+  const Fuente& f = o.x;
   if (sistemas_ == nullptr) return;
   if (f.T.ColCount() != 3) {
     Plat().MostrarError(u"La matriz debe tener dos columnas");
@@ -157,12 +163,13 @@ bool TMatricialForm::SistemaPolinomial(const TablaCeldas& TA) {
 
 // --- Least-squares line ---
 
-void TMatricialForm::LneaMnimosCuadradosdeA1Click() { MinimosCuadrados(FuenteA()); }
-void TMatricialForm::LneaMnimosCuadradosdeB1Click() { MinimosCuadrados(FuenteB()); }
+void TMatricialForm::LneaMnimosCuadradosdeA1Click() { MinimosCuadrados(OperandosDe(u"A")); }
+void TMatricialForm::LneaMnimosCuadradosdeB1Click() { MinimosCuadrados(OperandosDe(u"B")); }
 
 // Solves the normal equations N s = v, N = [[m, Σx], [Σx, Σx²]] and
 // v = (Σy, Σxy), through the adjugate of N: s = adj(N) v / det N.
-void TMatricialForm::MinimosCuadrados(const Fuente& f) {
+void TMatricialForm::MinimosCuadrados(const Operandos& o) {
+  const Fuente& f = o.x;
   MoverAlInicio(f.T);
   if (f.columnas.Text() != u"2") {
     Plat().MostrarError(kDosColumnas);

@@ -122,6 +122,11 @@ void TMatricialForm::GuardarDesdeMenu() {
   Guardar1Click();
 }
 
+// "Guarda(A)" and "Abre(Un Archivo)" run the menu commands, which read the
+// box themselves ("&Guardar" refuses a text that names no table).
+void TMatricialForm::Guarda(const Operandos&) { Guardar1Click(); }
+void TMatricialForm::Abre(const Operandos&) { Abrir1Click(); }
+
 void TMatricialForm::Guardar1Click() {
   const Texto& texto = ComboBox3.Text();
   Texto nombre;

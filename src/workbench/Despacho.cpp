@@ -1,103 +1,75 @@
-// The operation box and the routing of "&Aplicar".
+// The operation box and the routing of "&Aplicar", both read from the
+// registry (workbench/Registro.h).
 
-#include "numeric/NumeroTexto.h"
-#include "workbench/Catalogo.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru {
 
-namespace {
-
-// The name of an operation text: what stands before its first "(" (empty
-// when there is none).
-Texto NombreDeOperacion(const Texto& texto) {
-  Texto nombre;
-  Texto resto;
-  PartirTexto(texto, u'(', nombre, resto);
-  return nombre;
-}
-
-struct Ruta {
-  std::u16string_view nombre;
-  bool borraC;  // C is blanked before the command runs
-  void (TMatricialForm::*orden)();
-};
-
-// Compared in this order, exactly and with case.
-constexpr Ruta kRutas[] = {
-    {u"Suma", true, &TMatricialForm::bSumar},
-    {u"Resta", true, &TMatricialForm::bResta},
-    {u"MultiploEscalar", true, &TMatricialForm::bMultiploEscalar},
-    {u"Traspuesta", true, &TMatricialForm::bTraspuesta},
-    {u"Escalar", true, &TMatricialForm::ProEscalar},
-    {u"Producto", true, &TMatricialForm::bProductoMatricial},
-    {u"Vectorial", true, &TMatricialForm::Vectorial},
-    {u"Determinante", true, &TMatricialForm::bDeterminante},
-    {u"Asignar", false, &TMatricialForm::bAsignar},
-    {u"Cero", false, &TMatricialForm::bCero},
-    {u"Borra", false, &TMatricialForm::bBorra},
-    {u"Identidad", false, &TMatricialForm::bIdentidad},
-    {u"Inversa", false, &TMatricialForm::bInversa},
-    {u"Potencia", false, &TMatricialForm::bPotencia},
-    {u"Guarda", false, &TMatricialForm::Guardar1Click},
-    {u"Abre", false, &TMatricialForm::Abrir1Click},
-};
-
-struct RutaDeMenu {
-  std::u16string_view texto;
-  void (TMatricialForm::*orden)();
-};
-
-// The texts the menu commands write into the box, compared before the
-// operation names, in this order, exactly and with case.
-constexpr RutaDeMenu kRutasDeMenu[] = {
-    {kPolinomioA, &TMatricialForm::PolinomioCaracteristicodeA1Click},
-    {kPolinomioB, &TMatricialForm::PolinomioCaracteristicodeB1Click},
-    {kRaicesA, &TMatricialForm::RaicesdePolinomioA1Click},
-    {kRaicesB, &TMatricialForm::RaicesdePolinomioB1Click},
-    {kAjusteA, &TMatricialForm::AjustePolinomialdeA1Click},
-    {kAjusteB, &TMatricialForm::AjustePolinomialdeB1Click},
-    {kGenerarA, &TMatricialForm::GenerardetA1Click},
-    {kGenerarB, &TMatricialForm::GenerarelsistemadetBI01Click},
-    {kSistemaAjusteA, &TMatricialForm::SistemaAjustePolinomialdeA1Click},
-    {kSistemaAjusteB, &TMatricialForm::SistemaAjustePolinomialdeB1Click},
-    {kMinimosA, &TMatricialForm::LneaMnimosCuadradosdeA1Click},
-    {kMinimosB, &TMatricialForm::LneaMnimosCuadradosdeB1Click},
-};
-
-}  // namespace
-
-// Runs the menu command whose text this is; false when it is none of them.
-bool TMatricialForm::EjecutarTextoDeMenu(const Texto& texto) {
-  for (const RutaDeMenu& ruta : kRutasDeMenu) {
-    if (ruta.texto != texto) continue;
-    (this->*ruta.orden)();
-    return true;
+Fuente TMatricialForm::FuenteDe(char16_t letra) {
+  switch (letra) {
+    case u'B':
+      return {B, BFilas, BColumnas, u'B'};
+    case u'C':
+      return {C, CFilas, CColumnas, u'C'};
+    default:
+      return {A, AFilas, AColumnas, u'A'};
   }
-  return false;
 }
 
+Operandos TMatricialForm::OperandosDe(std::u16string_view letras) {
+  const char16_t x = letras.empty() ? u'A' : letras.front();
+  const char16_t y = letras.size() < 2 ? x : letras[1];
+  return {FuenteDe(x), FuenteDe(y)};
+}
+
+void TMatricialForm::EjecutarOrden(const Operacion& op) {
+  (this->*op.orden)(OperandosDe(op.operandos));
+}
+
+// A menu text is compared whole, before any command name; every other text
+// goes to its command name's family, which decides what happens around the
+// command and what operands that name no text of it do.
 void TMatricialForm::btnAplicarClick() {
   const Texto texto = ComboBox3.Text();
-  if (EjecutarTextoDeMenu(texto)) return;
-  const Texto nombre = NombreDeOperacion(texto);
-  for (const Ruta& ruta : kRutas) {
-    if (ruta.nombre != nombre) continue;
-    if (ruta.borraC) LimpiarTabla(C);
-    // The assignment replaces the cells of A or B: the data editor lets go
-    // of them first.
-    if (ruta.nombre == u"Asignar") Seleccion = 0;
-    (this->*ruta.orden)();
+  const Operacion* op = BuscarOperacion(texto);
+  if (op != nullptr && EsTextoDeMenu(*op)) {
+    EjecutarOrden(*op);
     return;
   }
-  Plat().MostrarError(u"Debe elegir una operaci\u00F3n de la lista");
+  const Familia* familia = BuscarFamilia(NombreDeOperacion(texto));
+  if (familia == nullptr) {
+    Plat().MostrarError(u"Debe elegir una operaci\u00F3n de la lista");
+    return;
+  }
+  if (familia->borraCAntes) LimpiarTabla(C);
+  // The assignment replaces the cells of A or B: the data editor lets go of
+  // them first.
+  if (familia->sueltaEditor) Seleccion = 0;
+  if (op != nullptr) {
+    EjecutarOrden(*op);
+  } else {
+    (this->*familia->sinVariante)();
+  }
 }
 
+void TMatricialForm::EjecutarDesdeMenu(const Operacion& op) {
+  if (EsTextoDeMenu(op)) {
+    EjecutarOrden(op);
+    return;
+  }
+  ComboBox3.SetText(Texto(op.texto));
+  btnAplicarClick();
+}
+
+// Choosing an operation that will write a new C blanks the old result at
+// once; the texts and names that write elsewhere keep it on screen.
 void TMatricialForm::ComboBox3Change() {
   const auto paso = PasoDeBorrado();
   const Texto& texto = ComboBox3.Text();
-  if (EstaEn(kMenuSinBorrarC, texto)) return;
-  if (EstaEn(kNombresSinBorrarC, NombreDeOperacion(texto))) return;
+  const Operacion* op = BuscarOperacion(texto);
+  if (op != nullptr && op->conservaCAlElegir) return;
+  const Familia* familia = BuscarFamilia(NombreDeOperacion(texto));
+  if (familia != nullptr && familia->conservaCAlElegir) return;
   LimpiarTabla(C);
 }
 

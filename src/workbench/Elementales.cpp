@@ -9,6 +9,8 @@
 // showing the evaluator's stand-in value. A cell that reads alone but not
 // in parentheses ("a=5") gets the box of a bad cell.
 
+#include <optional>
+
 #include "eval/Evaluador.h"
 #include "numeric/NumeroTexto.h"
 #include "workbench/Composicion.h"
@@ -18,35 +20,25 @@ namespace tessaru {
 
 // --- Sum and difference ---
 
-void TMatricialForm::bSumar() {
-  const Texto& texto = ComboBox3.Text();
-  if (texto == u"Suma(A+B)") {
-    if (!MismoOrden(A, B)) {
-      Plat().MostrarError(kMismoOrden);
-      return;
-    }
-    if (!PrepararOperandos({&A, &B})) return;
-    if (!SumaTablas(A, B)) return;
+// "Suma(A+B)": C = A + B, cell by cell; A and B of one order.
+void TMatricialForm::bSumar(const Operandos& o) {
+  if (!MismoOrden(o.x.T, o.y.T)) {
+    Plat().MostrarError(kMismoOrden);
+    return;
   }
-  for (auto [variante, T] : {std::pair{u"Suma(A+A)", &A}, std::pair{u"Suma(B+B)", &B}}) {
-    if (texto != variante) continue;
-    if (!PrepararOperandos({T})) return;
-    if (!SumaTablas(*T, *T)) return;
-  }
+  if (!PrepararAmbos(o)) return;
+  if (!SumaTablas(o.x.T, o.y.T)) return;
   EpilogoResultado();
 }
 
-void TMatricialForm::bResta() {
-  const Texto& texto = ComboBox3.Text();
-  if (texto == u"Resta(A-B)" || texto == u"Resta(B-A)") {
-    if (!MismoOrden(A, B)) {
-      Plat().MostrarError(kMismoOrden);
-      return;
-    }
-    if (!PrepararOperandos({&A, &B})) return;
-    const bool hecho = texto == u"Resta(A-B)" ? RestaTablas(A, B) : RestaTablas(B, A);
-    if (!hecho) return;
+// "Resta(B-A)": C = B - A, cell by cell; the operands are validated A first.
+void TMatricialForm::bResta(const Operandos& o) {
+  if (!MismoOrden(o.x.T, o.y.T)) {
+    Plat().MostrarError(kMismoOrden);
+    return;
   }
+  if (!PrepararAmbos(o)) return;
+  if (!RestaTablas(o.x.T, o.y.T)) return;
   EpilogoResultado();
 }
 
@@ -100,22 +92,32 @@ bool TMatricialForm::ComponerTabla(const TablaCeldas& X,
 
 // --- Multiple by t ---
 
-void TMatricialForm::bMultiploEscalar() {
+namespace {
+
+// The number t, or nothing after the box that asks to revise it.
+std::optional<Extended> ValorDeT(const Edicion& btnNumt, Plataforma& plataforma) {
   bool error = false;
   uint8_t codigo = 0;
   const Extended t = EvaluarExpresion(btnNumt.Text(), error, codigo);
-  if (error) {
-    Plat().MostrarError(u"Revise el valor asignado al n\u00FAmero t");
-    return;
-  }
-  const Texto& texto = ComboBox3.Text();
-  for (auto [variante, T] :
-       {std::pair{u"MultiploEscalar(tA)", &A}, std::pair{u"MultiploEscalar(tB)", &B}}) {
-    if (texto != variante) continue;
-    if (!PrepararOperandos({T})) return;
-    if (!MultiploTabla(*T, t)) return;
-  }
+  if (!error) return t;
+  plataforma.MostrarError(u"Revise el valor asignado al n\u00FAmero t");
+  return std::nullopt;
+}
+
+}  // namespace
+
+// "MultiploEscalar(tA)": C = t A. The t edit is checked before the table.
+void TMatricialForm::bMultiploEscalar(const Operandos& o) {
+  const auto t = ValorDeT(btnNumt, Plat());
+  if (!t) return;
+  if (!PrepararOperandos({&o.x.T})) return;
+  if (!MultiploTabla(o.x.T, *t)) return;
   EpilogoResultado();
+}
+
+// A multiple of no known table still checks t, then shows the blank C.
+void TMatricialForm::MultiploSinVariante() {
+  if (ValorDeT(btnNumt, Plat())) EpilogoResultado();
 }
 
 // t enters every cell's expression as its 16-decimal text, built once.
@@ -127,11 +129,10 @@ bool TMatricialForm::MultiploTabla(TablaCeldas& X, Extended t) {
 
 // --- Transpose ---
 
-void TMatricialForm::bTraspuesta() {
+// "Traspuesta(A)": C = A transposed, texts unchanged.
+void TMatricialForm::bTraspuesta(const Operandos& o) {
   LimpiarTabla(C);
-  const Texto& texto = ComboBox3.Text();
-  if (texto == u"Traspuesta(A)") TrasponerTabla(A);
-  if (texto == u"Traspuesta(B)") TrasponerTabla(B);
+  TrasponerTabla(o.x.T);
   EpilogoResultado();
 }
 
@@ -146,31 +147,13 @@ void TMatricialForm::TrasponerTabla(const TablaCeldas& X) {
 
 // --- Assignment ---
 
-void TMatricialForm::bAsignar() {
-  struct Variante {
-    std::u16string_view texto;
-    TablaCeldas* destino;
-    Edicion* filasDestino;
-    Edicion* columnasDestino;
-    const TablaCeldas* origen;
-    const Edicion* filasOrigen;
-    const Edicion* columnasOrigen;
-  };
-  const Variante variantes[] = {
-      {u"Asignar(A=C)", &A, &AFilas, &AColumnas, &C, &CFilas, &CColumnas},
-      {u"Asignar(B=C)", &B, &BFilas, &BColumnas, &C, &CFilas, &CColumnas},
-      {u"Asignar(A=B)", &A, &AFilas, &AColumnas, &B, &BFilas, &BColumnas},
-      {u"Asignar(B=A)", &B, &BFilas, &BColumnas, &A, &AFilas, &AColumnas},
-  };
-  for (const Variante& v : variantes) {
-    if (ComboBox3.Text() != v.texto) continue;
-    LimpiarTabla(*v.destino);
-    v.filasDestino->SetText(v.filasOrigen->Text());
-    v.columnasDestino->SetText(v.columnasOrigen->Text());
-    CopiarTabla(*v.destino, *v.origen);
-    RotularTabla(*v.destino);
-    return;
-  }
+// "Asignar(A=C)": A takes C's size and texts; nothing is evaluated.
+void TMatricialForm::bAsignar(const Operandos& o) {
+  LimpiarTabla(o.x.T);
+  o.x.filas.SetText(o.y.filas.Text());
+  o.x.columnas.SetText(o.y.columnas.Text());
+  CopiarTabla(o.x.T, o.y.T);
+  RotularTabla(o.x.T);
 }
 
 void TMatricialForm::CopiarTabla(TablaCeldas& Dest, const TablaCeldas& Src) {
@@ -183,40 +166,32 @@ void TMatricialForm::CopiarTabla(TablaCeldas& Dest, const TablaCeldas& Src) {
 
 // --- Zeros, blanks, identity ---
 
-void TMatricialForm::bCero() {
-  const Texto& texto = ComboBox3.Text();
-  if (texto == u"Cero(A)") CerosTabla(A);
-  if (texto == u"Cero(B)") CerosTabla(B);
-  if (texto == u"Cero(C)") {
-    CerosTabla(C);
+// "Cero(A)": every data cell of A becomes 0; for C, Resultado follows.
+void TMatricialForm::bCero(const Operandos& o) {
+  CerosTabla(o.x.T);
+  if (o.x.nombre == u'C') {
     CopiarAMatriz(C, Resultado);
     GraficaForm.Vaciar();
   }
 }
 
-void TMatricialForm::bBorra() {
-  const Texto& texto = ComboBox3.Text();
-  if (texto == u"Borra(A)") LimpiarTabla(A);
-  if (texto == u"Borra(B)") LimpiarTabla(B);
-  if (texto == u"Borra(C)") {
-    LimpiarTabla(C);
-    CopiarAMatriz(C, Resultado);  // a blank reads as 0
-  }
+// "Borra(A)": every data cell of A is blanked; a blank C reads as 0.
+void TMatricialForm::bBorra(const Operandos& o) {
+  LimpiarTabla(o.x.T);
+  if (o.x.nombre == u'C') CopiarAMatriz(C, Resultado);
 }
 
-void TMatricialForm::bIdentidad() {
-  const Texto& texto = ComboBox3.Text();
-  for (auto [variante, T] : {std::pair{u"Identidad(A)", &A}, std::pair{u"Identidad(B)", &B}}) {
-    if (texto != variante) continue;
-    if (T->ColCount() != T->RowCount()) {
-      Plat().MostrarError(u"La matriz debe ser cuadrada");
-      return;
-    }
-    IdentidadTabla(*T);
+// "Identidad(A)": 1 on the diagonal, 0 elsewhere, of a square table.
+void TMatricialForm::bIdentidad(const Operandos& o) {
+  if (o.x.T.ColCount() != o.x.T.RowCount()) {
+    Plat().MostrarError(u"La matriz debe ser cuadrada");
+    return;
   }
+  IdentidadTabla(o.x.T);
 }
 
 void TMatricialForm::CerosTabla(TablaCeldas& T) {
+  if (&T == &C) RotuloC.SetText(u"");
   for (int32_t r = 1; r < T.RowCount(); ++r) {
     for (int32_t c = 1; c < T.ColCount(); ++c) T.SetCells(c, r, u"0");
   }

@@ -84,9 +84,13 @@ TMatricialForm::EventoMatricial::~EventoMatricial() {
 }
 
 void TMatricialForm::Orden(void (TMatricialForm::*manejador)()) {
+  Orden([this, manejador] { (this->*manejador)(); });
+}
+
+void TMatricialForm::Orden(const std::function<void()>& accion) {
   const EventoMatricial paso{*this, HistorialBase::Tipo::Paso, [this] { return ComboBox3.Text(); },
                              true};
-  (this->*manejador)();
+  accion();
 }
 
 TMatricialForm::EventoMatricial TMatricialForm::PasoDeEdicion(const TablaCeldas& T, int32_t c,
@@ -111,6 +115,10 @@ TMatricialForm::EventoMatricial TMatricialForm::PasoDeBorrado() {
 void TMatricialForm::RotularResultado(bool orden) {
   if (EnBlanco(C)) {
     RotuloC.SetText(Texto());
+  } else if (orden && ComboBox3.Text().starts_with(u"VectoresPropios(")) {
+    // The command itself named the eigenvalue of each column.
+    RotuloC.SetText(u"Vectores propios de " + ComboBox3.Text().substr(16, 1) + u": " +
+                    RotuloC.Text());
   } else if (orden) {
     RotuloC.SetText(DescripcionDeResultado(ComboBox3.Text(), btnNumt.Text(), Exponente.Text()));
   }

@@ -28,6 +28,7 @@ TMatricialForm::TMatricialForm(Plataforma& plataforma, SeparadorProceso* separad
   }
   CFilas.SetReadOnly(true);
   CColumnas.SetReadOnly(true);
+  RotuloC.SetReadOnly(true);
   C.SetEdicionEnSitio(false);
   ComboBox3.SetAutoCompletar(true);
   // The spin edits hold their start values before any handler listens.
@@ -114,7 +115,9 @@ void TMatricialForm::FormCreate() {
   IniciarTabla(B);
   IniciarTabla(C);
   ComboBox3.Limpiar();
-  for (const auto& op : kOperaciones) ComboBox3.Agregar(Texto(op));
+  for (const Operacion& op : Operaciones()) {
+    if (op.enCaja) ComboBox3.Agregar(Texto(op.texto));
+  }
   ComboBox3.SetText(Texto(kOperacionInicial));
   ComboBox2.Limpiar();
   for (const auto& f : kFunciones) ComboBox2.Agregar(Texto(f));
@@ -247,7 +250,8 @@ void TMatricialForm::BSetEditText(int32_t ACol, int32_t ARow, const Texto&) {
 
 void TMatricialForm::AKeyPress(char16_t&) {
   const auto paso = PasoDeBorrado();
-  if (EstaEn(kMenuBorraCAlTeclear, ComboBox3.Text())) LimpiarTabla(C);
+  const Operacion* op = BuscarOperacion(ComboBox3.Text());
+  if (op != nullptr && op->borraCAlTeclear) LimpiarTabla(C);
 }
 
 void TMatricialForm::ADblClick() { Plat().PonerPortapapeles(A.Cells(A.Col(), A.Row())); }

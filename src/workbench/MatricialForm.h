@@ -32,10 +32,12 @@
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
+#include "kernels/Propios.h"
 #include "kernels/Pasos.h"
 #include "numeric/Extended.h"
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
+#include "workbench/Registro.h"
 #include "systems/TPasosForm.h"
 #include "workbench/GraficaForm.h"
 #include "workbench/SeparadorProceso.h"
@@ -95,8 +97,8 @@ class TMatricialForm : public Ventana {
   Edicion btnNumt{u"btnNumt"};
   ListaDesplegable ComboBox3{u"ComboBox3"};
   EdicionNumerica Decimal{u"Decimal", 0, 16};
-  // Under C: what C holds, in words ("Inversa de A"); empty until a command
-  // writes C, and again once C is blanked.
+  // Under C: what C holds, in words ("Inversa de A", or the eigenvalue of each column of
+  // eigenvectors); empty until a command writes C, and again once C is blanked.
   Edicion RotuloC{u"RotuloC"};
   Casilla Fracciones{u"Fracciones"};  // the fraction view, off at start
 
@@ -183,21 +185,43 @@ class TMatricialForm : public Ventana {
   void ComboBox3Click();
   void ComboBox3KeyPress(char16_t& Key);
 
-  // --- Commands (each reads the operation box's text) ---
-  void bSumar();
-  void bResta();
-  void bMultiploEscalar();
-  void bTraspuesta();
-  void bAsignar();
-  void bCero();
-  void bBorra();
-  void bIdentidad();
-  void ProEscalar();
-  void bProductoMatricial();
-  void Vectorial();
-  void bDeterminante();
-  void bInversa();
-  void bPotencia();
+  // --- Commands of the registry (workbench/Registro.cpp): each is given
+  // the tables its operation text names ---
+  void bSumar(const Operandos& o);
+  void bResta(const Operandos& o);
+  void bMultiploEscalar(const Operandos& o);
+  void bTraspuesta(const Operandos& o);
+  void bAsignar(const Operandos& o);
+  void bCero(const Operandos& o);
+  void bBorra(const Operandos& o);
+  void bIdentidad(const Operandos& o);
+  void ProEscalar(const Operandos& o);
+  void bProductoMatricial(const Operandos& o);
+  void Vectorial(const Operandos& o);
+  void bDeterminante(const Operandos& o);
+  void bInversa(const Operandos& o);
+  void bPotencia(const Operandos& o);
+  void Guarda(const Operandos& o);
+  void Abre(const Operandos& o);
+  void Traza(const Operandos& o);
+  void Rango(const Operandos& o);
+  void ValoresPropios(const Operandos& o);
+  void VectoresPropios(const Operandos& o);
+  void PolinomioCaracteristico(const Operandos& o);
+  void RaicesPolinomioDe(const Operandos& o);
+  void GenerarSistemaCaracteristico(const Operandos& o);
+  void AjustePolinomial(const Operandos& o);
+  void SistemaAjustePolinomial(const Operandos& o);
+  void MinimosCuadrados(const Operandos& o);
+  // What a known command name does with operands that name none of its
+  // texts.
+  void MultiploSinVariante();
+  void VectorialNoDefinido();
+  void SinMatrizElegida();
+  void NadaQueHacer() {}
+  // A menu item of the registry: a text routed as a whole runs its command;
+  // an operation of the box is put into the box and applied.
+  void EjecutarDesdeMenu(const Operacion& op);
 
   // --- Characteristic polynomial, roots, and the system (λI - T)X = 0 ---
   void PolinomioCaracteristicodeA1Click();
@@ -230,6 +254,8 @@ class TMatricialForm : public Ventana {
   // wrote C. The views run every command through it:
   //   f.Orden(&TMatricialForm::btnAplicarClick);  // "Deshacer Inversa(A)"
   void Orden(void (TMatricialForm::*manejador)());
+  // The same for a menu item of the registry.
+  void Orden(const std::function<void()>& accion);
   HistorialBase& Historia() { return historial_; }
   // The window's state as a step keeps it.
   EstadoMatricial Captura() const;
@@ -293,14 +319,11 @@ class TMatricialForm : public Ventana {
   void SeguirCeldaDelEditor(const TablaCeldas& T, int32_t c, int32_t r);
   void BorrarCSiOperandoNombra(char16_t tabla);
 
-  // Dispatch.
-  bool EjecutarTextoDeMenu(const Texto& texto);
-
   // Private operations of the commands. Those that compute return false
   // when a value overflows (the box has been shown and C left blank).
   // The table named by the variant, once it is square and valid (C blanked);
   // nullptr after a box or when no variant matches.
-  TablaCeldas* OperandoCuadrado(const Texto& varianteA, const Texto& varianteB);
+  TablaCeldas* OperandoCuadrado(TablaCeldas& T);
   bool SumaTablas(TablaCeldas& X, TablaCeldas& Y);
   bool RestaTablas(TablaCeldas& X, TablaCeldas& Y);
   bool MultiploTabla(TablaCeldas& X, Extended t);
@@ -323,23 +346,20 @@ class TMatricialForm : public Ventana {
   void MostrarEnForma();
   void PotenciaTabla(const TablaCeldas& X);
   void ExcedeRango();
+  // Matrix properties (Propiedades.cpp).
+  TablaCeldas* CuadradaConValores(const Operandos& o, TMatrices& M);
+  // Resultado := valores, shown in C with the current decimals.
+  void MostrarValoresEnC(TMatrices valores);
+  bool PropiosCalculados(EstadoPropios estado);
+  Texto TextoDeValorPropio(Extended re, Extended im) const;
 
-  // Polynomials and fits, for table T with its size edits.
-  struct Fuente {
-    TablaCeldas& T;
-    Edicion& filas;
-    Edicion& columnas;
-    char16_t nombre;  // 'A' or 'B', as the operation texts name it
-  };
-  Fuente FuenteA() { return {A, AFilas, AColumnas, u'A'}; }
-  Fuente FuenteB() { return {B, BFilas, BColumnas, u'B'}; }
+  // The tables named by the letters of an operation's operands (none: A).
+  Fuente FuenteDe(char16_t letra);
+  Operandos OperandosDe(std::u16string_view letras);
+  void EjecutarOrden(const Operacion& op);
+  // Validates the operands A before B, each once, and blanks C.
+  bool PrepararAmbos(const Operandos& o);
   void MoverAlInicio(TablaCeldas& T);
-  void PolinomioCaracteristico(const Fuente& f);
-  void RaicesPolinomioDe(const Fuente& f);
-  void GenerarSistemaCaracteristico(const Fuente& f);
-  void AjustePolinomial(const Fuente& f);
-  void SistemaAjustePolinomial(const Fuente& f);
-  void MinimosCuadrados(const Fuente& f);
   // The number of equations a generated system would have; false after the
   // box when the systems window cannot take them.
   bool CabenEcuaciones(int32_t ecuaciones);

@@ -37,9 +37,15 @@ void TMatricialForm::MoverAlInicio(TablaCeldas& T) {
 
 // --- Characteristic polynomial ---
 
-void TMatricialForm::PolinomioCaracteristicodeA1Click() { PolinomioCaracteristico(FuenteA()); }
-void TMatricialForm::PolinomioCaracteristicodeB1Click() { PolinomioCaracteristico(FuenteB()); }
-void TMatricialForm::PolinomioCaracteristico(const Fuente& f) {
+void TMatricialForm::PolinomioCaracteristicodeA1Click() {
+  PolinomioCaracteristico(OperandosDe(u"A"));
+}
+void TMatricialForm::PolinomioCaracteristicodeB1Click() {
+  PolinomioCaracteristico(OperandosDe(u"B"));
+}
+
+void TMatricialForm::PolinomioCaracteristico(const Operandos& o) {
+  const Fuente& f = o.x;
   MoverAlInicio(f.T);
   const int32_t n = f.T.RowCount() - 1;
   if (n < kOrdenMinimo || n > kOrdenMaximo) {
@@ -80,9 +86,11 @@ void TMatricialForm::PolinomioCaracteristico(const Fuente& f) {
 
 // --- Roots ---
 
-void TMatricialForm::RaicesdePolinomioA1Click() { RaicesPolinomioDe(FuenteA()); }
-void TMatricialForm::RaicesdePolinomioB1Click() { RaicesPolinomioDe(FuenteB()); }
-void TMatricialForm::RaicesPolinomioDe(const Fuente& f) {
+void TMatricialForm::RaicesdePolinomioA1Click() { RaicesPolinomioDe(OperandosDe(u"A")); }
+void TMatricialForm::RaicesdePolinomioB1Click() { RaicesPolinomioDe(OperandosDe(u"B")); }
+
+void TMatricialForm::RaicesPolinomioDe(const Operandos& o) {
+  const Fuente& f = o.x;
   MoverAlInicio(f.T);
   if (f.columnas.Text() != u"1") {
     Plat().MostrarError(u"La matriz debe tener 1 columnas");
@@ -136,9 +144,13 @@ void TMatricialForm::RaicesPolinomioDe(const Fuente& f) {
 
 // --- The system (λI - T)X = 0 ---
 
-void TMatricialForm::GenerardetA1Click() { GenerarSistemaCaracteristico(FuenteA()); }
-void TMatricialForm::GenerarelsistemadetBI01Click() { GenerarSistemaCaracteristico(FuenteB()); }
-void TMatricialForm::GenerarSistemaCaracteristico(const Fuente& f) {
+void TMatricialForm::GenerardetA1Click() { GenerarSistemaCaracteristico(OperandosDe(u"A")); }
+void TMatricialForm::GenerarelsistemadetBI01Click() {
+  GenerarSistemaCaracteristico(OperandosDe(u"B"));
+}
+
+void TMatricialForm::GenerarSistemaCaracteristico(const Operandos& o) {
+  const Fuente& f = o.x;
   if (sistemas_ == nullptr) return;
   if (f.T.ColCount() != f.T.RowCount()) {
     Plat().MostrarError(u"La matriz debe ser cuadrada");

@@ -36,29 +36,21 @@ bool Producto(const Texto& a, const Texto& b, Extended& valor) {
 
 // --- Scalar product ---
 
-void TMatricialForm::ProEscalar() {
-  const Texto& texto = ComboBox3.Text();
-  if (texto == u"Escalar(A.B)") {
-    if (!MismoOrden(A, B)) {
-      Plat().MostrarError(kMismoOrden);
-      return;
-    }
-    if (!((EsColumna(A) && EsColumna(B)) || (EsFila(A) && EsFila(B)))) {
-      Plat().MostrarError(kEscalarNoDefinido);
-      return;
-    }
-    if (!PrepararOperandos({&A, &B})) return;
-    if (!ProductoEscalarTablas(A, B)) return;
+// "Escalar(A.B)": C = the sum of the products of the elements of two
+// vectors of one order, both columns or both rows.
+void TMatricialForm::ProEscalar(const Operandos& o) {
+  const TablaCeldas& X = o.x.T;
+  const TablaCeldas& Y = o.y.T;
+  if (!MismoOrden(X, Y)) {
+    Plat().MostrarError(kMismoOrden);
+    return;
   }
-  for (auto [variante, T] : {std::pair{u"Escalar(A.A)", &A}, std::pair{u"Escalar(B.B)", &B}}) {
-    if (texto != variante) continue;
-    if (!EsColumna(*T) && !EsFila(*T)) {
-      Plat().MostrarError(kEscalarNoDefinido);
-      return;
-    }
-    if (!PrepararOperandos({T})) return;
-    if (!ProductoEscalarTablas(*T, *T)) return;
+  if (!((EsColumna(X) && EsColumna(Y)) || (EsFila(X) && EsFila(Y)))) {
+    Plat().MostrarError(kEscalarNoDefinido);
+    return;
   }
+  if (!PrepararAmbos(o)) return;
+  if (!ProductoEscalarTablas(X, Y)) return;
   EpilogoResultado();
 }
 
@@ -84,30 +76,15 @@ bool TMatricialForm::ProductoEscalarTablas(const TablaCeldas& X, const TablaCeld
 
 // --- Matrix product ---
 
-void TMatricialForm::bProductoMatricial() {
-  struct Variante {
-    std::u16string_view texto;
-    TablaCeldas* X;
-    TablaCeldas* Y;
-  };
-  const Variante variantes[] = {
-      {u"Producto(AB)", &A, &B},
-      {u"Producto(BA)", &B, &A},
-      {u"Producto(AA)", &A, &A},
-      {u"Producto(BB)", &B, &B},
-  };
-  for (const Variante& v : variantes) {
-    if (ComboBox3.Text() != v.texto) continue;
-    // For AA and BB this asks that the table be square.
-    if (v.X->ColCount() != v.Y->RowCount()) {
-      Plat().MostrarError(kProductoNoDefinido);
-      return;
-    }
-    // A before B, each operand once.
-    const bool validos = v.X == v.Y ? PrepararOperandos({v.X}) : PrepararOperandos({&A, &B});
-    if (!validos) return;
-    if (!ProductoTablas(*v.X, *v.Y)) return;
+// "Producto(BA)": C = B A, when B has as many columns as A has rows (for
+// "Producto(AA)": when A is square).
+void TMatricialForm::bProductoMatricial(const Operandos& o) {
+  if (o.x.T.ColCount() != o.y.T.RowCount()) {
+    Plat().MostrarError(kProductoNoDefinido);
+    return;
   }
+  if (!PrepararAmbos(o)) return;
+  if (!ProductoTablas(o.x.T, o.y.T)) return;
   EpilogoResultado();
 }
 
@@ -138,19 +115,23 @@ bool TMatricialForm::ProductoTablas(const TablaCeldas& X, const TablaCeldas& Y) 
 
 // --- Vector product ---
 
-void TMatricialForm::Vectorial() {
-  const bool columnas =
-      A.RowCount() == 4 && A.ColCount() == 2 && B.RowCount() == 4 && B.ColCount() == 2;
-  const bool filas =
-      A.RowCount() == 2 && A.ColCount() == 4 && B.RowCount() == 2 && B.ColCount() == 4;
-  if (ComboBox3.Text() != u"Vectorial(AxB)" || !(columnas || filas)) {
-    Plat().MostrarError(kVectorialNoDefinido);
+// "Vectorial(AxB)": C = A x B of two 3 x 1 or two 1 x 3 tables.
+void TMatricialForm::Vectorial(const Operandos& o) {
+  auto forma = [](const TablaCeldas& T, int32_t filas, int32_t columnas) {
+    return T.RowCount() == filas + 1 && T.ColCount() == columnas + 1;
+  };
+  const bool columnas = forma(o.x.T, 3, 1) && forma(o.y.T, 3, 1);
+  const bool filas = forma(o.x.T, 1, 3) && forma(o.y.T, 1, 3);
+  if (!(columnas || filas)) {
+    VectorialNoDefinido();
     return;
   }
-  if (!PrepararOperandos({&A, &B})) return;
-  if (!ProductoVectorialTablas(A, B)) return;
+  if (!PrepararAmbos(o)) return;
+  if (!ProductoVectorialTablas(o.x.T, o.y.T)) return;
   EpilogoResultado();
 }
+
+void TMatricialForm::VectorialNoDefinido() { Plat().MostrarError(kVectorialNoDefinido); }
 
 bool TMatricialForm::ProductoVectorialTablas(const TablaCeldas& X, const TablaCeldas& Y) {
   const bool columna = EsColumna(X);
@@ -183,21 +164,17 @@ bool TMatricialForm::ProductoVectorialTablas(const TablaCeldas& X, const TablaCe
 
 // --- Determinant ---
 
-void TMatricialForm::bDeterminante() {
-  const Texto& texto = ComboBox3.Text();
-  TablaCeldas* T = texto == u"Determinante(A)" ? &A : texto == u"Determinante(B)" ? &B : nullptr;
-  if (T == nullptr) {
-    Plat().MostrarError(u"Debe seleccionar una matriz");
-    return;
-  }
-  if (!EsCuadrada(*T)) {
+// "Determinante(A)": C = det A as a 1 x 1 result; |det| <= 1e-17 shows 0.
+void TMatricialForm::bDeterminante(const Operandos& o) {
+  TablaCeldas& T = o.x.T;
+  if (!EsCuadrada(T)) {
     Plat().MostrarError(kCuadrada);
     return;
   }
-  ValidarTabla(*T);
+  ValidarTabla(T);
   if (ErrorD) return;
-  CopiarAMatriz(*T, D);
-  int32_t n = T->RowCount() - 1;
+  CopiarAMatriz(T, D);
+  int32_t n = T.RowCount() - 1;
   Extended d = ValorDeterminante(n);
   if (!std::isfinite(d)) {
     ExcedeRango();
@@ -211,25 +188,25 @@ void TMatricialForm::bDeterminante() {
   EpilogoResultado();
 }
 
+void TMatricialForm::SinMatrizElegida() { Plat().MostrarError(u"Debe seleccionar una matriz"); }
+
 Extended TMatricialForm::ValorDeterminante(int32_t& n) { return CalcularDeterminante(D, n); }
 
 // --- Inverse ---
 
-// The inverse and the power share their checks: the variant that names the
-// table, a square table, clean cells; only then is C blanked.
-TablaCeldas* TMatricialForm::OperandoCuadrado(const Texto& varianteA, const Texto& varianteB) {
-  const Texto& texto = ComboBox3.Text();
-  TablaCeldas* T = texto == varianteA ? &A : texto == varianteB ? &B : nullptr;
-  if (T == nullptr) return nullptr;
-  if (!EsCuadrada(*T)) {
+// The inverse and the power share their checks: a square table, clean
+// cells; only then is C blanked.
+TablaCeldas* TMatricialForm::OperandoCuadrado(TablaCeldas& T) {
+  if (!EsCuadrada(T)) {
     Plat().MostrarError(kCuadrada);
     return nullptr;
   }
-  return PrepararOperandos({T}) ? T : nullptr;
+  return PrepararOperandos({&T}) ? &T : nullptr;
 }
 
-void TMatricialForm::bInversa() {
-  if (TablaCeldas* T = OperandoCuadrado(u"Inversa(A)", u"Inversa(B)")) InversaTabla(*T);
+// "Inversa(A)": C = A^-1, or the box "La matriz no es invertible".
+void TMatricialForm::bInversa(const Operandos& o) {
+  if (TablaCeldas* T = OperandoCuadrado(o.x.T)) InversaTabla(*T);
 }
 
 // Gauss-Jordan on [X | I] in a scratch table. Whether X is invertible is
@@ -292,8 +269,9 @@ void TMatricialForm::btnPasosInversaClick() {
 
 // --- Power ---
 
-void TMatricialForm::bPotencia() {
-  if (TablaCeldas* T = OperandoCuadrado(u"Potencia(A^k)", u"Potencia(B^k)")) PotenciaTabla(*T);
+// "Potencia(A^k)": C = A to the power k of the spin edit (k = 0: I).
+void TMatricialForm::bPotencia(const Operandos& o) {
+  if (TablaCeldas* T = OperandoCuadrado(o.x.T)) PotenciaTabla(*T);
 }
 
 void TMatricialForm::PotenciaTabla(const TablaCeldas& X) {

@@ -45,6 +45,12 @@ constexpr Descripcion kDescripciones[] = {
     {kAjusteB, u"Coeficientes del ajuste, de x^n a x^0"},
     {kMinimosA, u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]"},
     {kMinimosB, u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]"},
+    {u"Traza(A)", u"Traza de A: un solo n\u00FAmero"},
+    {u"Traza(B)", u"Traza de B: un solo n\u00FAmero"},
+    {u"Rango(A)", u"Rango de A: un solo n\u00FAmero"},
+    {u"Rango(B)", u"Rango de B: un solo n\u00FAmero"},
+    {u"ValoresPropios(A)", u"Valores propios de A: parte real, imaginaria y multiplicidad"},
+    {u"ValoresPropios(B)", u"Valores propios de B: parte real, imaginaria y multiplicidad"},
 };
 
 }  // namespace

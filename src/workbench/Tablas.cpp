@@ -29,6 +29,7 @@ Texto TMatricialForm::NumeroTexto(Extended x) const { return TextoEnForma(x, For
 
 // A single blank, not the empty text: a blanked cell still shows as written.
 void TMatricialForm::LimpiarTabla(TablaCeldas& T) {
+  if (&T == &C) RotuloC.SetText(u"");
   for (int32_t r = 1; r < T.RowCount(); ++r) {
     for (int32_t c = 1; c < T.ColCount(); ++c) T.SetCells(c, r, u" ");
   }
@@ -66,6 +67,11 @@ bool TMatricialForm::PrepararOperandos(std::initializer_list<TablaCeldas*> opera
   }
   LimpiarTabla(C);
   return true;
+}
+
+bool TMatricialForm::PrepararAmbos(const Operandos& o) {
+  if (&o.x.T == &o.y.T) return PrepararOperandos({&o.x.T});
+  return PrepararOperandos({&A, &B});
 }
 
 void TMatricialForm::RotularTabla(TablaCeldas& T) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -85,7 +86,7 @@ TEST_F(VentanaPrincipal, TablasAlArrancar) {
   EXPECT_EQ(En<QWidget>(Principal(), "Exponente")->findChild<QLineEdit*>()->text(), "0");
   auto* operacion = En<QComboBox>(Principal(), "ComboBox3");
   EXPECT_EQ(operacion->currentText(), QStringLiteral("Suma(A+B)"));
-  EXPECT_EQ(operacion->count(), 39);
+  EXPECT_EQ(operacion->count(), 47);
   auto* funciones = En<QComboBox>(Principal(), "ComboBox2");
   EXPECT_EQ(funciones->currentText(), QStringLiteral("^"));
   ASSERT_EQ(funciones->count(), 11);
@@ -100,7 +101,8 @@ TEST_F(VentanaPrincipal, MenuPrincipalConSusCaptionsYEspacios) {
   for (QAction* a : Principal().menuBar()->actions()) arriba << a->text();
   EXPECT_EQ(arriba, (QStringList{"&Archivo", "E&dición", "&Ecuaciones Lineales",
                                  "&Polinomio Característico", "", "Ajuste Polinomial", "",
-                                 "Línea Mínimos Cuadrados", "", "&Gráfica", "&Sobre Tessaru"}));
+                                 "Línea Mínimos Cuadrados", "", "Pr&opiedades", "&Gráfica",
+                                 "&Sobre Tessaru"}));
   QStringList archivo;
   for (QAction* a : Principal().menuBar()->actions().first()->menu()->actions()) {
     archivo << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -388,6 +390,51 @@ TEST_F(VentanaPrincipal, MenusDePolinomiosLlamanASusOrdenes) {
                              "SistemaAjustePolinomialdeB1", "LneaMnimosCuadradosdeA1"}) {
     EXPECT_TRUE(Principal().findChild<QAction*>(nombre)->isEnabled()) << nombre;
   }
+}
+
+// The matrix-property menu puts its operation into the box and applies it;
+// the eigenvectors name their eigenvalues below C.
+TEST_F(VentanaPrincipal, MenuDePropiedadesAplicaSusOperaciones) {
+  Teclear(En<QLineEdit>(Principal(), "AFilas"), "2");
+  Teclear(En<QLineEdit>(Principal(), "AColumnas"), "2");
+  Click(En<QLineEdit>(Principal(), "Editor"));
+  const char16_t* textos[2][2] = {{u"2", u"1"}, {u"0", u"2"}};
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 2; ++c) M().A.SetCells(c, r, textos[r - 1][c - 1]);
+  }
+  QStringList items;
+  for (QAction* a : Principal().menuBar()->actions()[8]->menu()->actions()) {
+    if (!a->isSeparator()) items << a->text();
+  }
+  EXPECT_EQ(items, (QStringList{"Traza de A", "Traza de B", "Rango de A", "Rango de B",
+                                "Valores Propios de A", "Valores Propios de B",
+                                "Vectores Propios de A", "Vectores Propios de B"}));
+  auto* operacion = En<QComboBox>(Principal(), "ComboBox3");
+  VistaTabla* c = Tabla("C");
+  Principal().findChild<QAction*>("TrazadeA1")->trigger();
+  EXPECT_EQ(operacion->currentText(), QStringLiteral("Traza(A)"));
+  EXPECT_EQ(Celda(c, 1, 1), "4");
+  Principal().findChild<QAction*>("RangodeA1")->trigger();
+  EXPECT_EQ(Celda(c, 1, 1), "2");
+  Principal().findChild<QAction*>("ValoresPropiosdeA1")->trigger();
+  ASSERT_EQ(c->model()->rowCount(), 1);
+  ASSERT_EQ(c->model()->columnCount(), 3);
+  EXPECT_EQ(c->model()->headerData(0, Qt::Horizontal).toString(), "Real");
+  EXPECT_EQ(Celda(c, 1, 1), "2");
+  EXPECT_EQ(Celda(c, 2, 1), "0");
+  EXPECT_EQ(Celda(c, 3, 1), "2");
+  auto* rotulo = Principal().findChild<QLabel*>("RotuloC");
+  ASSERT_NE(rotulo, nullptr);
+  EXPECT_TRUE(rotulo->text().isEmpty());
+  Principal().findChild<QAction*>("VectoresPropiosdeA1")->trigger();
+  ASSERT_EQ(c->model()->columnCount(), 1);
+  EXPECT_EQ(Celda(c, 1, 1), "1");
+  EXPECT_EQ(Celda(c, 1, 2), "0");
+  EXPECT_EQ(rotulo->text(), QStringLiteral("C1: λ = 2"));
+  EXPECT_TRUE(cajas.empty());
+  // Another result in C takes the label away.
+  Principal().findChild<QAction*>("TrazadeA1")->trigger();
+  EXPECT_TRUE(rotulo->text().isEmpty());
 }
 
 TEST_F(VentanaPrincipal, DialogosAlArrancar) {

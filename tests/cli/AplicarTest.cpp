@@ -90,6 +90,19 @@ TEST_F(AplicarTest, CadaArchivoVaALaTablaQueNombraYLasOpcionesSeAplican) {
   });
 }
 
+// The matrix properties run by the same texts as in the operation box.
+TEST_F(AplicarTest, TrazaRangoYValoresYVectoresPropios) {
+  const auto a = Archivo("a.dat", "A;2;2;16;*Alma**\n2\n1\n0\n2\n");
+  const auto b = Archivo("b.dat", "B;2;3;16;*Alma**\n1\n2\n3\n2\n4\n6\n");
+  EsperarSalidas({
+      {{"Traza(A)", a}, "C;1;1;16;*Alma**\n4\n"},
+      {{"Rango(B)", b}, "C;1;1;16;*Alma**\n1\n"},
+      {{"ValoresPropios(A)", a}, "C;1;3;16;*Alma**\n2\n0\n2\n"},
+      {{"VectoresPropios(A)", a}, "C;2;1;16;*Alma**\n1\n0\n"},
+  });
+  EsperarMensajes({{{"ValoresPropios(B)", b}, "La matriz debe ser cuadrada\n"}});
+}
+
 TEST_F(AplicarTest, PotenciaConK) {
   const auto a = Archivo("a.dat", "A;2;2;0;*Alma**\n1\n1\n0\n1\n");
   EXPECT_EQ(Calc({"Potencia(A^k)", a, "--k", "5"}).salida, "C;2;2;0;*Alma**\n1\n5\n0\n1\n");

@@ -5,7 +5,7 @@
 
 #include "Banco.h"
 #include "systems/VentanasSistemas.h"
-#include "workbench/Catalogo.h"
+#include "workbench/Registro.h"
 
 namespace tessaru {
 namespace {
@@ -57,11 +57,12 @@ TEST_F(TablasTest, ArrancaConTresTablasDeCuatroPorTresRotuladas) {
 
 TEST_F(TablasTest, ArrancaConLasListasDeOperacionesYFunciones) {
   EXPECT_EQ(f.ComboBox3.Text(), u"Suma(A+B)");
-  ASSERT_EQ(f.ComboBox3.Count(), 39);
+  ASSERT_EQ(f.ComboBox3.Count(), 47);
   EXPECT_EQ(f.ComboBox3.Items().front(), u"Abre(Un Archivo)");
   EXPECT_EQ(f.ComboBox3.Items().back(), u"Vectorial(AxB)");
-  for (const auto& op : kOperaciones) {
-    EXPECT_NE(std::find(f.ComboBox3.Items().begin(), f.ComboBox3.Items().end(), Texto(op)),
+  for (const Operacion& op : Operaciones()) {
+    if (!op.enCaja) continue;
+    EXPECT_NE(std::find(f.ComboBox3.Items().begin(), f.ComboBox3.Items().end(), Texto(op.texto)),
               f.ComboBox3.Items().end());
   }
   EXPECT_EQ(f.ComboBox2.Text(), u"^");
