@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/deps.sh [extra-package...]
+# Usage: scripts/deps.sh [--locale NAME] [extra-package...]
+#   --locale NAME  also makes sure the locale NAME (for example es_ES.UTF-8) exists, generating
+#                  it with the package locales when it does not; the tests that prove the
+#                  number texts ignore the process locale need one with a decimal comma.
 set -euo pipefail
+
+locale_pedida=""
+if [ "${1:-}" = "--locale" ]; then
+  locale_pedida=$2
+  shift 2
+fi
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev "$@")
+[ -n "$locale_pedida" ] && packages+=(locales)
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -12,11 +25,18 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Instalando paquetes que faltan: ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "Instalando paquetes que faltan: ${missing[*]}" >&2
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ -n "$locale_pedida" ]; then
+  # locale -a writes "es_ES.utf8" for "es_ES.UTF-8".
+  normalizada=$(echo "$locale_pedida" | sed 's/\.UTF-8$/.utf8/')
+  if ! locale -a 2>/dev/null | grep -qx "$normalizada"; then
+    echo "Generando la configuración regional $locale_pedida" >&2
+    "${sudo_cmd[@]}" localedef -i "${locale_pedida%%.*}" -f UTF-8 "$locale_pedida"
+  fi
+fi
