@@ -10,6 +10,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QFont>
 #include <QGuiApplication>
 #include <QList>
@@ -27,6 +29,7 @@
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -408,6 +411,33 @@ Pagina MedirPagina(const QPdfWriter& escritor) {
   return pagina;
 }
 
+// Screenshots ("![texto](archivo.png)", next to the manual) are drawn at most as wide as
+// the text body and never wider than at 96 pixels to the inch, which keeps their text at
+// the size it has on screen.
+void AjustarImagenes(QTextDocument& documento, const Pagina& pagina) {
+  const qreal maximo = PixelesAUnidades(pagina.ancho);
+  for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+    for (auto f = b.begin(); !f.atEnd(); ++f) {
+      const QTextFragment fragmento = f.fragment();
+      if (!fragmento.charFormat().isImageFormat()) continue;
+      QTextImageFormat formato = fragmento.charFormat().toImageFormat();
+      const QImage imagen =
+          documento.resource(QTextDocument::ImageResource, QUrl(formato.name())).value<QImage>();
+      if (imagen.isNull()) {
+        Fallar(QStringLiteral("no se puede leer la imagen «%1»").arg(formato.name()));
+        continue;
+      }
+      const qreal ancho = std::min<qreal>(imagen.width(), maximo);
+      formato.setWidth(ancho);
+      formato.setHeight(ancho * imagen.height() / imagen.width());
+      QTextCursor cursor(&documento);
+      cursor.setPosition(fragmento.position());
+      cursor.setPosition(fragmento.position() + fragmento.length(), QTextCursor::KeepAnchor);
+      cursor.setCharFormat(formato);
+    }
+  }
+}
+
 void Componer(QTextDocument& documento, const QString& fuente, QPdfWriter& escritor,
               const Pagina& pagina) {
   documento.documentLayout()->setPaintDevice(&escritor);
@@ -415,6 +445,7 @@ void Componer(QTextDocument& documento, const QString& fuente, QPdfWriter& escri
   documento.setDocumentMargin(0);
   documento.setPageSize(QSizeF(pagina.ancho, pagina.altoCuerpo));
   documento.setMarkdown(fuente, QTextDocument::MarkdownDialectGitHub);
+  AjustarImagenes(documento, pagina);
   EstiloBloques(documento);
   EstiloTablas(*documento.rootFrame());
   EstiloPortada(documento, pagina);
@@ -437,6 +468,8 @@ int Generar(const QString& rutaFuente, const QString& rutaPdf) {
     PrepararEscritor(escritor);
     const Pagina pagina = MedirPagina(escritor);
     QTextDocument documento;
+    // Images are named relative to the manual's folder.
+    documento.setBaseUrl(QUrl::fromLocalFile(QFileInfo(rutaFuente).absolutePath() + u'/'));
     Componer(documento, *fuente, escritor, pagina);
     dibujado = Dibujar(documento, escritor, pagina);
   }

@@ -13,7 +13,7 @@ if [ "${1:-}" = "--locale" ]; then
 fi
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-translations-l10n
-          libgtest-dev libgmock-dev libbenchmark-dev "$@")
+          libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev "$@")
 [ -n "$locale_pedida" ] && packages+=(locales)
 
 sudo_cmd=()

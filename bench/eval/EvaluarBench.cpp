@@ -46,4 +46,35 @@ void BM_PrepararExpresion(benchmark::State& state) {
 }
 BENCHMARK(BM_PrepararExpresion)->DenseRange(0, 5);
 
+// A 1 MB cell: 200,000 "(-1)" joined by "+". Every step of preparation and
+// evaluation is one pass over the text, so this stays well under a second
+// (a "0" inserted in place after each "(" made it take most of a minute).
+const Texto& CeldaGrande() {
+  static const Texto kCelda = [] {
+    Texto t;
+    for (int i = 0; i < 200000; ++i) t += u"(-1)+";
+    return t + u"(-1)";
+  }();
+  return kCelda;
+}
+
+void BM_PrepararCeldaGrande(benchmark::State& state) {
+  for (auto _ : state) {
+    bool error = false;
+    uint8_t codigo = 0;
+    Texto variables;
+    benchmark::DoNotOptimize(tessaru::PrepararExpresion(CeldaGrande(), variables, error, codigo));
+  }
+}
+BENCHMARK(BM_PrepararCeldaGrande)->Unit(benchmark::kMillisecond);
+
+void BM_EvaluarCeldaGrande(benchmark::State& state) {
+  for (auto _ : state) {
+    bool error = false;
+    uint8_t codigo = 0;
+    benchmark::DoNotOptimize(tessaru::EvaluarExpresion(CeldaGrande(), error, codigo));
+  }
+}
+BENCHMARK(BM_EvaluarCeldaGrande)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "kernels/Caracteristico.h"
 #include "kernels/Determinante.h"
 #include "kernels/Escalonar.h"
+#include "kernels/Pasos.h"
 #include "kernels/Raices.h"
 #include "numeric/Extended.h"
 
@@ -35,9 +36,8 @@ void Determinante(benchmark::State& state) {
 }
 BENCHMARK(Determinante)->Arg(5)->Arg(11)->Unit(benchmark::kMicrosecond);
 
-// The inverse of the workbench: [A | I] reduced to [I | A^-1].
-void InversaAumentada(benchmark::State& state) {
-  const int32_t n = 11;
+// [A | I] for a random A of order n.
+TMatrices Aumentada(int32_t n) {
   const TMatrices A = Aleatoria(n, 12);
   TMatrices original;
   Redimensionar(original, n, 2 * n);
@@ -45,6 +45,13 @@ void InversaAumentada(benchmark::State& state) {
     for (int32_t j = 0; j < n; ++j) original[i][j] = A[i][j];
     original[i][n + i] = 1.0L;
   }
+  return original;
+}
+
+// The inverse of the workbench: [A | I] reduced to [I | A^-1].
+void InversaAumentada(benchmark::State& state) {
+  const int32_t n = 11;
+  const TMatrices original = Aumentada(n);
   TMatrices W;
   for (auto _ : state) {
     W = original;
@@ -52,6 +59,21 @@ void InversaAumentada(benchmark::State& state) {
   }
 }
 BENCHMARK(InversaAumentada)->Unit(benchmark::kMicrosecond);
+
+// The same with the steps recorded, as the inverse of the workbench and the
+// systems window do: what hearing the steps costs on top.
+void InversaAumentadaConPasos(benchmark::State& state) {
+  const int32_t n = 11;
+  const TMatrices original = Aumentada(n);
+  TMatrices W;
+  TRegistroPasos registro;
+  for (auto _ : state) {
+    W = original;
+    registro.Iniciar(W, n, 2 * n);
+    benchmark::DoNotOptimize(EscalonarReducida(W, n, 2 * n, n, &registro));
+  }
+}
+BENCHMARK(InversaAumentadaConPasos)->Unit(benchmark::kMicrosecond);
 
 void Caracteristico10(benchmark::State& state) {
   const TMatrices A = Aleatoria(10, 13);

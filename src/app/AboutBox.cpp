@@ -7,7 +7,14 @@ Texto TituloAplicacion(std::u16string_view rutaEjecutable) {
   std::u16string_view nombre =
       barra == std::u16string_view::npos ? rutaEjecutable : rutaEjecutable.substr(barra + 1);
   nombre = nombre.substr(0, nombre.find(u'.'));
-  return nombre.empty() ? Texto(u"Tessaru") : Texto(nombre);
+  if (nombre.empty()) return u"Tessaru";
+  // A title, as the about box shows it: "tessaru" gives "Tessaru".
+  Texto titulo(nombre);
+  const char16_t primera = titulo[0];
+  const bool latina = primera >= 0xE0 && primera <= 0xFE && primera != 0xF7;
+  if ((primera >= u'a' && primera <= u'z') || latina)
+    titulo[0] = static_cast<char16_t>(primera - 32);
+  return titulo;
 }
 
 TAboutBox::TAboutBox(Plataforma& plataforma, Texto tituloAplicacion)

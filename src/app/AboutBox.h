@@ -12,8 +12,9 @@
 namespace tessaru {
 
 // The application title: the executable's file name without its folder and
-// without everything from its first "." on ("calc.es.exe" gives "calc").
-// An empty result (no name at hand) gives "Tessaru".
+// without everything from its first "." on, its first letter a capital
+// ("calc.es.exe" gives "Calc"). An empty result (no name at hand) gives
+// "Tessaru".
 Texto TituloAplicacion(std::u16string_view rutaEjecutable);
 
 class TAboutBox : public Ventana {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "app/AboutBox.h"
@@ -16,6 +17,32 @@ static void RegistrarRecursos() { Q_INIT_RESOURCE(recursos); }
 
 namespace tessaru {
 
+namespace {
+
+// The words of the file dialogs that Qt's Spanish catalogue leaves in
+// English: the kinds of entries that the file icon provider names.
+class TraduccionDeDialogos : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+
+  QString translate(const char* contexto, const char* texto, const char*, int) const override {
+    if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0) return {};
+    static constexpr std::pair<const char*, const char*> kTextos[] = {
+        {"Folder", "Carpeta"},      {"Drive", "Unidad"},
+        {"Unknown", "Desconocido"}, {"Shortcut", "Acceso directo"},
+        {"Alias", "Alias"},         {"%1 File", "Archivo %1"},
+        {"File", "Archivo"},
+    };
+    for (const auto& [ingles, espanol] : kTextos) {
+      if (qstrcmp(texto, ingles) == 0) return QString::fromUtf8(espanol);
+    }
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
+}  // namespace
+
 bool PrepararAplicacion(QApplication& app) {
   RegistrarRecursos();
   auto* traductor = new QTranslator(&app);
@@ -26,6 +53,10 @@ bool PrepararAplicacion(QApplication& app) {
   } else {
     delete traductor;
   }
+  QApplication::installTranslator(new TraduccionDeDialogos(&app));
+  // The dialogs name file types, dates and sizes in the language of the
+  // default locale; the program's own numbers never go through QLocale.
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   QApplication::setStyle(new EstiloPrograma);
   QApplication::setWindowIcon(IconoAplicacion());
   // Every window, box and dialog of the program speaks in the window font,

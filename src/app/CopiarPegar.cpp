@@ -50,6 +50,11 @@ std::vector<std::vector<Texto>> PartirPegado(const Texto& texto, size_t maxFilas
   return filas;
 }
 
+bool EsRango(const Texto& texto) {
+  const auto filas = PartirPegado(texto, 2, 2);
+  return filas.size() > 1 || (filas.size() == 1 && filas[0].size() > 1);
+}
+
 int32_t PegarEnTabla(TablaCeldas& tabla, const Texto& texto) {
   if (!tabla.EdicionEnSitio()) return 0;
   const int32_t col = tabla.Col();

@@ -25,6 +25,10 @@ Texto TextoDeRango(const TablaCeldas& tabla, int32_t c1, int32_t r1, int32_t c2,
 std::vector<std::vector<Texto>> PartirPegado(const Texto& texto, size_t maxFilas = SIZE_MAX,
                                              size_t maxCeldas = SIZE_MAX);
 
+// Whether a pasted text holds more than one cell (a range to paste into
+// the table) rather than one value (to paste into an edit as text).
+bool EsRango(const Texto& texto);
+
 // Pastes the text into the table from its current cell rightwards and
 // downwards. Cells beyond the table's data extent are dropped. Each cell is
 // written as an in-place edit (UsuarioEdita), so the window hears of it as

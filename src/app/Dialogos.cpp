@@ -1,5 +1,10 @@
 #include "app/Dialogos.h"
 
+#include <QFile>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
 #include "app/Conversion.h"
 
 namespace tessaru {
@@ -26,6 +31,32 @@ QStringList FiltrosQt(const Texto& filtro) {
     filtros << ConPatrones(descripcion, patrones);
   }
   return filtros;
+}
+
+RutaArchivo RutaDeNombreQt(const QString& nombre) {
+  const QByteArray bytes = QFile::encodeName(nombre);
+  return RutaArchivo(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+QString NombreQt(const RutaArchivo& ruta) {
+  return QFile::decodeName(QByteArray::fromStdString(ruta.native()));
+}
+
+RutaArchivo RutaDeNombreElegido(const QString& nombre) {
+  const RutaArchivo ruta = RutaDeNombreQt(nombre);
+  std::error_code ec;
+  if (!nombre.contains(QChar::ReplacementCharacter) || std::filesystem::exists(ruta, ec)) {
+    return ruta;
+  }
+  const RutaArchivo carpeta = ruta.has_parent_path() ? ruta.parent_path() : RutaArchivo(".");
+  std::optional<RutaArchivo> hallada;
+  std::filesystem::directory_iterator it(carpeta, ec);
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    if (NombreQt(it->path().filename()) != NombreQt(ruta.filename())) continue;
+    if (hallada) return ruta;  // two names read the same: neither is taken
+    hallada = carpeta / it->path().filename();
+  }
+  return hallada.value_or(ruta);
 }
 
 QString ConExtensionDat(const QString& ruta) {

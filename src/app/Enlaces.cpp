@@ -1,5 +1,6 @@
 #include "app/Enlaces.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -201,6 +202,35 @@ class EnlaceLista : public QObject {
   int handle_ = 0;
 };
 
+// Keeps a QCheckBox showing the state of its Casilla and passes the user's
+// clicks on to it.
+class EnlaceCasilla : public QObject {
+ public:
+  EnlaceCasilla(PlataformaQt& plataforma, Casilla& control, QCheckBox* caja)
+      : QObject(caja), plataforma_(plataforma), control_(control), caja_(caja) {
+    handle_ = control_.Observar([this](const Cambio& cambio) {
+      if (cambio.aspecto == Aspecto::Marca) Mostrar();
+    });
+    connect(caja_, &QCheckBox::clicked, this, [this](bool marcada) {
+      Proteger(plataforma_, [&] { control_.UsuarioMarca(marcada); });
+      Mostrar();  // a handler that failed may have left the state as it was
+    });
+    Mostrar();
+  }
+  ~EnlaceCasilla() override { control_.DejarDeObservar(handle_); }
+
+ private:
+  void Mostrar() {
+    const QSignalBlocker bloqueo(caja_);
+    caja_->setChecked(control_.Checked());
+  }
+
+  PlataformaQt& plataforma_;
+  Casilla& control_;
+  QCheckBox* caja_;
+  int handle_ = 0;
+};
+
 }  // namespace
 
 CajaNumerica::CajaNumerica(QWidget* parent) : QAbstractSpinBox(parent) {
@@ -258,6 +288,12 @@ void Enlazar(Ventana& ventana, PlataformaQt& plataforma, ListaDesplegable& contr
   enlace->EscucharTeclas(caja);
   EscucharFoco(ventana, plataforma, control, caja);
   EscucharFoco(ventana, plataforma, control, caja->lineEdit());
+  plataforma.Vincular(control, caja);
+}
+
+void Enlazar(Ventana& ventana, PlataformaQt& plataforma, Casilla& control, QCheckBox* caja) {
+  new EnlaceCasilla(plataforma, control, caja);
+  EscucharFoco(ventana, plataforma, control, caja);
   plataforma.Vincular(control, caja);
 }
 

@@ -12,11 +12,13 @@
 #include <QAbstractSpinBox>
 #include <functional>
 
+#include "controls/Casilla.h"
 #include "controls/ControlTexto.h"
 #include "controls/EdicionNumerica.h"
 #include "controls/ListaDesplegable.h"
 #include "controls/Ventana.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
@@ -49,6 +51,10 @@ void Enlazar(Ventana& ventana, PlataformaQt& plataforma, EdicionNumerica& contro
              CajaNumerica* caja);
 void Enlazar(Ventana& ventana, PlataformaQt& plataforma, ListaDesplegable& control,
              QComboBox* caja);
+// A check box: the user's click (mouse, mnemonic or space bar) sets the
+// control's state, which runs its OnClick; the box shows the control's state
+// whenever the program changes it.
+void Enlazar(Ventana& ventana, PlataformaQt& plataforma, Casilla& control, QCheckBox* caja);
 // A widget with no control of its own (a button): taking the focus still
 // makes the control that had it run its exit handler. The stand-in control
 // lives as long as the widget.

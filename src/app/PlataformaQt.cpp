@@ -8,7 +8,9 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 #include <QUrl>
 
 #include "app/Conversion.h"
@@ -92,7 +94,7 @@ std::optional<QString> PlataformaQt::Ejecutar(QFileDialog& dialogo) {
   return dialogo.selectedFiles().constFirst();
 }
 
-std::optional<Texto> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedido, bool guardar) {
+std::optional<RutaArchivo> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedido, bool guardar) {
   QFileDialog dialogo(Dueno());
   dialogo.setWindowTitle(guardar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
   dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -102,22 +104,30 @@ std::optional<Texto> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedido, bo
   dialogo.setNameFilters(FiltrosQt(pedido.filtro));
   if (guardar) dialogo.setDefaultSuffix(QStringLiteral("dat"));
   if (!pedido.nombrePropuesto.empty()) {
-    const QFileInfo propuesto(AQString(pedido.nombrePropuesto));
+    const QFileInfo propuesto(NombreQt(pedido.nombrePropuesto));
     if (!propuesto.path().isEmpty() && propuesto.dir().exists()) {
       dialogo.setDirectory(propuesto.absolutePath());
     }
     dialogo.selectFile(propuesto.fileName());
   }
+  // Qt's own dialog (no desktop's at hand) in its detailed view: the columns
+  // size to their texts, so the size of a file is never cut.
+  if (auto* detalle = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* columnas = detalle->header();
+    columnas->setStretchLastSection(false);
+    columnas->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columnas->setSectionResizeMode(0, QHeaderView::Stretch);  // the names take the rest
+  }
   auto elegido = Ejecutar(dialogo);
   if (!elegido || elegido->isEmpty()) return std::nullopt;
-  return ATexto(guardar ? ConExtensionDat(*elegido) : *elegido);
+  return RutaDeNombreElegido(guardar ? ConExtensionDat(*elegido) : *elegido);
 }
 
-std::optional<Texto> PlataformaQt::ElegirArchivoAbrir(const PedidoArchivo& pedido) {
+std::optional<RutaArchivo> PlataformaQt::ElegirArchivoAbrir(const PedidoArchivo& pedido) {
   return ElegirArchivo(pedido, false);
 }
 
-std::optional<Texto> PlataformaQt::ElegirArchivoGuardar(const PedidoArchivo& pedido) {
+std::optional<RutaArchivo> PlataformaQt::ElegirArchivoGuardar(const PedidoArchivo& pedido) {
   return ElegirArchivo(pedido, true);
 }
 
@@ -181,9 +191,14 @@ void PlataformaQt::MostrarModal(Ventana& ventana) {
 void PlataformaQt::AbrirDocumento(const Texto& ruta) {
   // Neither a missing document nor a missing viewer is reported.
   try {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(AQString(ruta)));
+    PedirAbrirDocumento(ruta);
   } catch (...) {
   }
+}
+
+bool PlataformaQt::PedirAbrirDocumento(const Texto& ruta) {
+  if (ganchos_.documento) return ganchos_.documento(AQString(ruta));
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(AQString(ruta)));
 }
 
 }  // namespace tessaru

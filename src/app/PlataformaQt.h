@@ -35,6 +35,9 @@ class PlataformaQt : public Plataforma {
     // Runs while a window is shown modally, in place of the modal loop; the
     // window is closed afterwards if the hook left it open.
     std::function<void(Ventana&, QWidget&)> modal;
+    // Receives the path of a document to open instead of the desktop;
+    // returns whether the desktop would have opened it.
+    std::function<bool(const QString&)> documento;
   };
 
   PlataformaQt() = default;
@@ -59,8 +62,8 @@ class PlataformaQt : public Plataforma {
   void MostrarError(const Texto& texto) override;
   void MostrarInformacion(const Texto& texto) override;
   Respuesta Preguntar(const Texto& texto) override;
-  std::optional<Texto> ElegirArchivoAbrir(const PedidoArchivo& pedido) override;
-  std::optional<Texto> ElegirArchivoGuardar(const PedidoArchivo& pedido) override;
+  std::optional<RutaArchivo> ElegirArchivoAbrir(const PedidoArchivo& pedido) override;
+  std::optional<RutaArchivo> ElegirArchivoGuardar(const PedidoArchivo& pedido) override;
   void PonerPortapapeles(const Texto& texto) override;
   Texto LeerPortapapeles() override;
   void Enfocar(Control& control) override;
@@ -68,13 +71,17 @@ class PlataformaQt : public Plataforma {
   void OcultarVentana(Ventana& ventana) override;
   void MostrarModal(Ventana& ventana) override;
   void AbrirDocumento(const Texto& ruta) override;
+  // Asks the desktop to open the document; false when the desktop reported
+  // that it could not (no program to open it with). A viewer that starts
+  // and then fails is not seen here.
+  bool PedirAbrirDocumento(const Texto& ruta);
 
  private:
   // The window's widget if its view is built (and not destroyed since).
   QWidget* Construida(const Ventana& ventana) const;
   QAbstractButton* Ejecutar(QMessageBox& caja);
   std::optional<QString> Ejecutar(QFileDialog& dialogo);
-  std::optional<Texto> ElegirArchivo(const PedidoArchivo& pedido, bool guardar);
+  std::optional<RutaArchivo> ElegirArchivo(const PedidoArchivo& pedido, bool guardar);
 
   std::map<const Control*, QPointer<QWidget>> controles_;
   std::map<const Ventana*, QPointer<QWidget>> ventanas_;

@@ -1,6 +1,8 @@
 #include "app/Programa.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QScreen>
 
 #include "app/Arranque.h"
 #include "app/Conversion.h"
@@ -9,6 +11,7 @@
 #include "app/VistaBloque.h"
 #include "app/VistaDeterminante.h"
 #include "app/VistaMatricial.h"
+#include "app/VistaPasos.h"
 #include "app/VistaSistema.h"
 
 namespace tessaru {
@@ -33,6 +36,9 @@ Programa::Programa(Texto titulo, QString carpeta)
   });
   plataforma.VincularDiferida(
       BloqueForm, [this] { return new VistaBloque(BloqueForm, plataforma, &Sistemas()); });
+  plataforma.VincularDiferida(MatricialForm.PasosInversa, [this] {
+    return new VistaPasos(MatricialForm.PasosInversa, plataforma, principal_.get());
+  });
 }
 
 VistaSistema& Programa::Sistemas() {
@@ -60,10 +66,20 @@ void Programa::Salir1Click() {
 }
 
 void Programa::Documentacn1Click() {
+  Texto ruta;
+  bool abierto = true;
   try {
-    plataforma.AbrirDocumento(ATexto(RutaDocumentacion(carpeta_)));
+    ruta = ATexto(QDir::toNativeSeparators(RutaDocumentacion(carpeta_)));
+    abierto = plataforma.PedirAbrirDocumento(ruta);
   } catch (...) {
-    // Nothing visible happens when the manual cannot be opened.
+    // A failure while asking is as silent as a viewer that starts.
+  }
+  // The desktop found nothing to open the manual with: the user learns where
+  // it lies, to open it another way.
+  if (!abierto) {
+    Proteger(plataforma, [&] {
+      plataforma.MostrarInformacion(u"No se pudo abrir el manual. Está en:\n" + ruta);
+    });
   }
 }
 
@@ -76,20 +92,47 @@ void Programa::SobreTessaru2Click() {
 void Programa::Demostracion() {
   Proteger(plataforma, [this] {
     TMatricialForm& m = MatricialForm;
-    m.Decimal.SetValue(4);
-    const char16_t* a[4][3] = {
-        {u"1", u"2", u"3"}, {u"4", u"5", u"6"}, {u"7", u"8", u"9"}, {u"1/3", u"pi", u"raiz(2)"}};
-    const char16_t* b[4][3] = {{u"10", u"20", u"30"},
-                               {u"-1", u"0", u"1"},
-                               {u"2^10", u"e", u"sen(pi/6)"},
-                               {u"2/3", u"-pi", u"3"}};
-    for (int32_t r = 1; r <= 4; ++r) {
-      for (int32_t c = 1; c <= 3; ++c) {
+    // A 2 x 2 matrix of determinant 7: its inverse is made of sevenths, shown
+    // with all 16 decimals.
+    const char16_t* a[2][2] = {{u"2", u"1"}, {u"1", u"4"}};
+    const char16_t* b[2][2] = {{u"1/3", u"pi"}, {u"raiz(2)", u"sen(pi/6)"}};
+    for (Edicion* e : {&m.AFilas, &m.AColumnas, &m.BFilas, &m.BColumnas}) e->SetText(u"2");
+    m.AFilasExit();
+    m.BFilasExit();
+    for (int32_t r = 1; r <= 2; ++r) {
+      for (int32_t c = 1; c <= 2; ++c) {
         m.A.UsuarioEdita(c, r, a[r - 1][c - 1]);
         m.B.UsuarioEdita(c, r, b[r - 1][c - 1]);
       }
     }
+    m.ComboBox3.SetText(u"Inversa(A)");
     m.btnAplicarClick();
+    // Wide enough for C's columns of 16 decimals to show whole, and still
+    // on the screen.
+    principal_->resize(std::max(principal_->width(), 1200), principal_->height());
+    if (const QScreen* pantalla = principal_->screen()) {
+      const QRect libre = pantalla->availableGeometry();
+      principal_->move(std::max(libre.left(), libre.center().x() - principal_->width() / 2),
+                       principal_->y());
+    }
+  });
+}
+
+void Programa::DemostracionSistemas() {
+  Proteger(plataforma, [this] {
+    TSistemaForm& s = SistemaForm;
+    // Three equations whose solution is made of ninths.
+    const char16_t* filas[3][4] = {
+        {u"4", u"7", u"2", u"1"}, {u"3", u"6", u"1", u"2"}, {u"2", u"5", u"3", u"3"}};
+    s.MFilas.SetText(u"3");
+    s.MVariables.SetText(u"3");
+    s.MColumnas.SetText(u"4");
+    s.MFilasExit();
+    for (int32_t r = 1; r <= 3; ++r) {
+      for (int32_t c = 1; c <= 4; ++c) s.StringGrid1.SetCells(c, r, filas[r - 1][c - 1]);
+    }
+    s.FormActivate();
+    s.EscalonReducidaClick();
   });
 }
 

@@ -40,15 +40,19 @@ class Programa {
 
   // "&Salir": puts the decimal separator back, then ends the event loop.
   void Salir1Click();
-  // "&Documentación": asks the desktop to open the manual; any failure is
-  // swallowed.
+  // "&Documentación": asks the desktop to open the manual. When the desktop
+  // reports that it could not, an information box gives the manual's full
+  // path; any other failure is swallowed.
   void Documentacn1Click();
   // "&Sobre Tessaru": a fresh about box, shown modally, destroyed when closed.
   void SobreTessaru2Click();
 
-  // Plays a few model calls, as a user would: values into A and B, the sum
-  // applied. For the screenshot of the README.
+  // Plays a few model calls, as a user would: values into A and B, the
+  // inverse of A applied with 16 decimals. For the screenshot of the README.
   void Demostracion();
+  // The same for the systems window: a system of three equations typed in,
+  // the window shown and the system reduced.
+  void DemostracionSistemas();
 
   // What ends the program; tests replace it.
   std::function<void()> Terminar;

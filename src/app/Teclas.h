@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <optional>
+#include <utility>
 
 namespace tessaru {
 
@@ -16,6 +17,27 @@ inline std::optional<char16_t> CaracterTecleado(const QKeyEvent& evento) {
   const QString texto = evento.text();
   if (texto.size() != 1) return std::nullopt;
   return texto[0].unicode();
+}
+
+// The move a key asks of a data editor or an in-place editor, as
+// spreadsheets do: Tab right, Shift+Tab left, Enter down, Shift+Enter up
+// (column step, row step). Other keys, and these with Ctrl or Alt, none.
+inline std::optional<std::pair<int, int>> PasoDeTecla(const QKeyEvent& evento) {
+  if (evento.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    return std::nullopt;
+  }
+  const bool atras = evento.modifiers() & Qt::ShiftModifier;
+  switch (evento.key()) {
+    case Qt::Key_Tab:
+      return std::pair{atras ? -1 : 1, 0};
+    case Qt::Key_Backtab:
+      return std::pair{-1, 0};
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return std::pair{0, atras ? -1 : 1};
+    default:
+      return std::nullopt;
+  }
 }
 
 // One press, seen more than once: a composite widget (spin box, combo box)

@@ -1,6 +1,7 @@
 #include "app/VistaMatricial.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,9 +12,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/Conversion.h"
+#include "app/EditorDeDatos.h"
 #include "app/Enlaces.h"
 #include "app/Estilo.h"
 #include "app/PlataformaQt.h"
@@ -26,13 +29,15 @@ namespace tessaru {
 namespace {
 // The three table columns share the width in these proportions.
 constexpr int kProporcion[3] = {331, 336, 333};
-// The window's client area as designed, and its limits (the designed limits
-// counted the title bar and borders, about 31 and 16 pixels).
+// The window's client area as designed, and its least size (the designed
+// limits counted the title bar and borders, about 31 and 16 pixels). It
+// grows as far as the user wishes, the tables taking the room.
 constexpr int kAncho = 840;
 constexpr int kAlto = 342;
 constexpr int kAltoMinimo = 400 - 31;
-constexpr int kAltoMaximo = 513 - 31;
 constexpr int kAnchoMinimo = 600 - 16;
+// The longest text the operation box shows, which it is wide enough for.
+constexpr const char* kOperacionMasLarga = "Generar el sistema (λI - A)X=0";
 }  // namespace
 
 VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma, Ordenes ordenes)
@@ -61,8 +66,7 @@ VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma,
 
   setWindowTitle(AQString(modelo_.Caption()));
   setMinimumSize(kAnchoMinimo, kAltoMinimo);
-  setMaximumHeight(kAltoMaximo);
-  resize(kAncho, std::clamp(kAlto + menuBar()->sizeHint().height(), kAltoMinimo, kAltoMaximo));
+  resize(kAncho, std::max(kAlto + menuBar()->sizeHint().height(), kAltoMinimo));
   if (const QScreen* pantalla = QApplication::primaryScreen()) {
     move(pantalla->availableGeometry().center() - rect().center());
   }
@@ -145,6 +149,9 @@ QWidget* VistaMatricial::CrearFranjaInferior() {
   editor->setObjectName(QStringLiteral("Editor"));
   editor->setFont(FuenteNegrita());
   Enlazar(modelo_, plataforma_, modelo_.Editor, editor);
+  new TeclasEditorDeDatos(
+      plataforma_, editor, [this] { return modelo_.TablaDelEditor(); },
+      [this](int32_t dc, int32_t dr) { modelo_.EditorAvanza(dc, dr); });
   fila->addWidget(ConEtiqueta(QStringLiteral("Editor de Datos"), editor), 3);
 
   auto* funciones = new QComboBox;
@@ -168,12 +175,25 @@ QWidget* VistaMatricial::CrearFranjaInferior() {
   operacion->setMaxVisibleItems(6);
   operacion->setFont(FuenteNegrita());
   Enlazar(modelo_, plataforma_, modelo_.ComboBox3, operacion);
+  // Room for the text and the arrow: the box's size hint only counts a few
+  // characters.
+  const int anchoTexto =
+      QFontMetrics(operacion->font()).horizontalAdvance(QString::fromUtf8(kOperacionMasLarga));
+  operacion->setMinimumWidth(anchoTexto +
+                             operacion->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
   fila->addWidget(ConEtiqueta(QStringLiteral("Operación"), operacion), 3);
 
   auto* decimal = new CajaNumerica;
   decimal->setObjectName(QStringLiteral("Decimal"));
   Enlazar(modelo_, plataforma_, modelo_.Decimal, decimal);
   fila->addWidget(ConEtiqueta(QStringLiteral("Decimales"), decimal), 1);
+
+  auto* fracciones = new QCheckBox(QStringLiteral("&Fracciones"));
+  fracciones->setObjectName(QStringLiteral("Fracciones"));
+  fracciones->setToolTip(
+      QStringLiteral("Muestra cada resultado que es una fracción exacta como 1/3"));
+  Enlazar(modelo_, plataforma_, modelo_.Fracciones, fracciones);
+  fila->addWidget(fracciones, 0, Qt::AlignBottom);
 
   columna->addWidget(controles);
   return franja;
@@ -194,6 +214,12 @@ QWidget* VistaMatricial::CrearFranjaAplicar() {
   fila->addStretch(1);
   fila->addWidget(aplicar_);
   fila->addStretch(1);
+  auto* pasos = new QPushButton(QStringLiteral("Pasos de la &inversa"));
+  pasos->setObjectName(QStringLiteral("btnPasosInversa"));
+  EnlazarFoco(modelo_, plataforma_, pasos);
+  connect(pasos, &QPushButton::clicked, this,
+          [this] { Ejecutar([this] { modelo_.btnPasosInversaClick(); }); });
+  fila->addWidget(pasos);
   return franja;
 }
 

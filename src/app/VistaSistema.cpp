@@ -1,32 +1,40 @@
 #include "app/VistaSistema.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/Conversion.h"
+#include "app/EditorDeDatos.h"
 #include "app/Enlaces.h"
 #include "app/Estilo.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
+#include "app/Teclas.h"
+#include "app/VistaPasos.h"
 #include "app/VistaTabla.h"
 
 namespace tessaru {
 
 namespace {
-// Client area as designed, and the limits (designed with the title bar and
-// borders, about 31 and 16 pixels).
+// Client area as designed, and the least size (designed with the title bar
+// and borders, about 31 and 16 pixels). It grows as far as the user wishes.
 constexpr int kAncho = 559;
 constexpr int kAlto = 208;
 constexpr int kAnchoMinimo = 570 - 16;
 constexpr int kAltoMinimo = 266 - 31;
-constexpr int kAltoMaximo = 425 - 31;
+// The gap between the main window and this one when it stands beside it.
+constexpr int kSeparacion = 8;
 // The band's five columns, in hundredths of a percent.
 constexpr int kColumnas[5] = {2049, 2072, 2119, 2079, 1680};
 }  // namespace
@@ -44,17 +52,46 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   columna->setContentsMargins(0, 0, 0, 0);
   columna->setSpacing(0);
   columna->addWidget(CrearBanda());
-  auto* tabla = new VistaTabla(modelo_, plataforma_, modelo_.StringGrid1);
-  plataforma_.Vincular(modelo_.StringGrid1, tabla);
-  columna->addWidget(tabla, 1);
+  tabla_ = new VistaTabla(modelo_, plataforma_, modelo_.StringGrid1);
+  plataforma_.Vincular(modelo_.StringGrid1, tabla_);
+  columna->addWidget(tabla_, 1);
+  // A cell just selected: the first key typed into the data editor starts
+  // the cell's in-place editor with it, replacing the cell as spreadsheets
+  // do (the editor's own text is not selected).
+  connect(tabla_->Modelo(), &ModeloTabla::CeldaActualCambiada, this,
+          [this] { celdaRecienElegida_ = true; });
+  columna->addWidget(CrearLectura());
   columna->addWidget(CrearBotones());
   setCentralWidget(centro);
   CrearMenu();
 
   setWindowTitle(AQString(modelo_.Caption()));
   setMinimumSize(kAnchoMinimo, kAltoMinimo);
-  setMaximumHeight(kAltoMaximo);
-  resize(kAncho, std::clamp(kAlto + menuBar()->sizeHint().height(), kAltoMinimo, kAltoMaximo));
+  resize(kAncho, std::max(kAlto + menuBar()->sizeHint().height(), kAltoMinimo));
+  plataforma_.VincularDiferida(modelo_.Pasos,
+                               [this] { return new VistaPasos(modelo_.Pasos, plataforma_, this); });
+}
+
+VistaSistema::~VistaSistema() { modelo_.Lectura.DejarDeObservar(suscripcionLectura_); }
+
+// The reading line: what the last reduction says, wrapped when long, and
+// selectable so that it can be copied. Hidden while it is empty.
+QWidget* VistaSistema::CrearLectura() {
+  auto* lectura = new QLabel;
+  lectura->setObjectName(QStringLiteral("Lectura"));
+  lectura->setWordWrap(true);
+  lectura->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lectura->setTextFormat(Qt::PlainText);
+  lectura->setContentsMargins(6, 2, 6, 2);
+  const auto mostrar = [this, lectura] {
+    lectura->setText(AQString(modelo_.Lectura.Text()));
+    lectura->setVisible(!modelo_.Lectura.Text().empty());
+  };
+  suscripcionLectura_ = modelo_.Lectura.Observar([mostrar](const Cambio& cambio) {
+    if (cambio.aspecto == Aspecto::Text) mostrar();
+  });
+  mostrar();
+  return lectura;
 }
 
 void VistaSistema::Ejecutar(const std::function<void()>& accion) { Proteger(plataforma_, accion); }
@@ -85,6 +122,14 @@ QWidget* VistaSistema::CrearBanda() {
   auto* editor = new QLineEdit;
   editor->setObjectName(QStringLiteral("Editor"));
   Enlazar(modelo_, plataforma_, modelo_.Editor, editor);
+  auto* teclas = new TeclasEditorDeDatos(
+      plataforma_, editor, [this] { return &modelo_.StringGrid1; },
+      [this](int32_t dc, int32_t dr) { modelo_.EditorAvanza(dc, dr); });
+  teclas->otraTecla = [this](QKeyEvent& tecla) { return TeclaEnCeldaElegida(tecla); };
+  // Any change of the editor's text, and a click in it, make its next key
+  // an edit of that text.
+  connect(editor, &QLineEdit::textChanged, this, [this] { celdaRecienElegida_ = false; });
+  editor->installEventFilter(this);
   controles[3] = editor;
   auto* funciones = new QComboBox;
   funciones->setObjectName(QStringLiteral("ComboBox1"));
@@ -115,6 +160,7 @@ QWidget* VistaSistema::CrearBotones() {
       {"EscalonReducida", "Escalonada &Reducida", &TSistemaForm::EscalonReducidaClick},
       {"Deter", "&Determinante", &TSistemaForm::DeterClick},
       {"btnAgregaIn", "&Agrega Identidad", &TSistemaForm::btnAgregaInClick},
+      {"btnPasos", "&Pasos", &TSistemaForm::btnPasosClick},
   };
   for (const auto& b : botones) {
     auto* boton = new QPushButton(QString::fromUtf8(b.caption));
@@ -131,6 +177,11 @@ QWidget* VistaSistema::CrearBotones() {
   decimal->setFixedWidth(56);
   Enlazar(modelo_, plataforma_, modelo_.Decimal, decimal);
   fila->addWidget(decimal);
+  auto* fracciones = new QCheckBox(QStringLiteral("&Fracciones"));
+  fracciones->setObjectName(QStringLiteral("Fracciones"));
+  fracciones->setToolTip(QStringLiteral("Muestra cada valor que es una fracción exacta como 1/3"));
+  Enlazar(modelo_, plataforma_, modelo_.Fracciones, fracciones);
+  fila->addWidget(fracciones);
   return banda;
 }
 
@@ -158,13 +209,47 @@ void VistaSistema::CrearMenu() {
   }
 }
 
+bool VistaSistema::TeclaEnCeldaElegida(QKeyEvent& tecla) {
+  if (!celdaRecienElegida_) return false;
+  const std::optional<char16_t> tecleado = CaracterTecleado(tecla);
+  if (!tecleado || *tecleado < u' ' || *tecleado == 127) return false;
+  celdaRecienElegida_ = false;
+  if (!modelo_.StringGrid1.EdicionEnSitio()) return false;
+  tabla_->setFocus(Qt::OtherFocusReason);
+  QApplication::sendEvent(tabla_, &tecla);
+  return true;
+}
+
+bool VistaSistema::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonPress) celdaRecienElegida_ = false;
+  return QMainWindow::eventFilter(objeto, evento);
+}
+
+void VistaSistema::Colocar() {
+  QWidget* principal = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  if (principal == nullptr) return;
+  const QRect dueno = principal->frameGeometry();
+  const QRect propio = frameGeometry();
+  const QScreen* pantalla = principal->screen();
+  const QRect libre = pantalla != nullptr ? pantalla->availableGeometry() : QRect();
+  // Beside the main window, right or left, when the screen has room there;
+  // otherwise centred on it.
+  const int y =
+      std::clamp(dueno.top(), libre.top(), std::max(libre.bottom() - propio.height(), libre.top()));
+  if (dueno.right() + kSeparacion + propio.width() <= libre.right()) {
+    move(dueno.right() + kSeparacion, y);
+  } else if (dueno.left() - kSeparacion - propio.width() >= libre.left()) {
+    move(dueno.left() - kSeparacion - propio.width(), y);
+  } else {
+    move(dueno.center() - QPoint(propio.width() / 2, propio.height() / 2));
+  }
+}
+
 void VistaSistema::showEvent(QShowEvent* evento) {
   QMainWindow::showEvent(evento);
-  if (!centrada_ && parentWidget() != nullptr) {
-    // Centred on the main window the first time it shows.
-    const QRect dueno = parentWidget()->window()->frameGeometry();
-    move(dueno.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    centrada_ = true;
+  if (!colocada_) {
+    Colocar();
+    colocada_ = true;
   }
   GuardarRectangulo();
 }

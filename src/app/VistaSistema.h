@@ -1,9 +1,12 @@
 #pragma once
 // The systems window on screen, bound to TSistemaForm: the band of size
-// edits, data editor and function list, the table StringGrid1, the buttons
-// and the decimals, and the menu "&Archivos". Non-modal; hidden at start.
+// edits, data editor and function list, the table StringGrid1, the reading
+// line, the buttons and the decimals, and the menu "&Archivos". Non-modal;
+// hidden at start. The steps window of "&Pasos" is built when first shown.
 
 #include <QMainWindow>
+
+class QKeyEvent;
 #include <functional>
 
 #include "systems/TSistemaForm.h"
@@ -11,11 +14,13 @@
 namespace tessaru {
 
 class PlataformaQt;
+class VistaTabla;
 
 class VistaSistema : public QMainWindow {
   Q_OBJECT
  public:
   VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidget* parent = nullptr);
+  ~VistaSistema() override;
 
   TSistemaForm& Modelo() const { return modelo_; }
 
@@ -24,19 +29,28 @@ class VistaSistema : public QMainWindow {
   void closeEvent(QCloseEvent* evento) override;
   void moveEvent(QMoveEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   QWidget* CrearBanda();
+  QWidget* CrearLectura();
   QWidget* CrearBotones();
   void CrearMenu();
   void Ejecutar(const std::function<void()>& accion);
   // Runs a button's or menu item's handler of the model.
   void Manejar(void (TSistemaForm::*manejador)());
   void GuardarRectangulo();
+  // The first place of the window: beside the main window.
+  void Colocar();
+  // A key typed into the data editor right after a cell was selected.
+  bool TeclaEnCeldaElegida(QKeyEvent& tecla);
 
   TSistemaForm& modelo_;
   PlataformaQt& plataforma_;
-  bool centrada_ = false;
+  VistaTabla* tabla_ = nullptr;
+  bool colocada_ = false;
+  bool celdaRecienElegida_ = false;
+  int suscripcionLectura_ = 0;
 };
 
 }  // namespace tessaru

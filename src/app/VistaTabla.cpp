@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,6 +18,22 @@
 #include "app/Teclas.h"
 
 namespace tessaru {
+
+namespace {
+// Room left and right of a cell's text, and the narrowest column.
+constexpr int kMargenTexto = 12;
+constexpr int kAnchoMinimo = 48;
+const QString kExponente = QStringLiteral("*10^(");
+}  // namespace
+
+QString TextoQueCabe(const QFontMetrics& medidas, const QString& texto, int ancho) {
+  if (medidas.horizontalAdvance(texto) <= ancho) return texto;
+  const qsizetype exponente = texto.indexOf(kExponente);
+  if (exponente <= 0) return medidas.elidedText(texto, Qt::ElideMiddle, ancho);
+  const QString potencia = texto.mid(exponente);
+  const int resto = std::max(ancho - medidas.horizontalAdvance(potencia), 0);
+  return medidas.elidedText(texto.left(exponente), Qt::ElideMiddle, resto) + potencia;
+}
 
 // --- ModeloTabla ---
 
@@ -41,6 +58,10 @@ QVariant ModeloTabla::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::DisplayRole || role == Qt::EditRole) {
     return AQString(tabla_.Cells(index.column() + 1, index.row() + 1));
+  }
+  if (role == Qt::ToolTipRole) {
+    const QString texto = AQString(tabla_.Cells(index.column() + 1, index.row() + 1));
+    if (!texto.trimmed().isEmpty()) return texto;
   }
   return {};
 }
@@ -163,9 +184,32 @@ void DelegadoCeldas::setEditorData(QWidget* editor, const QModelIndex& index) co
 
 void DelegadoCeldas::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {}
 
+void DelegadoCeldas::initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(opcion, index);
+  if (opcion->rect.width() <= 0) return;  // measuring, not drawing
+  const int ancho = opcion->rect.width() - kMargenTexto / 2;
+  opcion->text = TextoQueCabe(QFontMetrics(opcion->font), opcion->text, ancho);
+  opcion->textElideMode = Qt::ElideNone;
+}
+
 bool DelegadoCeldas::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress) {
-    if (vista_.TeclaDelEditor(static_cast<QKeyEvent*>(evento))) return true;
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    auto* editor = qobject_cast<QWidget*>(objeto);
+    if (const auto paso = PasoDeTecla(*tecla); paso && editor != nullptr) {
+      // The cell holds the text already: the editor closes and the table
+      // moves on, the data editor following.
+      emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+      vista_.Avanzar(paso->first, paso->second);
+      return true;
+    }
+    if (tecla->matches(QKeySequence::Paste) && EsRango(ATexto(QApplication::clipboard()->text())) &&
+        editor != nullptr) {
+      emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+      vista_.Pegar();
+      return true;
+    }
+    if (vista_.TeclaDelEditor(tecla)) return true;
   } else if (evento->type() == QEvent::FocusIn) {
     vista_.EditorEnfocado();
   }
@@ -221,8 +265,22 @@ VistaTabla::VistaTabla(Ventana& ventana, PlataformaQt& plataforma, TablaCeldas& 
   connect(modelo_, &ModeloTabla::CeldaActualCambiada, this, [this] { MostrarCeldaActual(); });
   connect(modelo_, &ModeloTabla::TamanoCambiado, this, [this] {
     AplicarMedidas();
+    AjustarTodasLasColumnas();
     MostrarCeldaActual();
   });
+  connect(modelo_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& desde, const QModelIndex& hasta) {
+            AjustarColumnas(desde.column(), hasta.column());
+          });
+  connect(modelo_, &QAbstractItemModel::headerDataChanged, this,
+          [this](Qt::Orientation orientacion, int primera, int ultima) {
+            if (orientacion == Qt::Horizontal) AjustarColumnas(primera, ultima);
+          });
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int seccion, int, int ancho) {
+            if (!ajustando_) anchosManuales_[seccion] = ancho;
+          });
+  AjustarTodasLasColumnas();
   connect(modelo_, &ModeloTabla::EsquinaCambiada, this, [this] {
     if (esquina_ != nullptr) esquina_->update();
   });
@@ -236,6 +294,27 @@ void VistaTabla::AplicarMedidas() {
   verticalHeader()->setDefaultSectionSize(alto);
   horizontalHeader()->setFixedHeight(alto);
   verticalHeader()->setFixedWidth(ancho);
+}
+
+void VistaTabla::AjustarTodasLasColumnas() { AjustarColumnas(0, modelo_->columnCount() - 1); }
+
+void VistaTabla::AjustarColumnas(int primera, int ultima) {
+  const QFontMetrics celdas(font());
+  const QFontMetrics cabecera(horizontalHeader()->font());
+  const int minimo = std::max(tabla_.AnchoColumna(), kAnchoMinimo);
+  ajustando_ = true;
+  for (int j = std::max(primera, 0); j <= ultima && j < modelo_->columnCount(); ++j) {
+    int ancho = cabecera.horizontalAdvance(AQString(tabla_.Cells(j + 1, 0)));
+    for (int i = 0; i < modelo_->rowCount(); ++i) {
+      ancho = std::max(ancho, celdas.horizontalAdvance(AQString(tabla_.Cells(j + 1, i + 1))));
+    }
+    ancho = std::max(ancho + kMargenTexto, minimo);
+    if (const auto manual = anchosManuales_.find(j); manual != anchosManuales_.end()) {
+      ancho = std::max(ancho, manual->second);
+    }
+    if (horizontalHeader()->sectionSize(j) != ancho) horizontalHeader()->resizeSection(j, ancho);
+  }
+  ajustando_ = false;
 }
 
 void VistaTabla::MostrarCeldaActual() {
@@ -362,6 +441,10 @@ void VistaTabla::Copiar() {
   }
   Proteger(plataforma_,
            [&] { plataforma_.PonerPortapapeles(TextoDeRango(tabla_, c1, r1, c2, r2)); });
+}
+
+void VistaTabla::Avanzar(int32_t dc, int32_t dr) {
+  Proteger(plataforma_, [&] { tabla_.UsuarioAvanza(dc, dr); });
 }
 
 void VistaTabla::Pegar() {

@@ -10,11 +10,19 @@
 // click, a double click, and the focus coming and leaving (through the
 // window's Foco). Ctrl+C copies the selected cells as tab-separated text;
 // Ctrl+V pastes tab- or ";"-separated text from the current cell, each cell
-// as an in-place edit.
+// as an in-place edit, also while a cell's in-place editor has the focus
+// (a single value is pasted into that editor as text).
+//
+// Each column is as wide as its widest text (header included, 48 pixels at
+// least, or the table's own column width), measured again whenever a text
+// changes; a column the user widened by hand keeps at least that width. A
+// cell shows its whole text in a tooltip, and a number too long for its
+// column loses digits from the middle of its mantissa, never its "*10^(n)".
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <map>
 
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
@@ -22,6 +30,12 @@
 namespace tessaru {
 
 class PlataformaQt;
+
+// The text as it fits `ancho` pixels in the font of `medidas`: whole when it
+// fits; otherwise a number's "*10^(n)" is kept and its mantissa loses
+// characters from its middle (an ellipsis stands for them), and any other
+// text is elided in its middle.
+QString TextoQueCabe(const QFontMetrics& medidas, const QString& texto, int ancho);
 
 class ModeloTabla : public QAbstractTableModel {
   Q_OBJECT
@@ -67,6 +81,9 @@ class VistaTabla : public QTableView {
 
   void Copiar();
   void Pegar();
+  // The move of Tab, Shift+Tab, Enter or Shift+Enter from the in-place
+  // editor (TablaCeldas::UsuarioAvanza).
+  void Avanzar(int32_t dc, int32_t dr);
 
   // Called by the cell editor: a key typed while editing in place.
   bool TeclaDelEditor(QKeyEvent* evento);
@@ -85,6 +102,9 @@ class VistaTabla : public QTableView {
  private:
   void MostrarCeldaActual();
   void AplicarMedidas();
+  // Columns first..last (view sections) as wide as their texts.
+  void AjustarColumnas(int primera, int ultima);
+  void AjustarTodasLasColumnas();
   // The key goes to the control's OnKeyPress; true when the handler
   // swallowed it.
   bool TeclaAlModelo(QKeyEvent* evento);
@@ -97,6 +117,9 @@ class VistaTabla : public QTableView {
   const QKeyEvent* teclaEnCurso_ = nullptr;
   std::pair<int32_t, int32_t> actualAlPulsar_{-1, -1};
   QWidget* esquina_ = nullptr;
+  bool ajustando_ = false;
+  // The widths the user gave columns by hand, by view section.
+  std::map<int, int> anchosManuales_;
 };
 
 // The in-place editor: a line edit whose every change is the user's edit of
@@ -113,6 +136,9 @@ class DelegadoCeldas : public QStyledItemDelegate {
                     const QModelIndex& index) const override;
 
  protected:
+  // A number too long for its cell keeps its "*10^(n)" and loses digits
+  // from the middle of its mantissa.
+  void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& index) const override;
   // Keys typed and the focus taken by the in-place editor.
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 

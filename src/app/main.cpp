@@ -1,6 +1,8 @@
 // Tessaru Básica, the desktop program.
 //   tessaru           starts with the main window
-//   tessaru --demo    the same, with a sum of two example matrices computed
+//   tessaru --demo    the same, with the inverse of an example matrix computed
+//   tessaru --demo-sistemas   the systems window shown with an example system
+//                     reduced
 // With TESSARU_SALIR_AL_MOSTRAR set, the program ends as soon as the event loop
 // runs with the main window shown: scripts/arranque times start-up that way.
 
@@ -19,6 +21,11 @@ int main(int argc, char** argv) {
   programa.Iniciar();
   if (QCoreApplication::arguments().contains(QStringLiteral("--demo"))) {
     QTimer::singleShot(0, &app, [&programa] { programa.Demostracion(); });
+  }
+  if (QCoreApplication::arguments().contains(QStringLiteral("--demo-sistemas"))) {
+    // After the main window has been activated, which hides the systems
+    // window.
+    QTimer::singleShot(500, &app, [&programa] { programa.DemostracionSistemas(); });
   }
   if (qEnvironmentVariableIsSet("TESSARU_SALIR_AL_MOSTRAR")) {
     QTimer::singleShot(0, &app, [] { std::_Exit(0); });

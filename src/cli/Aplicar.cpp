@@ -1,10 +1,12 @@
 // tessaru-calc aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N]
-//                     [--decimales N] [--mostrar A|B|C|S] [--salida F]
+//                     [--decimales N] [--fracciones] [--mostrar A|B|C|S]
+//                     [--salida F]
 // Runs one operation of the main window exactly as "&Aplicar" does, on
 // tables loaded from matrix files, and prints the table asked for as the
 // lines that saving it would write; S is the systems window, printed as its
 // "&Guardar" would write it.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,10 +29,89 @@ struct PeticionAplicar {
   std::optional<std::string> t;
   std::optional<int32_t> k;
   std::optional<int32_t> decimales;
+  bool fracciones = false;
   // C, or S for the operations that write a system, unless given.
   std::optional<std::string> mostrar;
   std::optional<std::string> salida;
 };
+
+// Every text the box accepts from the command line: the catalogue and the
+// texts of the menu commands. The window also runs a text that merely begins
+// with a known name ("Suma(A+B)x" runs the sum command, which matches none
+// of its variants and leaves C blank); on the command line that is a typing
+// mistake, and it is refused.
+std::vector<std::u16string_view> OperacionesValidas() {
+  std::vector<std::u16string_view> v(kOperaciones.begin(), kOperaciones.end());
+  for (const auto texto :
+       {kPolinomioA, kPolinomioB, kRaicesA, kRaicesB, kAjusteA, kAjusteB, kGenerarA, kGenerarB,
+        kSistemaAjusteA, kSistemaAjusteB, kMinimosA, kMinimosB}) {
+    v.push_back(texto);
+  }
+  return v;
+}
+
+// The edit distance of two texts (insertions, deletions, replacements).
+size_t Distancia(std::u16string_view a, std::u16string_view b) {
+  std::vector<size_t> fila(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) fila[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = fila[0];
+    fila[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t arriba = fila[j];
+      fila[j] = std::min({arriba + 1, fila[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+      diagonal = arriba;
+    }
+  }
+  return fila[b.size()];
+}
+
+std::u16string_view NombreDe(std::u16string_view texto) {
+  return texto.substr(0, texto.find(u'('));
+}
+
+// The accepted texts closest to a refused one: the same command name, or a
+// few keystrokes away; the closest first, at most six.
+std::vector<std::u16string_view> Parecidas(std::u16string_view texto) {
+  constexpr size_t kCercania = 4;
+  constexpr size_t kMaximo = 6;
+  std::vector<std::pair<size_t, std::u16string_view>> cerca;
+  for (const auto valida : OperacionesValidas()) {
+    const size_t d = Distancia(texto, valida);
+    const bool mismoNombre =
+        texto.find(u'(') != std::u16string_view::npos && NombreDe(texto) == NombreDe(valida);
+    if (d <= kCercania || mismoNombre) cerca.emplace_back(d, valida);
+  }
+  std::stable_sort(cerca.begin(), cerca.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<std::u16string_view> parecidas;
+  for (size_t i = 0; i < cerca.size() && i < kMaximo; ++i) parecidas.push_back(cerca[i].second);
+  return parecidas;
+}
+
+// "\"a\", \"b\" o \"c\"".
+std::string Enumerar(const std::vector<std::u16string_view>& textos) {
+  std::string lista;
+  for (size_t i = 0; i < textos.size(); ++i) {
+    if (i > 0) lista += i + 1 == textos.size() ? " o " : ", ";
+    lista += "\"" + AUtf8(textos[i]) + "\"";
+  }
+  return lista;
+}
+
+void ComprobarOperacion(const std::string& operacion) {
+  const Texto texto = DesdeUtf8(operacion);
+  const auto validas = OperacionesValidas();
+  if (std::find(validas.begin(), validas.end(), texto) != validas.end()) return;
+  const auto parecidas = Parecidas(texto);
+  std::string mensaje = "la operación \"" + operacion + "\" no es ninguna de la lista.";
+  if (parecidas.empty()) {
+    mensaje += " Las operaciones son: " + Enumerar(validas) + ".";
+  } else {
+    mensaje += " ¿Quiso decir " + Enumerar(parecidas) + "?";
+  }
+  throw ErrorDeUso{mensaje};
+}
 
 // Applies one option with its value.
 void Opcion(PeticionAplicar& p, std::string_view nombre, const std::string& valor) {
@@ -53,8 +134,9 @@ void Opcion(PeticionAplicar& p, std::string_view nombre, const std::string& valo
 }
 
 // Options (also written --opcion=valor) may stand anywhere before a "--";
-// the value of an option is taken as it is, so "--t -pi" works. The first
-// other argument is the operation, the rest are files.
+// the value of an option is taken as it is, so "--t -pi" works; the switch
+// --fracciones takes none. The first other argument is the operation, the
+// rest are files.
 PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
   PeticionAplicar p;
   std::vector<std::string> posicionales;
@@ -65,6 +147,8 @@ PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
       posicionales.push_back(a);
     } else if (a == "--") {
       opciones = false;
+    } else if (a == "--fracciones") {
+      p.fracciones = true;
     } else if (const auto igual = a.find('='); igual != std::string::npos) {
       Opcion(p, std::string_view(a).substr(0, igual), a.substr(igual + 1));
     } else {
@@ -74,6 +158,7 @@ PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
   }
   if (posicionales.empty()) throw ErrorDeUso{"falta la operación."};
   p.operacion = posicionales.front();
+  ComprobarOperacion(p.operacion);
   p.archivos.assign(posicionales.begin() + 1, posicionales.end());
   return p;
 }
@@ -101,11 +186,13 @@ std::optional<std::vector<Texto>> LineasAMostrar(TMatricialForm& form, const TSi
 // as a box was shown (its text is on the error stream already).
 bool Aplicar(TMatricialForm& form, PlataformaConsola& plataforma, const PeticionAplicar& p) {
   for (const auto& archivo : p.archivos) {
-    plataforma.ResponderArchivo(DesdeUtf8(archivo));
+    // The name's bytes as the shell gave them, UTF-8 or not.
+    plataforma.ResponderArchivo(RutaArchivo(archivo));
     form.Abrir1Click();
     if (plataforma.HuboAviso()) return false;
   }
   if (p.decimales) form.Decimal.SetValue(*p.decimales);
+  if (p.fracciones) form.Fracciones.SetChecked(true);
   if (p.t) form.btnNumt.SetText(DesdeUtf8(*p.t));
   if (p.k) form.Exponente.SetValue(*p.k);
   // Typed into the box as the user does, so the box's own rule runs too.
@@ -140,24 +227,27 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
 Suborden SubordenAplicar() {
   return {
       "aplicar",
-      "aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N] [--decimales N] [--mostrar A|B|C|S] "
-      "[--salida F]",
-      "      Hace lo que \"&Aplicar\" en la ventana principal. Parte de las tablas\n"
+      "aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N] [--decimales N] [--fracciones] "
+      "[--mostrar A|B|C|S] [--salida F]",
+      "      Hace lo que \"Aplicar\" en la ventana principal. Parte de las tablas\n"
       "      del arranque (A, B y C de 4x3 vacías), abre cada ARCHIVO en orden como\n"
-      "      \"&Abrir\" (cada uno va a la tabla que nombra su encabezado; un sistema\n"
+      "      \"Abrir\" (cada uno va a la tabla que nombra su encabezado; un sistema\n"
       "      va a C), pone los decimales (0 a 16), el número t y el exponente k\n"
       "      (0 a 50), escribe OPERACION en la caja (\"Suma(A+B)\", \"Inversa(A)\"...)\n"
       "      y la aplica. OPERACION también puede ser uno de los textos que las\n"
       "      órdenes del menú ponen en la caja: \"Polinomio Característico de A\",\n"
       "      \"Raices de Polinomio A\", \"Ajuste Polinomial de A\", \"Mínimos\n"
       "      cuadrados de A\", \"Generar el sistema (λI - A)X=0\", \"Sistema Ajuste\n"
-      "      Polinomial de A\" y los mismos de B. Si aparece un mensaje, lo escribe\n"
+      "      Polinomial de A\" y los mismos de B, escrita exactamente así: otro texto\n"
+      "      termina con estado 2 y una lista de las operaciones parecidas.\n"
+      "      Si aparece un mensaje, lo escribe\n"
       "      en la salida de errores y termina con estado 1. Si no, escribe la tabla\n"
-      "      de --mostrar tal como la guardaría \"&Guardar\": el encabezado y una\n"
+      "      de --mostrar tal como la guardaría \"Guardar\": el encabezado y una\n"
       "      línea por celda; con --salida la guarda en ese archivo. S es la ventana\n"
       "      de sistemas, escrita como archivo de sistema. Si no se indica, se\n"
       "      muestra S tras las cuatro órdenes que generan un sistema y C tras las\n"
-      "      demás.\n"
+      "      demás. --fracciones marca \"Fracciones\" antes de aplicar: cada\n"
+      "      resultado que es una fracción exacta se escribe como \"1/3\" o \"-7/2\".\n"
       "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" a.dat --decimales 4\n",
       Ejecutar,
   };

@@ -23,7 +23,7 @@ int ResolverYEntregar(const std::function<std::optional<std::vector<Texto>>()>& 
     const std::optional<std::vector<Texto>> lineas = resolver();
     if (!lineas) return kSalidaFallo;
     if (salida) {
-      EscribirLineas(DesdeUtf8(*salida), *lineas);
+      EscribirLineas(RutaArchivo(*salida), *lineas);  // the bytes as given
     } else {
       for (const Texto& linea : *lineas) consola.salida << AUtf8(linea) << "\n";
     }

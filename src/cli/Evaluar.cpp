@@ -1,4 +1,4 @@
-// tessaru-calc evaluar [--decimales N] EXPR...
+// tessaru-calc evaluar [--decimales N] [--fracciones] EXPR...
 // One line per expression: its value as a result cell shows it, or
 // "Error <code>".
 
@@ -8,7 +8,7 @@
 #include "cli/Argumentos.h"
 #include "cli/Suborden.h"
 #include "eval/Evaluador.h"
-#include "numeric/NumeroTexto.h"
+#include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 
 namespace tessaru::cli {
@@ -18,7 +18,7 @@ namespace {
 constexpr int kDecimalesMaximos = 16;
 
 struct PeticionEvaluar {
-  uint8_t decimales = kDecimalesMaximos;
+  FormaNumero forma{kDecimalesMaximos, false};
   std::vector<std::string> expresiones;
 };
 
@@ -40,9 +40,11 @@ PeticionEvaluar LeerPeticion(std::span<const std::string> argumentos) {
       opciones = false;
     } else if (a == "--decimales") {
       if (i + 1 >= argumentos.size()) throw ErrorDeUso{"falta el número tras --decimales."};
-      p.decimales = LeerDecimales(argumentos[++i]);
+      p.forma.Decimales = LeerDecimales(argumentos[++i]);
     } else if (a.starts_with("--decimales=")) {
-      p.decimales = LeerDecimales(a.substr(12));
+      p.forma.Decimales = LeerDecimales(a.substr(12));
+    } else if (a == "--fracciones") {
+      p.forma.Fracciones = true;
     } else {
       throw ErrorDeUso{"opción desconocida: " + std::string(a)};
     }
@@ -66,7 +68,7 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
       consola.salida << "Error " << static_cast<int>(codigo) << "\n";
       estado = kSalidaFallo;
     } else {
-      consola.salida << AUtf8(ExponenteATexto(RealATexto(valor, p.decimales))) << "\n";
+      consola.salida << AUtf8(TextoEnForma(valor, p.forma)) << "\n";
     }
   }
   return estado;
@@ -77,14 +79,20 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
 Suborden SubordenEvaluar() {
   return {
       "evaluar",
-      "evaluar [--decimales N] EXPR...",
+      "evaluar [--decimales N] [--fracciones] EXPR...",
       "      Evalúa cada expresión y escribe una línea por cada una: su valor con N\n"
       "      decimales (0 a 16; 16 si no se indica), tal como lo muestra una celda\n"
       "      de resultado, o \"Error <código>\" si no tiene valor. Códigos: 5 función\n"
       "      o potencia sin valor real, 6 división por cero, 7 expresión mal leída,\n"
       "      11 cero entre cero, 12 divisor que ya dividía por cero, 21 variable E\n"
-      "      declarada, 22 texto mal formado, 25 desbordamiento.\n"
-      "      Ejemplo: tessaru-calc evaluar --decimales 4 \"sen(pi/6)\" \"2raiz(3)\"\n",
+      "      declarada, 22 texto mal formado, 25 desbordamiento, 26 más de 1000\n"
+      "      paréntesis y funciones anidados, 0 evaluación abandonada sin otra causa\n"
+      "      (un numeral demasiado grande, falta de memoria).\n"
+      "      --fracciones escribe como la vista \"Fracciones\": la fracción exacta\n"
+      "      (\"1/3\", \"-7/2\", \"2\") de cada valor que la tiene, y el número con N\n"
+      "      decimales de los demás.\n"
+      "      Ejemplo: tessaru-calc evaluar --decimales 4 \"sen(pi/6)\" \"2raiz(3)\"\n"
+      "      Ejemplo: tessaru-calc evaluar --fracciones \"1/3+1/6\" \"pi\"\n",
       Ejecutar,
   };
 }

@@ -22,9 +22,9 @@ Respuesta PlataformaConsola::Preguntar(const Texto& texto) {
   return r;
 }
 
-std::optional<Texto> PlataformaConsola::Archivo() {
+std::optional<RutaArchivo> PlataformaConsola::Archivo() {
   if (archivos_.empty()) return std::nullopt;  // as a cancelled dialog
-  Texto ruta = std::move(archivos_.front());
+  RutaArchivo ruta = std::move(archivos_.front());
   archivos_.pop_front();
   return ruta;
 }

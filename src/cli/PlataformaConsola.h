@@ -7,7 +7,7 @@
 // outside the models.
 //
 //   PlataformaConsola plataforma(consola.errores);
-//   plataforma.ResponderArchivo(DesdeUtf8(archivo));  // the next dialog
+//   plataforma.ResponderArchivo(RutaArchivo(archivo));  // the next dialog, as typed
 //   form.AbrirClick();
 //   if (plataforma.HuboAviso()) return kSalidaFallo;
 //
@@ -36,7 +36,7 @@ class PlataformaConsola : public Plataforma {
   explicit PlataformaConsola(std::ostream& errores) : errores_(errores) {}
 
   // --- Answers, used in order ---
-  void ResponderArchivo(Texto ruta) { archivos_.push_back(std::move(ruta)); }
+  void ResponderArchivo(RutaArchivo ruta) { archivos_.push_back(std::move(ruta)); }
   void ResponderPregunta(Respuesta respuesta) { respuestas_.push_back(respuesta); }
   // Runs while a window is shown modally (what the user would do inside it);
   // the window counts as closed when it returns.
@@ -55,8 +55,10 @@ class PlataformaConsola : public Plataforma {
     Avisar(CajaMostrada::Tipo::Informacion, texto);
   }
   Respuesta Preguntar(const Texto& texto) override;
-  std::optional<Texto> ElegirArchivoAbrir(const PedidoArchivo&) override { return Archivo(); }
-  std::optional<Texto> ElegirArchivoGuardar(const PedidoArchivo&) override { return Archivo(); }
+  std::optional<RutaArchivo> ElegirArchivoAbrir(const PedidoArchivo&) override { return Archivo(); }
+  std::optional<RutaArchivo> ElegirArchivoGuardar(const PedidoArchivo&) override {
+    return Archivo();
+  }
   void PonerPortapapeles(const Texto& texto) override { portapapeles_ = texto; }
   Texto LeerPortapapeles() override { return portapapeles_; }
   void Enfocar(Control&) override {}
@@ -67,10 +69,10 @@ class PlataformaConsola : public Plataforma {
 
  private:
   void Avisar(CajaMostrada::Tipo tipo, const Texto& texto);
-  std::optional<Texto> Archivo();
+  std::optional<RutaArchivo> Archivo();
 
   std::ostream& errores_;
-  std::deque<Texto> archivos_;
+  std::deque<RutaArchivo> archivos_;
   std::deque<Respuesta> respuestas_;
   std::vector<CajaMostrada> cajas_;
   std::vector<const Ventana*> modales_;

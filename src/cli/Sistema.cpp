@@ -1,9 +1,13 @@
-// tessaru-calc sistema ACCION ARCHIVO [--decimales N] [--salida F]
+// tessaru-calc sistema ACCION ARCHIVO [--decimales N] [--fracciones]
+//                     [--salida F] [--pasos] [--solucion]
 // The systems window without a display: ARCHIVO is read as its "&Abrir"
 // reads it, the decimals are set, and the button of ACCION is pressed. The
 // result is the system file that "&Guardar" would then write, or for
-// "determinante" the text of the determinant dialog.
+// "determinante" the text of the determinant dialog. After a reduction,
+// --pasos writes its steps before the result and --solucion what the reduced
+// system says after it, each block set apart by a line "--".
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +15,9 @@
 #include "cli/Argumentos.h"
 #include "cli/PlataformaConsola.h"
 #include "cli/Suborden.h"
+#include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
+#include "systems/TextoPasos.h"
 #include "systems/VentanasSistemas.h"
 
 namespace tessaru::cli {
@@ -24,7 +30,10 @@ struct PeticionSistema {
   Accion accion = Accion::Escalonada;
   std::string archivo;
   std::optional<int32_t> decimales;
+  bool fracciones = false;
   std::optional<std::string> salida;
+  bool pasos = false;
+  bool solucion = false;
 };
 
 Accion LeerAccion(std::string_view texto) {
@@ -63,10 +72,16 @@ PeticionSistema LeerPeticion(std::span<const std::string> argumentos) {
       posicionales.emplace_back(a);
     } else if (a == "--") {
       opciones = false;
+    } else if (a == "--fracciones") {
+      p.fracciones = true;
     } else if (auto d = ValorDeOpcion(argumentos, i, "--decimales")) {
       p.decimales = EnteroEnRango("el número de decimales", *d, 16);
     } else if (auto s = ValorDeOpcion(argumentos, i, "--salida")) {
       p.salida = *s;
+    } else if (a == "--pasos") {
+      p.pasos = true;
+    } else if (a == "--solucion") {
+      p.solucion = true;
     } else {
       throw ErrorDeUso{"opción desconocida: " + std::string(a)};
     }
@@ -74,6 +89,9 @@ PeticionSistema LeerPeticion(std::span<const std::string> argumentos) {
   if (posicionales.size() != 2) throw ErrorDeUso{"se esperan una ACCION y un ARCHIVO."};
   p.accion = LeerAccion(posicionales[0]);
   p.archivo = posicionales[1];
+  if ((p.pasos || p.solucion) && p.accion != Accion::Escalonada && p.accion != Accion::Reducida) {
+    throw ErrorDeUso{"--pasos y --solucion solo valen con escalonada o reducida."};
+  }
   return p;
 }
 
@@ -94,15 +112,57 @@ void Pulsar(VentanasSistemas& v, Accion accion) {
   }
 }
 
+// A step's factor: a number text at 16 decimals whatever the table shows, or
+// its fraction text with the fraction view on.
+Texto FactorDePaso(Extended k, const TSistemaForm& s) {
+  return TextoEnForma(k, {16, s.Forma().Fracciones});
+}
+
+// The steps, the system and its reading, as asked, one block after another
+// with a line "--" between two blocks. With --salida the system goes to the
+// file and the other blocks to the output.
+struct Bloques {
+  std::vector<Texto> antes;  // the steps
+  std::vector<Texto> sistema;
+  std::vector<Texto> despues;  // the reading
+};
+
+// The blocks that are not empty, with "--" between two of them.
+std::vector<Texto> Unir(std::initializer_list<std::vector<Texto>> bloques) {
+  std::vector<Texto> lineas;
+  bool primero = true;
+  for (const auto& b : bloques) {
+    if (b.empty()) continue;
+    if (!primero) lineas.emplace_back(u"--");
+    primero = false;
+    lineas.insert(lineas.end(), b.begin(), b.end());
+  }
+  return lineas;
+}
+
+Bloques BloquesDe(const TSistemaForm& s, const PeticionSistema& p) {
+  Bloques b{{}, s.LineasSistema(), {}};
+  if (p.pasos) {
+    const TextoDeNumero factor = [&s](Extended k) { return FactorDePaso(k, s); };
+    for (const TPaso& paso : s.RegistroPasos.Pasos()) b.antes.push_back(PasoPlano(paso, factor));
+  }
+  if (p.solucion && s.LecturaActual()) {
+    b.despues = LecturaPlana(*s.LecturaActual(), [&s](Extended x) { return s.TextoNumero(x); });
+  }
+  return b;
+}
+
 // Runs the request; the lines to give back, or nullopt when a box was shown
 // (its text is on the error stream already).
-std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p,
-                                           PlataformaConsola& plataforma) {
+// `aparte` receives what goes to the output when the result goes to a file.
+std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p, PlataformaConsola& plataforma,
+                                           std::vector<Texto>& aparte) {
   VentanasSistemas v(plataforma);
-  plataforma.ResponderArchivo(DesdeUtf8(p.archivo));
+  plataforma.ResponderArchivo(RutaArchivo(p.archivo));  // the bytes as given
   v.Sistema.AbrirClick();
   if (plataforma.HuboAviso()) return std::nullopt;
   if (p.decimales) v.Sistema.Decimal.SetValue(*p.decimales);
+  if (p.fracciones) v.Sistema.Fracciones.SetChecked(true);
   // The determinant dialog is closed with "&OK" as soon as it is shown.
   plataforma.AlMostrarModal = [&v](Ventana& ventana) {
     if (&ventana == &v.Determinante) v.Determinante.btnOkClick();
@@ -112,7 +172,12 @@ std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p,
   if (p.accion == Accion::Determinante) {
     return std::vector<Texto>{v.Determinante.Determinante.Text()};
   }
-  return v.Sistema.LineasSistema();
+  Bloques b = BloquesDe(v.Sistema, p);
+  if (p.salida) {
+    aparte = Unir({b.antes, b.despues});
+    return std::move(b.sistema);
+  }
+  return Unir({b.antes, b.sistema, b.despues});
 }
 
 int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
@@ -122,7 +187,13 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
   }
   const PeticionSistema p = LeerPeticion(argumentos);
   PlataformaConsola plataforma(consola.errores);
-  return ResolverYEntregar([&] { return Resolver(p, plataforma); }, p.salida, consola);
+  std::vector<Texto> aparte;
+  const int estado =
+      ResolverYEntregar([&] { return Resolver(p, plataforma, aparte); }, p.salida, consola);
+  if (estado == kSalidaBien) {
+    for (const Texto& linea : aparte) consola.salida << AUtf8(linea) << "\n";
+  }
+  return estado;
 }
 
 }  // namespace
@@ -130,14 +201,24 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
 Suborden SubordenSistema() {
   return {
       "sistema",
-      "sistema ACCION ARCHIVO [--decimales N] [--salida F]",
+      "sistema ACCION ARCHIVO [--decimales N] [--fracciones] [--salida F] [--pasos] [--solucion]",
       "      Lee ARCHIVO (un sistema *SisLin** o una matriz *Alma**) como lo lee\n"
-      "      \"&Abrir\" de la ventana de sistemas y pulsa un botón. ACCION es\n"
-      "      escalonada, reducida, determinante o identidad (\"&Agrega Identidad\").\n"
-      "      Escribe el archivo de sistema que guardaría \"&Guardar\", una línea por\n"
+      "      \"Abrir\" de la ventana de sistemas y pulsa un botón. ACCION es\n"
+      "      escalonada, reducida, determinante o identidad (\"Agrega Identidad\").\n"
+      "      Escribe el archivo de sistema que guardaría \"Guardar\", una línea por\n"
       "      renglón; para determinante, el texto del diálogo. --decimales fija los\n"
-      "      decimales (0 a 16) antes de pulsar; --salida F escribe el resultado en F\n"
-      "      con el formato de archivo real (UTF-8 con marca, CR LF).\n"
+      "      decimales (0 a 16) antes de pulsar y --fracciones marca \"Fracciones\"\n"
+      "      (cada valor que es una fracción exacta se escribe como \"1/3\" o \"-7/2\");\n"
+      "      --salida F escribe el resultado en F con el formato de archivo real\n"
+      "      (UTF-8 con marca, CR LF).\n"
+      "      Con escalonada o reducida, --pasos escribe antes del resultado un paso\n"
+      "      por línea (F1 <-> F3, F3 <- (k)*F3, F2 <- F2 + (k)*F1, y F2[3] <- 0 para\n"
+      "      una entrada que la regla de 1e-6 pone a cero), con k a 16 decimales (o\n"
+      "      su fracción con --fracciones); y --solucion escribe después lo que dice\n"
+      "      el sistema reducido: compatible determinado, compatible indeterminado o\n"
+      "      incompatible; rango R RA; y xI = valor, xI = expresión o xI libre por\n"
+      "      variable, o la fila I que se lee 0 = c. Una línea \"--\" separa cada\n"
+      "      parte; con --salida, el archivo recibe solo el sistema.\n"
       "      Un mensaje de error o de información va a la salida de errores (estado 1).\n",
       &Ejecutar,
   };

@@ -6,7 +6,19 @@
 // new content is on disk: the bytes go to a temporary file beside it, which
 // is flushed, synced and then renamed over the target. When anything fails
 // the former file is left as it was, the temporary file is removed, and
-// ErrorArchivo is thrown.
+// ErrorArchivo is thrown. A replaced file keeps its permissions and, where
+// the process may set them, its owner and group.
+//
+// A symbolic link is followed to the file it names, which is written (and
+// created when it is missing) while the link stays a link; links that lead
+// round in a circle are refused. A file that has other names (hard links)
+// is written in place, so that every name shows the new content: its former
+// content is first copied aside and put back if the writing fails.
+//
+// The temporary files are named ".<name>.tessaru-<process>-<number>.tmp".
+// One left behind by a save that was killed before its rename is removed by
+// the next save of the same file, once the process that made it is gone (or
+// after an hour, whoever made it).
 //
 // Reading: a UTF-8 mark (EF BB BF) or a UTF-16 mark (FF FE little-endian,
 // FE FF big-endian) decides the encoding; a file without a mark is taken as
@@ -15,14 +27,15 @@
 // regular file, or is larger than the limits, is refused with ErrorArchivo
 // and nothing is loaded.
 //
-// File names are Texto (as dialogs return them) and are converted to the
-// system's path form here.
+// File names are RutaArchivo, the system's own bytes (controls/RutaArchivo.h);
+// messages show them with RutaLegible.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "controls/RutaArchivo.h"
 #include "numeric/Texto.h"
 
 namespace tessaru {
@@ -35,10 +48,10 @@ struct LimitesLectura {
 };
 
 // Reads every line of the file (see above). Throws ErrorArchivo.
-std::vector<Texto> LeerLineas(const Texto& ruta, const LimitesLectura& limites = {});
+std::vector<Texto> LeerLineas(const RutaArchivo& ruta, const LimitesLectura& limites = {});
 
 // Writes the lines (see above). Throws ErrorArchivo.
-void EscribirLineas(const Texto& ruta, const std::vector<Texto>& lineas);
+void EscribirLineas(const RutaArchivo& ruta, const std::vector<Texto>& lineas);
 
 // The decoding and encoding alone, for tests and for tools that print lines.
 // DecodificarLineas throws ErrorArchivo when there are more lines than the
@@ -50,8 +63,16 @@ std::string CodificarLineas(const std::vector<Texto>& lineas);
 char16_t DesdeWindows1252(unsigned char byte);
 
 // Whether a regular file of that name exists (a folder is not a file).
-bool ArchivoExiste(const Texto& ruta);
-// The file name without its folder ("/tmp/datos.dat" gives "datos.dat").
-Texto NombreSinCarpeta(const Texto& ruta);
+bool ArchivoExiste(const RutaArchivo& ruta);
+// Whether anything at all stands under that name (a file, a folder, a
+// device...), so that opening it says what it is instead of "no existe".
+bool NombreOcupado(const RutaArchivo& ruta);
+// The file name without its folder, readable ("/tmp/datos.dat" gives
+// "datos.dat").
+Texto NombreSinCarpeta(const RutaArchivo& ruta);
+
+// The Spanish sentence for a system error number, as the file layer's
+// messages end: "No se pudo escribir el archivo x.dat: <sentence>".
+Texto CausaDelSistema(int numero);
 
 }  // namespace tessaru

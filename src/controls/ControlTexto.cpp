@@ -84,7 +84,10 @@ void ControlTexto::UsuarioSelecciona(int32_t selStart, int32_t selLength) {
   Notificar(Aspecto::Seleccion);
 }
 
+void ControlTexto::EscribirTecla(char16_t tecla) { ReemplazarSeleccion(Texto(1, tecla)); }
+
 char16_t ControlTexto::UsuarioTecla(char16_t tecla) {
+  AntesDeTecla();
   if (OnKeyPress) OnKeyPress(tecla);
   if (tecla == 0 || readOnly_) return tecla;
   if (tecla == kRetroceso) {
@@ -97,7 +100,7 @@ char16_t ControlTexto::UsuarioTecla(char16_t tecla) {
   }
   if (tecla < u' ') return tecla;
   if (soloDigitos_ && (tecla < u'0' || tecla > u'9')) return tecla;
-  ReemplazarSeleccion(Texto(1, tecla));
+  EscribirTecla(tecla);
   return tecla;
 }
 

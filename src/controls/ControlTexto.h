@@ -88,6 +88,11 @@ class ControlTexto : public Control {
  protected:
   // Whether SetText from code raises OnChange.
   virtual bool SetTextAvisa() const { return true; }
+  // The steps of UsuarioTecla that a control may change: AntesDeTecla runs
+  // before OnKeyPress; EscribirTecla types a printable key that OnKeyPress
+  // let through (by default it replaces the selection).
+  virtual void AntesDeTecla() {}
+  virtual void EscribirTecla(char16_t tecla);
   void AlRecibirFoco() override;
   // Stores a new text with the caret at `caret`; notifies; raises OnChange
   // when `avisar`. Returns whether the text changed.

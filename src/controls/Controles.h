@@ -47,6 +47,7 @@
 // Everything runs on one thread, one event at a time.
 
 #include "controls/ArchivoTexto.h"
+#include "controls/Casilla.h"
 #include "controls/Control.h"
 #include "controls/ControlTexto.h"
 #include "controls/Edicion.h"

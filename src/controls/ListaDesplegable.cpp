@@ -14,6 +14,14 @@ char16_t Plegar(char16_t c) {
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 32);
   return c;
 }
+
+bool EmpiezaCon(const Texto& texto, const Texto& prefijo) {
+  if (prefijo.size() > texto.size()) return false;
+  for (size_t i = 0; i < prefijo.size(); ++i) {
+    if (Plegar(texto[i]) != Plegar(prefijo[i])) return false;
+  }
+  return true;
+}
 }  // namespace
 
 bool AntesEnLista(const Texto& a, const Texto& b) {
@@ -55,6 +63,41 @@ void ListaDesplegable::UsuarioElige(int32_t indice) {
   SelectAll();
   if (OnClick) OnClick();
   if (cambia && OnChange) OnChange();
+}
+
+const Texto* ListaDesplegable::Completar(const Texto& prefijo) const {
+  const auto entrada = std::find_if(items_.begin(), items_.end(),
+                                    [&](const Texto& e) { return EmpiezaCon(e, prefijo); });
+  return entrada == items_.end() ? nullptr : &*entrada;
+}
+
+void ListaDesplegable::AntesDeTecla() {
+  const auto largo = static_cast<int32_t>(tecleado_.size());
+  sigue_ = autoCompletar_ && !tecleado_.empty() && SelStart() == largo &&
+           Caret() == static_cast<int32_t>(Text().size()) && EmpiezaCon(Text(), tecleado_);
+}
+
+void ListaDesplegable::EscribirTecla(char16_t tecla) {
+  if (!autoCompletar_) {
+    ControlTexto::EscribirTecla(tecla);
+    return;
+  }
+  Texto prefijo = (sigue_ ? tecleado_ : Texto()) + tecla;
+  const Texto* entrada = Completar(prefijo);
+  if (entrada == nullptr && sigue_) {
+    prefijo = Texto(1, tecla);
+    entrada = Completar(prefijo);
+  }
+  if (entrada == nullptr) {
+    tecleado_.clear();
+    ControlTexto::EscribirTecla(tecla);
+    return;
+  }
+  tecleado_ = prefijo;
+  const auto largo = static_cast<int32_t>(prefijo.size());
+  const Texto completo = *entrada;
+  Reemplazar(completo, largo, true);
+  SetSelLength(static_cast<int32_t>(completo.size()) - largo);
 }
 
 }  // namespace tessaru

@@ -13,6 +13,14 @@
 //   selected, then raises OnClick and then OnChange.
 // - A typed key (UsuarioTecla, inherited) runs OnKeyPress first, which may
 //   change the key, and then replaces the selection with it.
+// - With AutoCompletar on, a typed key completes inline instead: the keys
+//   typed so far are compared, without regard to case, with the start of
+//   every entry, and the first entry that matches becomes the text, its
+//   part beyond the typed keys selected (so the next key goes on typing).
+//   The typed keys count only while the box still shows that completion as
+//   it was left; otherwise a key starts anew. A key that no entry continues
+//   is tried alone; when no entry starts with it either, it is typed as
+//   without completion.
 
 #include <vector>
 
@@ -38,11 +46,22 @@ class ListaDesplegable : public ControlTexto {
   // outside the list throws ErrorIndice.
   void UsuarioElige(int32_t indice);
 
+  bool AutoCompletar() const { return autoCompletar_; }
+  void SetAutoCompletar(bool completar) { autoCompletar_ = completar; }
+
  protected:
   bool SetTextAvisa() const override { return false; }
+  void AntesDeTecla() override;
+  void EscribirTecla(char16_t tecla) override;
 
  private:
+  // The first entry that starts with `prefijo` without regard to case.
+  const Texto* Completar(const Texto& prefijo) const;
+
   std::vector<Texto> items_;
+  bool autoCompletar_ = false;
+  Texto tecleado_;      // the keys typed into the completion shown
+  bool sigue_ = false;  // the key in course goes on from tecleado_
 };
 
 // The order of the box: case-insensitive for ASCII and Latin-1 letters, then

@@ -12,10 +12,10 @@ const Texto& ListaLineas::operator[](int32_t i) const {
   return lineas_[static_cast<size_t>(i)];
 }
 
-void ListaLineas::CargarDeArchivo(const Texto& ruta, const LimitesLectura& limites) {
+void ListaLineas::CargarDeArchivo(const RutaArchivo& ruta, const LimitesLectura& limites) {
   lineas_ = LeerLineas(ruta, limites);
 }
 
-void ListaLineas::GuardarEnArchivo(const Texto& ruta) const { EscribirLineas(ruta, lineas_); }
+void ListaLineas::GuardarEnArchivo(const RutaArchivo& ruta) const { EscribirLineas(ruta, lineas_); }
 
 }  // namespace tessaru

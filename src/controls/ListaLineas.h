@@ -30,9 +30,9 @@ class ListaLineas {
   void Clear() { lineas_.clear(); }
 
   // Replaces the list with the file's lines.
-  void CargarDeArchivo(const Texto& ruta, const LimitesLectura& limites = {});
+  void CargarDeArchivo(const RutaArchivo& ruta, const LimitesLectura& limites = {});
   // Writes the list to the file, replacing it only once written completely.
-  void GuardarEnArchivo(const Texto& ruta) const;
+  void GuardarEnArchivo(const RutaArchivo& ruta) const;
 
  private:
   std::vector<Texto> lineas_;

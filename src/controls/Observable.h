@@ -22,6 +22,8 @@ enum class Aspecto {
   EdicionEnSitio,  // whether a table accepts in-place editing
   Visible,         // a window was shown or hidden
   Titulo,          // a window's caption
+  Contenido,       // what a window lists (the steps window's steps)
+  Marca,           // whether a check box is checked
 };
 
 struct Cambio {

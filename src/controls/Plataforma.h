@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "controls/RutaArchivo.h"
 #include "numeric/Texto.h"
 
 namespace tessaru {
@@ -24,7 +25,7 @@ struct PedidoArchivo {
   // them: "Archivo de Datos (*.dat)|*.dat|Archivo de Datos (*.txt)|*.txt|".
   Texto filtro;
   // The file name proposed to the user (may be empty).
-  Texto nombrePropuesto;
+  RutaArchivo nombrePropuesto;
 };
 
 class Plataforma {
@@ -39,11 +40,11 @@ class Plataforma {
   // closing the box answers No.
   virtual Respuesta Preguntar(const Texto& texto) = 0;
 
-  // Open / save dialog: the full name of the chosen file, or nullopt when the
-  // user cancelled. The save dialog does not ask about overwriting; the
-  // windows ask that themselves.
-  virtual std::optional<Texto> ElegirArchivoAbrir(const PedidoArchivo& pedido) = 0;
-  virtual std::optional<Texto> ElegirArchivoGuardar(const PedidoArchivo& pedido) = 0;
+  // Open / save dialog: the full name of the chosen file as the system has
+  // it, or nullopt when the user cancelled. The save dialog does not ask
+  // about overwriting; the windows ask that themselves.
+  virtual std::optional<RutaArchivo> ElegirArchivoAbrir(const PedidoArchivo& pedido) = 0;
+  virtual std::optional<RutaArchivo> ElegirArchivoGuardar(const PedidoArchivo& pedido) = 0;
 
   // The system clipboard, as plain text. LeerPortapapeles gives the empty
   // text when the clipboard holds no text.

@@ -40,7 +40,7 @@ Respuesta PlataformaFalsa::Preguntar(const Texto& texto) {
   return r;
 }
 
-std::optional<Texto> PlataformaFalsa::Dialogo(TipoDialogo tipo, const PedidoArchivo& pedido) {
+std::optional<RutaArchivo> PlataformaFalsa::Dialogo(TipoDialogo tipo, const PedidoArchivo& pedido) {
   dialogos_.push_back({tipo, pedido});
   if (archivos_.empty()) {
     ++sinGuion_;
@@ -51,11 +51,11 @@ std::optional<Texto> PlataformaFalsa::Dialogo(TipoDialogo tipo, const PedidoArch
   return r;
 }
 
-std::optional<Texto> PlataformaFalsa::ElegirArchivoAbrir(const PedidoArchivo& pedido) {
+std::optional<RutaArchivo> PlataformaFalsa::ElegirArchivoAbrir(const PedidoArchivo& pedido) {
   return Dialogo(TipoDialogo::Abrir, pedido);
 }
 
-std::optional<Texto> PlataformaFalsa::ElegirArchivoGuardar(const PedidoArchivo& pedido) {
+std::optional<RutaArchivo> PlataformaFalsa::ElegirArchivoGuardar(const PedidoArchivo& pedido) {
   return Dialogo(TipoDialogo::Guardar, pedido);
 }
 

@@ -52,7 +52,7 @@ class PlataformaFalsa : public Plataforma {
  public:
   // --- Script ---
   void Responder(Respuesta respuesta) { respuestas_.push_back(respuesta); }
-  void ElegirArchivo(Texto ruta) { archivos_.emplace_back(std::move(ruta)); }
+  void ElegirArchivo(RutaArchivo ruta) { archivos_.emplace_back(std::move(ruta)); }
   void Cancelar() { archivos_.emplace_back(std::nullopt); }
   // Runs while a window is shown modally (the user's actions inside the
   // dialog); the window closes when it returns, if it did not close itself.
@@ -76,8 +76,8 @@ class PlataformaFalsa : public Plataforma {
   void MostrarError(const Texto& texto) override;
   void MostrarInformacion(const Texto& texto) override;
   Respuesta Preguntar(const Texto& texto) override;
-  std::optional<Texto> ElegirArchivoAbrir(const PedidoArchivo& pedido) override;
-  std::optional<Texto> ElegirArchivoGuardar(const PedidoArchivo& pedido) override;
+  std::optional<RutaArchivo> ElegirArchivoAbrir(const PedidoArchivo& pedido) override;
+  std::optional<RutaArchivo> ElegirArchivoGuardar(const PedidoArchivo& pedido) override;
   void PonerPortapapeles(const Texto& texto) override { portapapeles_ = texto; }
   Texto LeerPortapapeles() override { return portapapeles_; }
   void Enfocar(Control& control) override { focos_.push_back(&control); }
@@ -87,10 +87,10 @@ class PlataformaFalsa : public Plataforma {
   void AbrirDocumento(const Texto& ruta) override { documentos_.push_back(ruta); }
 
  private:
-  std::optional<Texto> Dialogo(TipoDialogo tipo, const PedidoArchivo& pedido);
+  std::optional<RutaArchivo> Dialogo(TipoDialogo tipo, const PedidoArchivo& pedido);
 
   std::deque<Respuesta> respuestas_;
-  std::deque<std::optional<Texto>> archivos_;
+  std::deque<std::optional<RutaArchivo>> archivos_;
   std::vector<Caja> cajas_;
   std::vector<DialogoPedido> dialogos_;
   std::vector<const Control*> focos_;

@@ -123,6 +123,24 @@ bool TablaCeldas::UsuarioSelecciona(int32_t c, int32_t r) {
   return MoverA(c, r);
 }
 
+bool TablaCeldas::UsuarioAvanza(int32_t dc, int32_t dr) {
+  const int32_t columnas = colCount_ - 1;
+  const int32_t filas = rowCount_ - 1;
+  if (columnas < 1 || filas < 1) return false;
+  // The cells numbered in the order of the move: along the rows for Tab,
+  // down the columns for Enter.
+  const bool porFilas = dc != 0;
+  const int32_t paso = porFilas ? dc : dr;
+  if (paso == 0) return false;
+  const int64_t total = int64_t{columnas} * filas;
+  const int64_t actual =
+      porFilas ? int64_t{row_ - 1} * columnas + (col_ - 1) : int64_t{col_ - 1} * filas + (row_ - 1);
+  const int64_t siguiente = ((actual + (paso > 0 ? 1 : -1)) % total + total) % total;
+  const auto c = static_cast<int32_t>(porFilas ? siguiente % columnas + 1 : siguiente / filas + 1);
+  const auto r = static_cast<int32_t>(porFilas ? siguiente / columnas + 1 : siguiente % filas + 1);
+  return UsuarioSelecciona(c, r) && c == col_ && r == row_;
+}
+
 void TablaCeldas::UsuarioClick() {
   if (OnClick) OnClick();
 }

@@ -92,6 +92,12 @@ class TablaCeldas : public Control {
   // is ignored. Moving to the current cell only raises OnClick. Returns
   // whether (c, r) is now current.
   bool UsuarioSelecciona(int32_t c, int32_t r);
+  // The user asked for the next cell from the keyboard, as spreadsheets move
+  // on Tab (dc = 1), Shift+Tab (dc = -1), Enter (dr = 1) and Shift+Enter
+  // (dr = -1): along the row or the column, on to the next row or column at
+  // its end, and from the last data cell back to the first. Moves as
+  // UsuarioSelecciona does; returns whether the current cell is the new one.
+  bool UsuarioAvanza(int32_t dc, int32_t dr);
   // A click that does not move the current cell.
   void UsuarioClick();
   void UsuarioDobleClick();

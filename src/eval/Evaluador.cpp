@@ -259,6 +259,9 @@ Extended EvaluarPreparada(const Texto& preparada, bool& Error, uint8_t& Codigo) 
     return Evaluacion(preparada, Error, Codigo).Ejecutar();
   } catch (const FalloNumerico&) {
   } catch (const Abandono&) {
+    // Its own code, also inside a function's argument: too deep is not a
+    // failing function.
+    Codigo = kCodigoAnidamiento;
   } catch (const std::bad_alloc&) {
   }
   Error = true;

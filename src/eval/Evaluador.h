@@ -15,6 +15,8 @@ inline constexpr uint8_t kCodigoSintaxis = 7;        // bad numeral, unknown fac
 inline constexpr uint8_t kCodigoCeroEntreCero = 11;  // divisor and dividend within 1E-16 of zero
 inline constexpr uint8_t kCodigoDivisorInvalido = 12;  // the divisor itself divided by zero
 inline constexpr uint8_t kCodigoDesbordamiento = 25;   // overflow of an operator or a power
+inline constexpr uint8_t kCodigoAnidamiento =
+    26;  // more than 1000 nested parentheses and functions
 // Codes 21 and 22 come from preparation (eval/Preparar.h).
 
 // Prepares and evaluates `expresion`. Never throws on any input.
@@ -23,10 +25,11 @@ inline constexpr uint8_t kCodigoDesbordamiento = 25;   // overflow of an operato
 //  - an error a grammar level detects (5 from a power, 6, 7, 11, 12, 25)
 //    returns 1, except text left over (7), which returns the value of the
 //    complete expression read before it ("2,5" gives 2);
-//  - a failing function, a numeral too large for Extended, nesting deeper
-//    than 1000 parentheses and functions, or memory running out abandons the
-//    evaluation: 0 is returned, with code 5 when a function application was
-//    involved, 0 otherwise.
+//  - nesting deeper than 1000 parentheses and functions abandons the
+//    evaluation with code 26 and returns 0;
+//  - a failing function, a numeral too large for Extended or memory running
+//    out abandons the evaluation: 0 is returned, with code 5 when a function
+//    application was involved, 0 otherwise.
 // Some callers read the returned value without testing Error, so these
 // values matter.
 Extended EvaluarExpresion(const Texto& expresion, bool& Error, uint8_t& Codigo);

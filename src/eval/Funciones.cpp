@@ -30,22 +30,9 @@ Extended SinGuarda(Extended v) {
   return v;
 }
 
-constexpr std::array<EntradaFuncion, 28> kTabla{{
-    {u"ARCTAN", funciones::Arctan}, {u"ARCSEN", funciones::Arcsen}, {u"ARCCOS", funciones::Arccos},
-    {u"ARCCOT", funciones::Arccot}, {u"ASENH", funciones::Asenh},   {u"ACOSH", funciones::Acosh},
-    {u"ATANH", funciones::Atanh},   {u"SQRT", funciones::Sqrt},     {u"FACT", funciones::Fact},
-    {u"LOG2", funciones::Log2},     {u"SENH", funciones::Senh},     {u"COSH", funciones::Cosh},
-    {u"TANH", funciones::Tanh},     {u"ENT", funciones::Ent},       {u"ABS", funciones::Abs},
-    {u"RAD", funciones::Rad},       {u"GRA", funciones::Gra},       {u"SGN", funciones::Sgn},
-    {u"SQR", funciones::Sqr},       {u"SEN", funciones::Sen},       {u"COS", funciones::Cos},
-    {u"EXP", funciones::Exp},       {u"TAN", funciones::Tan},       {u"CSC", funciones::Csc},
-    {u"SEC", funciones::Sec},       {u"COT", funciones::Cot},       {u"LOG", funciones::Log},
-    {u"LN", funciones::Ln},
-}};
-
 }  // namespace
 
-std::span<const EntradaFuncion> TablaDeFunciones() { return kTabla; }
+std::span<const EntradaFuncion> TablaDeFunciones() { return kTablaDeFunciones; }
 
 namespace funciones {
 

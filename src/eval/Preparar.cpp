@@ -6,14 +6,25 @@
 #include <string_view>
 #include <vector>
 
+#include "eval/Funciones.h"
+
 namespace tessaru {
 
 namespace {
 
 using std::u16string_view;
 
-constexpr char16_t kTokenPi = u'\u00B9';
-constexpr char16_t kTokenE = u'\u00D4';
+// The names and the two constants become single marker characters while
+// the text is rewritten, so that the E inside SEN is never taken for the
+// constant e. The markers come from the private-use area: no keyboard, file
+// or paste a user makes can mean one of them (preparation refuses them).
+constexpr char16_t kPrimerToken = u'\uE000';  // + the function's row in the table
+constexpr char16_t kTokenPi = u'\uE040';
+constexpr char16_t kTokenE = u'\uE041';
+constexpr char16_t kUltimoToken = kTokenE;
+constexpr size_t kNumFunciones = std::size(kTablaDeFunciones);
+static_assert(kPrimerToken + kNumFunciones <= kTokenPi);
+
 constexpr u16string_view kPiEscrito = u"3.1415926535897932385";
 constexpr u16string_view kEEscrito = u"2.71828182845904524";
 
@@ -29,39 +40,48 @@ struct NombreToken {
   char16_t token;
 };
 
-// Every spelling, in the order of replacement: a longer name goes before the
-// names it contains (ASENH, SENH, SEN; ATANH, ATAN, TAN; LOG2, LOG).
-constexpr std::array<NombreToken, 39> kNombres{{
-    {u"ARCTAN", u'\u00BE'}, {u"ARCCOT", u'\u00D6'}, {u"ARCSEN", u'\u00C5'}, {u"ARCSIN", u'\u00C5'},
-    {u"ARCCOS", u'\u00C6'}, {u"ASENH", u'\u00D0'},  {u"ACOSH", u'\u00D1'},  {u"ATANH", u'\u00D2'},
-    {u"ATAN", u'\u00BE'},   {u"ACOT", u'\u00D6'},   {u"ASEN", u'\u00C5'},   {u"ASIN", u'\u00C5'},
-    {u"ACOS", u'\u00C6'},   {u"FACT", u'\u00BB'},   {u"SQRT", u'\u00C2'},   {u"RAIZ", u'\u00C2'},
-    {u"LOG2", u'\u00D7'},   {u"SENH", u'\u00CD'},   {u"SINH", u'\u00CD'},   {u"COSH", u'\u00CE'},
-    {u"TANH", u'\u00CF'},   {u"ENT", u'\u00CA'},    {u"RAD", u'\u00CB'},    {u"GRA", u'\u00CC'},
-    {u"TAN", u'\u00C3'},    {u"SQR", u'\u00C1'},    {u"POT", u'\u00C1'},    {u"SEN", u'\u00C0'},
-    {u"SIN", u'\u00C0'},    {u"COS", u'\u00BF'},    {u"CSC", u'\u00C7'},    {u"SEC", u'\u00C8'},
-    {u"COT", u'\u00C9'},    {u"EXP", u'\u00B4'},    {u"ABS", u'\u00BD'},    {u"LOG", u'\u00C4'},
-    {u"SGN", u'\u00D5'},    {u"PI", kTokenPi},      {u"LN", u'\u00BC'},
-}};
+constexpr size_t ContarGrafias() {
+  size_t n = 1;  // PI
+  for (const EntradaFuncion& f : kTablaDeFunciones) {
+    n += 1;
+    for (const u16string_view& g : f.OtrasGrafias) n += g.empty() ? 0 : 1;
+  }
+  return n;
+}
 
-// The canonical name of every function token: its first spelling above.
-constexpr std::array<NombreToken, 28> Canonicos() {
-  std::array<NombreToken, 28> t{};
+// Every spelling with its token, in the order of replacement: the longest
+// first, equal lengths in the function table's order, so that a name goes
+// before the names it contains (ASENH, SENH, SEN; ATANH, ATAN, TAN; LOG2,
+// LOG).
+constexpr std::array<NombreToken, ContarGrafias()> Grafias() {
+  std::array<NombreToken, ContarGrafias()> t{};
   size_t n = 0;
-  for (const NombreToken& nombre : kNombres) {
-    if (nombre.token == kTokenPi) continue;
-    bool visto = false;
-    for (size_t i = 0; i < n; ++i) visto = visto || t[i].token == nombre.token;
-    if (!visto) t[n++] = nombre;
+  t[n++] = {u"PI", kTokenPi};
+  for (size_t i = 0; i < kNumFunciones; ++i) {
+    const auto token = static_cast<char16_t>(kPrimerToken + i);
+    t[n++] = {kTablaDeFunciones[i].Nombre, token};
+    for (const u16string_view& g : kTablaDeFunciones[i].OtrasGrafias) {
+      if (!g.empty()) t[n++] = {g, token};
+    }
+  }
+  // A stable insertion sort by length, longest first.
+  for (size_t i = 1; i < n; ++i) {
+    for (size_t j = i; j > 0 && t[j - 1].nombre.size() < t[j].nombre.size(); --j) {
+      const NombreToken x = t[j];
+      t[j] = t[j - 1];
+      t[j - 1] = x;
+    }
   }
   return t;
 }
-constexpr std::array<NombreToken, 28> kCanonicos = Canonicos();
-static_assert(kCanonicos.back().nombre == u"LN" && kCanonicos[8].nombre == u"SQRT",
-              "every function token has exactly one canonical name");
+constexpr auto kNombres = Grafias();
+static_assert(kNombres.size() == 39 && kNombres.front().nombre == u"ARCTAN" &&
+                  kNombres[37].nombre == u"PI" && kNombres.back().nombre == u"LN",
+              "every spelling of every name, PI before LN");
 
-// Character classes of the code units below 256 (a unit above 255 belongs
-// to none), looked up in one table instead of being searched for.
+// Character classes of the code units below 256 and of the markers (any
+// other unit belongs to none), looked up in one table instead of being
+// searched for.
 enum Clase : uint8_t {
   kLetraVariable = 1,    // may be declared as a variable (either case)
   kTokenFuncion = 2,     // stands for a function name
@@ -81,31 +101,49 @@ constexpr std::array<uint8_t, 256> TablaDeClases() {
   for (char16_t c : {u'$', u'&', u'\u00B5', u'\u00D8', u'\u00DF'}) {
     t[c] |= kLetraVariable | kInicioOperando;
   }
-  for (const auto& n : kCanonicos) t[n.token] |= kTokenFuncion | kInicioOperando;
-  t[kTokenPi] |= kConstante | kInicioOperando;
-  t[kTokenE] |= kConstante | kInicioOperando;
   for (char16_t c = u'0'; c <= u'9'; ++c) t[c] |= kCifra;
   return t;
 }
 
 constexpr auto kClases = TablaDeClases();
 
-// For each function token, its place in kCanonicos.
-constexpr std::array<uint8_t, 256> IndicesDeTokens() {
-  std::array<uint8_t, 256> t{};
-  for (size_t i = 0; i < kCanonicos.size(); ++i) t[kCanonicos[i].token] = static_cast<uint8_t>(i);
-  return t;
+bool EsMarca(char16_t c) { return c >= kPrimerToken && c <= kUltimoToken; }
+
+uint8_t ClaseDe(char16_t c) {
+  if (c < 256) return kClases[c];
+  if (c == kTokenPi || c == kTokenE) return kConstante | kInicioOperando;
+  if (c >= kPrimerToken && c < kPrimerToken + kNumFunciones) return kTokenFuncion | kInicioOperando;
+  return 0;
 }
 
-constexpr auto kIndiceDeToken = IndicesDeTokens();
+bool EsDeClase(char16_t c, uint8_t clase) { return (ClaseDe(c) & clase) != 0; }
 
-bool EsDeClase(char16_t c, uint8_t clase) { return c < 256 && (kClases[c] & clase) != 0; }
-
+// A Latin-1 sign beyond ASCII that is no variable letter ("Ñ", "¹"): the
+// language has no use for it, so a text holding one is malformed.
+bool EsSignoLatino(char16_t c) {
+  return c >= 0x80 && c < 0x100 && (kClases[c] & kLetraVariable) == 0;
+}
 bool EsLetraVariable(char16_t c) { return EsDeClase(c, kLetraVariable); }
 
 bool Contiene(u16string_view conjunto, char16_t c) {
   return conjunto.find(c) != u16string_view::npos;
 }
+
+// The characters of a variable list, looked up in logarithmic time: a head
+// may declare thousands of letters, and every character of the expression
+// is looked up.
+class Conjunto {
+ public:
+  explicit Conjunto(u16string_view letras) : letras_(letras) {
+    std::sort(letras_.begin(), letras_.end());
+    letras_.erase(std::unique(letras_.begin(), letras_.end()), letras_.end());
+  }
+  bool Tiene(char16_t c) const { return std::binary_search(letras_.begin(), letras_.end(), c); }
+  bool Vacio() const { return letras_.empty(); }
+
+ private:
+  Texto letras_;
+};
 
 bool EsOperador(char16_t c) {
   return c == u'*' || c == u'+' || c == u'-' || c == u'/' || c == u'^';
@@ -230,10 +268,10 @@ bool NombresATokens(Texto& s) {
 // Rules 3 to 9 of the validation on the text t and its expression part
 // resto, in one pass; every one of them answers 22, so their order does not
 // matter. True when the text passes them.
-bool FormaValida(u16string_view t, u16string_view resto, u16string_view lista) {
-  if (!lista.empty()) {
+bool FormaValida(u16string_view t, u16string_view resto, const Conjunto& lista) {
+  if (!lista.Vacio()) {
     for (size_t i = 0; i + 1 < t.size(); ++i) {
-      if (t[i] == u'.' && Contiene(lista, t[i + 1])) return false;
+      if (t[i] == u'.' && lista.Tiene(t[i + 1])) return false;
     }
   }
   if (resto.empty()) return false;
@@ -273,19 +311,31 @@ Texto ListaDeVariables(u16string_view cabeza) {
 }
 
 // A "0" before a leading "-" or ".", no leading "+", and "0" between every
-// "(" and a sign that follows it.
+// "(" and a sign that follows it. The text is built anew in one pass:
+// inserting into it would move its whole tail once per sign, and a cell of
+// 200,000 "(-1)+" would take minutes.
 void NormalizarSignos(Texto& e) {
-  if (!e.empty() && e[0] == u'-') e.insert(0, 1, u'0');
-  if (!e.empty() && e[0] == u'.') e.insert(0, 1, u'0');
-  if (!e.empty() && e[0] == u'+') e.erase(0, 1);
-  for (size_t i = 0; i + 1 < e.size(); ++i) {
-    if (e[i] == u'(' && (e[i + 1] == u'-' || e[i + 1] == u'+')) e.insert(i + 1, 1, u'0');
+  if (e.empty()) return;
+  Texto salida;
+  salida.reserve(e.size() + e.size() / 4 + 2);
+  size_t desde = 0;
+  if (e[0] == u'-' || e[0] == u'.') {
+    salida.push_back(u'0');
+  } else if (e[0] == u'+') {
+    desde = 1;  // a leading "+" goes; a "." after it gets no "0"
   }
+  for (size_t i = desde; i < e.size(); ++i) {
+    salida.push_back(e[i]);
+    if (e[i] == u'(' && i + 1 < e.size() && (e[i + 1] == u'-' || e[i + 1] == u'+')) {
+      salida.push_back(u'0');
+    }
+  }
+  e = std::move(salida);
 }
 
-bool PideProducto(char16_t b, char16_t c, u16string_view v) {
-  const bool bVar = Contiene(v, b);
-  const bool cVar = Contiene(v, c);
+bool PideProducto(char16_t b, char16_t c, const Conjunto& v) {
+  const bool bVar = v.Tiene(b);
+  const bool cVar = v.Tiene(c);
   return (c == u'(' && (EsNumeral(b) || b == u')' || bVar)) ||
          (EsInicioDeOperando(c) && (EsNumeral(b) || b == u')')) ||
          (EsFuncionOConstante(c) && bVar) || (cVar && bVar) || (EsNumeral(c) && EsConstante(b));
@@ -299,7 +349,7 @@ void Expandir(char16_t c, Texto& salida) {
   } else if (c == kTokenE) {
     salida += kEEscrito;
   } else if (EsDeClase(c, kTokenFuncion)) {
-    salida += kCanonicos[kIndiceDeToken[c]].nombre;
+    salida += kTablaDeFunciones[c - kPrimerToken].Nombre;
   } else {
     salida.push_back(c);
   }
@@ -308,7 +358,7 @@ void Expandir(char16_t c, Texto& salida) {
 // Writes "*" into every implicit product and expands the tokens, in one
 // pass: each pair is judged on the characters as they were, and after an
 // insertion the scan goes on from the right-hand character.
-Texto ProductosYNombres(u16string_view e, u16string_view variables) {
+Texto ProductosYNombres(u16string_view e, const Conjunto& variables) {
   Texto salida;
   salida.reserve(e.size() + 48);
   for (size_t i = 0; i < e.size(); ++i) {
@@ -341,7 +391,8 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
   const Texto lista = ListaDeCabeza(cabeza);
   if (igual == 0) return rechazar(kCodigoMalFormado);
   if (Contiene(lista, u'E') || Contiene(lista, u'e')) return rechazar(kCodigoVariableE);
-  if (!FormaValida(todo, resto, lista)) return rechazar(kCodigoMalFormado);
+  if (std::any_of(texto.begin(), texto.end(), EsMarca)) return rechazar(kCodigoMalFormado);
+  if (!FormaValida(todo, resto, Conjunto(lista))) return rechazar(kCodigoMalFormado);
   // The upper-case expression with its names as tokens serves both the last
   // rules and the rest of the preparation: the "0"s that the sign
   // normalisation adds go only at the start and after "(", never inside a
@@ -351,6 +402,7 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
   if (!NombresATokens(expresion)) return rechazar(kCodigoMalFormado);
   Texto listaMayus = lista;
   AMayusculas(listaMayus);
+  const Conjunto declaradas(listaMayus);
   // Every letter left must be declared; E is no letter but the constant e,
   // and π the constant pi (they become their tokens here, which the sign
   // normalisation below does not look at).
@@ -359,7 +411,7 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
       c = kTokenE;
     } else if (c == u'\u03C0') {
       c = kTokenPi;
-    } else if (EsLetraVariable(c) && !Contiene(listaMayus, c)) {
+    } else if (EsLetraVariable(c) ? !declaradas.Tiene(c) : EsSignoLatino(c)) {
       return rechazar(kCodigoMalFormado);
     }
   }
@@ -371,7 +423,7 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
   AMayusculas(cabezaMayus);
   Variables = ListaDeVariables(cabezaMayus);
   if (Variables != u"?") NormalizarSignos(expresion);
-  return ProductosYNombres(expresion, Variables);
+  return ProductosYNombres(expresion, Conjunto(Variables));
 }
 
 }  // namespace tessaru

@@ -44,7 +44,9 @@ Extended PorPivoteo(const TMatrices& a, int32_t n) {
   return DeterminantePivoteo(K, n);
 }
 
-Extended SinUmbral(const TMatrices& a, int32_t n) {
+Extended PorPivoteoObservado(const TMatrices& a, int32_t n, TObservadorPasos& observador);
+
+Extended SinUmbral(const TMatrices& a, int32_t n, TObservadorPasos* observador) {
   switch (n) {
     case 1:
       return a[0][0];
@@ -56,7 +58,7 @@ Extended SinUmbral(const TMatrices& a, int32_t n) {
     case 5:
       return Cofactores(a, n);
     default:
-      return PorPivoteo(a, n);
+      return observador != nullptr ? PorPivoteoObservado(a, n, *observador) : PorPivoteo(a, n);
   }
 }
 
@@ -66,10 +68,10 @@ TAreaPivoteo::TAreaPivoteo(int32_t orden)
     : orden_(detail::NoNegativo(orden)),
       datos_(static_cast<size_t>(orden_) * static_cast<size_t>(orden_), 0.0L) {}
 
-Extended CalcularDeterminante(const TMatrices& M, int32_t n) {
+Extended CalcularDeterminante(const TMatrices& M, int32_t n, TObservadorPasos* observador) {
   if (n <= 0) return 1.0L;
   detail::RequiereTamano(M, n, n, "CalcularDeterminante");
-  return Umbral(SinUmbral(M, n));
+  return Umbral(SinUmbral(M, n, observador));
 }
 
 void ExtraerMenor(const TMatrices& M, TMatrices& menor, int32_t n, int32_t k) {
@@ -88,8 +90,11 @@ void ExtraerMenor(const TMatrices& M, TMatrices& menor, int32_t n, int32_t k) {
 namespace {
 
 // The elimination as stated, in place on K: columns j .. m-1 of the pivot row
-// and the row below are exchanged, then each row below is reduced.
-Extended EliminarEnArea(TAreaPivoteo& K, int32_t m) {
+// and the row below are exchanged, then each row below is reduced. `avisar`
+// hears each exchange and each row operation (the observed form); the
+// unobserved form passes one that does nothing and compiles away.
+template <class Area, class Aviso>
+Extended EliminarEnArea(Area& K, int32_t m, const Aviso& avisar) {
   Extended signo = 1.0L;
   for (int32_t j = 0; j < m; ++j) {
     int32_t p = j;
@@ -99,12 +104,14 @@ Extended EliminarEnArea(TAreaPivoteo& K, int32_t m) {
     if (p != j) {
       for (int32_t c = j; c < m; ++c) std::swap(K(p, c), K(j, c));
       signo = -signo;
+      avisar(TPaso{TipoPaso::Intercambio, j, p});
     }
     const Extended pivote = K(j, j);
     if (pivote == 0.0L) return 0.0L;
     for (int32_t r = j + 1; r < m; ++r) {
       const Extended v = K(r, j);
       for (int32_t c = j; c < m; ++c) K(r, c) = K(r, c) - (v / pivote) * K(j, c);
+      if (v != 0.0L) avisar(TPaso{TipoPaso::Suma, r, j, -(v / pivote)});
     }
   }
   Extended producto = 1.0L;
@@ -187,6 +194,14 @@ Extended EliminarSegunOrden(const Entrada& entrada, int32_t m, bool& hecho,
   return d;
 }
 
+constexpr auto kSinAviso = [](const TPaso&) {};
+
+// A TMatrices seen as an area, for the observed elimination.
+struct MatrizComoArea {
+  TMatrices& M;
+  Extended& operator()(int32_t i, int32_t j) { return M[i][j]; }
+};
+
 void RequiereArea(const TAreaPivoteo& K, int32_t m) {
   if (m > K.Orden()) throw std::invalid_argument("DeterminantePivoteo: orden mayor que el area");
 }
@@ -200,7 +215,7 @@ Extended DeterminantePivoteo(TAreaPivoteo& K, int32_t m) {
   const auto propia = [&K](int32_t r, int32_t c) { return K(r, c); };
   const Extended d =
       EliminarSegunOrden(propia, m, hecho, std::make_integer_sequence<int32_t, kOrdenFijoMaximo>{});
-  return hecho ? d : EliminarEnArea(K, m);
+  return hecho ? d : EliminarEnArea(K, m, kSinAviso);
 }
 
 Extended DeterminantePrincipal(const TAreaPivoteo& W, const int32_t* s, int32_t m,
@@ -215,7 +230,22 @@ Extended DeterminantePrincipal(const TAreaPivoteo& W, const int32_t* s, int32_t 
   for (int32_t p = 0; p < m; ++p) {
     for (int32_t q = 0; q < m; ++q) K(p, q) = principal(p, q);
   }
-  return EliminarEnArea(K, m);
+  return EliminarEnArea(K, m, kSinAviso);
 }
+
+namespace {
+
+// The elimination of DeterminantePivoteo on a copy held as a TMatrices, so
+// that the observer sees the matrix after each step. Orders up to 10 are
+// computed elsewhere by a column-wise arrangement of the same operations;
+// the result is the same, bit for bit.
+Extended PorPivoteoObservado(const TMatrices& a, int32_t n, TObservadorPasos& observador) {
+  TMatrices W(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) W[i].assign(a[i].begin(), a[i].begin() + n);
+  MatrizComoArea area{W};
+  return EliminarEnArea(area, n, [&](const TPaso& paso) { observador.Paso(paso, W); });
+}
+
+}  // namespace
 
 }  // namespace tessaru

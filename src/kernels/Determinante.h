@@ -7,7 +7,9 @@
 //   std::invalid_argument); M is never changed;
 // - orders 1 to 3 by closed formulas, 4 and 5 by cofactors along row 0
 //   (recursing down to order 3), 6 and more by elimination with partial
-//   pivoting on a working copy (DeterminantePivoteo);
+//   pivoting on a working copy (DeterminantePivoteo); an observer, when
+//   given, hears its row exchanges and row operations (kernels/Pasos.h) and
+//   the result is the same, bit for bit;
 // - at every level a result of magnitude at most 1e-17 is returned as exactly
 //   0, so a minor's residue never reaches the sum above it;
 // - n <= 0 gives 1, the empty product;
@@ -37,6 +39,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "kernels/Pasos.h"
 #include "numeric/Extended.h"
 
 namespace tessaru {
@@ -61,7 +64,8 @@ class TAreaPivoteo {
   std::vector<Extended> datos_;
 };
 
-Extended CalcularDeterminante(const TMatrices& M, int32_t n);
+Extended CalcularDeterminante(const TMatrices& M, int32_t n,
+                              TObservadorPasos* observador = nullptr);
 void ExtraerMenor(const TMatrices& M, TMatrices& menor, int32_t n, int32_t k);
 Extended DeterminantePivoteo(TAreaPivoteo& K, int32_t m);
 Extended DeterminantePrincipal(const TAreaPivoteo& W, const int32_t* s, int32_t m, TAreaPivoteo& K);

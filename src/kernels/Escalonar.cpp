@@ -12,9 +12,8 @@ namespace tessaru {
 namespace {
 
 // Elimination leaves rounding residue where exact arithmetic gives zero; the
-// 1e-6 cut turns that residue into true zeros so later pivot tests see them.
-constexpr Extended kCeroEliminacion = 1e-6L;
-
+// 1e-6 cut (kCeroEliminacion) turns that residue into true zeros so later
+// pivot tests see them.
 inline void RestarFila(std::vector<Extended>& destino, const std::vector<Extended>& fuente,
                        Extended f, int32_t desde, int32_t hasta) {
   for (int32_t c = desde; c <= hasta; ++c) {
@@ -65,6 +64,7 @@ void TEscalonador::Escalonar(TMatrices& M, int32_t filas, int32_t columnas,
       if (m < 0) continue;
       estado_.SignoPermutacion = -estado_.SignoPermutacion;
       for (int32_t c = 0; c < columnas; ++c) std::swap(M[i][c], M[m][c]);
+      if (observador_ != nullptr) Avisar({TipoPaso::Intercambio, i, m}, M);
       EliminarAbajo(M, i, j, columnas - 1, filas - 1);
       ++k;
     }
@@ -86,7 +86,11 @@ void TEscalonador::EliminarAbajo(TMatrices& M, int32_t i, int32_t j, int32_t ult
   const Extended pivote = M[i][j];
   for (int32_t r = i + 1; r <= ultimaFila; ++r) {
     const Extended f = M[r][j] / pivote;
-    RestarFila(M[r], M[i], f, j, ultimaColumna);
+    if (observador_ != nullptr) {
+      RestarFilaObservada(M, r, i, f, j, ultimaColumna);
+    } else {
+      RestarFila(M[r], M[i], f, j, ultimaColumna);
+    }
   }
 }
 
@@ -98,6 +102,7 @@ void TEscalonador::NormalizarFilas(TMatrices& M) const {
     if (c < 0) continue;
     const Extended p = fila[c];
     for (int32_t x = c; x < estado_.ColumnasEsc; ++x) fila[x] = fila[x] / p;
+    if (observador_ != nullptr && p != 1.0L) Avisar({TipoPaso::Escala, d, d, 1.0L / p}, M);
   }
 }
 
@@ -112,7 +117,28 @@ void TEscalonador::ReducirArriba(TMatrices& M) const {
 void TEscalonador::EliminarArriba(TMatrices& M, int32_t r, int32_t c) const {
   for (int32_t e = 0; e < r; ++e) {
     const Extended f = M[e][c];
-    RestarFila(M[e], M[r], f, c, estado_.ColumnasEsc - 1);
+    if (observador_ != nullptr) {
+      RestarFilaObservada(M, e, r, f, c, estado_.ColumnasEsc - 1);
+    } else {
+      RestarFila(M[e], M[r], f, c, estado_.ColumnasEsc - 1);
+    }
+  }
+}
+
+// The same arithmetic as RestarFila, each entry computed and then tested, in
+// two passes so that the operation can be reported before its zeroings.
+void TEscalonador::RestarFilaObservada(TMatrices& M, int32_t destino, int32_t fuente, Extended f,
+                                       int32_t desde, int32_t hasta) const {
+  auto& d = M[destino];
+  const auto& o = M[fuente];
+  for (int32_t c = desde; c <= hasta; ++c) d[c] = d[c] - f * o[c];
+  const bool opera = f != 0.0L;
+  if (opera) Avisar({TipoPaso::Suma, destino, fuente, -f}, M);
+  for (int32_t c = desde; c <= hasta; ++c) {
+    if (std::fabs(d[c]) > kCeroEliminacion) continue;
+    const bool habiaValor = d[c] != 0.0L;
+    d[c] = 0.0L;
+    if (habiaValor) Avisar({TipoPaso::Cero, destino, c, 0.0L, opera}, M);
   }
 }
 
@@ -127,15 +153,16 @@ void TEscalonador::MarcarDesbordamiento(const TMatrices& M) {
   }
 }
 
-TEstadoEscalon Escalonar(TMatrices& M, int32_t filas, int32_t columnas, int32_t columnasPivote) {
-  TEscalonador e;
+TEstadoEscalon Escalonar(TMatrices& M, int32_t filas, int32_t columnas, int32_t columnasPivote,
+                         TObservadorPasos* observador) {
+  TEscalonador e(observador);
   e.Escalonar(M, filas, columnas, columnasPivote);
   return e.Estado();
 }
 
 TEstadoEscalon EscalonarReducida(TMatrices& M, int32_t filas, int32_t columnas,
-                                 int32_t columnasPivote) {
-  TEscalonador e;
+                                 int32_t columnasPivote, TObservadorPasos* observador) {
+  TEscalonador e(observador);
   e.EscalonarReducida(M, filas, columnas, columnasPivote);
   return e.Estado();
 }

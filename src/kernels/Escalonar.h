@@ -25,9 +25,16 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kernels/Pasos.h"
 #include "numeric/Extended.h"
 
 namespace tessaru {
+
+// The zeroing rule after a row operation: an entry of magnitude at most this
+// is rounding residue and becomes exactly 0. Whoever reads a reduced matrix
+// (which entries count as zero) uses the same cut.
+inline constexpr Extended kCeroEliminacion = 1e-6L;
+inline bool EsCasiCero(Extended x) { return x <= kCeroEliminacion && x >= -kCeroEliminacion; }
 
 // What a reduction leaves behind. Valid from one call of Escalonar until the
 // next one on the same TEscalonador.
@@ -42,9 +49,12 @@ struct TEstadoEscalon {
 
 // Owns the state shared by the steps of one reduction. The steps are public
 // so that they can be driven one by one; they read the state that the last
-// Escalonar left.
+// Escalonar left. An observer, when given, hears every row operation
+// (kernels/Pasos.h).
 class TEscalonador {
  public:
+  explicit TEscalonador(TObservadorPasos* observador = nullptr) : observador_(observador) {}
+
   // Row echelon form in place; resets and fills the state.
   void Escalonar(TMatrices& M, int32_t filas, int32_t columnas, int32_t columnasPivote);
   // Escalonar, then NormalizarFilas, then ReducirArriba.
@@ -67,13 +77,21 @@ class TEscalonador {
 
  private:
   void MarcarDesbordamiento(const TMatrices& M);
+  // Row `destino` minus f times row `fuente` over columns desde .. hasta,
+  // with the zeroing rule; reports the operation and what it zeroed.
+  void RestarFilaObservada(TMatrices& M, int32_t destino, int32_t fuente, Extended f, int32_t desde,
+                           int32_t hasta) const;
+  void Avisar(const TPaso& paso, const TMatrices& M) const { observador_->Paso(paso, M); }
 
   TEstadoEscalon estado_;
+  TObservadorPasos* observador_;
 };
 
-// Convenience forms for callers that need only the outcome.
-TEstadoEscalon Escalonar(TMatrices& M, int32_t filas, int32_t columnas, int32_t columnasPivote);
+// Convenience forms for callers that need only the outcome (and, if they
+// wish, the steps).
+TEstadoEscalon Escalonar(TMatrices& M, int32_t filas, int32_t columnas, int32_t columnasPivote,
+                         TObservadorPasos* observador = nullptr);
 TEstadoEscalon EscalonarReducida(TMatrices& M, int32_t filas, int32_t columnas,
-                                 int32_t columnasPivote);
+                                 int32_t columnasPivote, TObservadorPasos* observador = nullptr);
 
 }  // namespace tessaru

@@ -56,7 +56,7 @@ std::optional<Encabezado> LeerEncabezado(const std::array<Texto, 5>& campos, boo
 
 }  // namespace
 
-bool PuedeReemplazar(Plataforma& plataforma, const Texto& ruta) {
+bool PuedeReemplazar(Plataforma& plataforma, const RutaArchivo& ruta) {
   if (!ArchivoExiste(ruta)) return true;
   return plataforma.Preguntar(u"El archivo " + NombreSinCarpeta(ruta) +
                               u" ya existe, lo quiere reemplazar? ") == Respuesta::Si;
@@ -69,7 +69,7 @@ void TSistemaForm::Nuevo1Click() {
     for (int32_t c = 1; c < StringGrid1.ColCount(); ++c) StringGrid1.SetCells(c, r, Texto());
   }
   RotularSistema();
-  AjusteDecimal = false;
+  DejarDeMostrarReduccion();
   Decimal.SetValue(16);
   MColumnas.SetText(Texto());
   MVariables.SetText(Texto());
@@ -113,7 +113,7 @@ void TSistemaForm::GuardarClick() {
 void TSistemaForm::GuardarBloque1Click() { bloque_.MostrarModal(); }
 
 void TSistemaForm::AbrirClick() {
-  AjusteDecimal = false;
+  DejarDeMostrarReduccion();
   const auto ruta = Plat().ElegirArchivoAbrir({kFiltroAbrir, ArchivoAbierto});
   if (ruta) {
     ArchivoAbierto = *ruta;
@@ -128,9 +128,10 @@ void TSistemaForm::AbrirClick() {
   Mostrar();
 }
 
-void TSistemaForm::LeerArchivo(const Texto& ruta) {
+void TSistemaForm::LeerArchivo(const RutaArchivo& ruta) {
   const Texto nombre = NombreSinCarpeta(ruta);
-  if (!ArchivoExiste(ruta)) {
+  // A folder, a FIFO or a device is there: reading it says what it is.
+  if (!NombreOcupado(ruta)) {
     Plat().MostrarError(u"El archivo " + nombre + u" no existe ");
     return;
   }

@@ -1,13 +1,16 @@
 // The buttons of the systems window: both reductions, the determinant, the
-// identity block, and the re-rendering when the decimals change.
+// identity block, and the re-rendering when the decimals or the fraction
+// view change.
 
 #include <algorithm>
 #include <cmath>
 
 #include "controls/Entero.h"
 #include "eval/Evaluador.h"
+#include "eval/Motivo.h"
 #include "kernels/Determinante.h"
 #include "kernels/Escalonar.h"
+#include "kernels/LecturaSistema.h"
 #include "systems/TDeterminanteForm.h"
 #include "systems/TSistemaForm.h"
 
@@ -28,7 +31,8 @@ void TSistemaForm::ValidarSistema(TablaCeldas& T) {
       uint8_t codigo = 0;
       EvaluarExpresion(T.Cells(c, r), error, codigo);
       if (!error) continue;
-      Plat().MostrarError(u"Error en dato [" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]");
+      Plat().MostrarError(
+          ConMotivo(u"Error en dato [" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]", codigo));
       T.SetCol(c);
       T.SetRow(r);
       ErrorD = true;
@@ -80,14 +84,99 @@ bool TSistemaForm::PrepararMatriz() {
 }
 
 void TSistemaForm::Reducir(bool reducida) {
+  // Reducing again what the last reduction left (its block no longer reads
+  // I, but still follows the same row operations) keeps its identity block.
+  const int32_t anterior = AjusteDecimal ? bloqueIdentidad_ : -1;
   if (!PrepararMatriz()) return;
-  if (reducida) {
-    EscalonarReducida(A, NEcuaciones, NColumnas, NVariables);
-  } else {
-    Escalonar(A, NEcuaciones, NColumnas, NVariables);
-  }
+  const int32_t bloque =
+      anterior >= 0 && anterior == NColumnas - NEcuaciones ? anterior : BloqueIdentidad();
+  RegistroPasos.Iniciar(A, NEcuaciones, NColumnas);
+  ReduccionRegistrada = reducida ? u"Escalonada Reducida" : u"Escalonada";
+  const TEstadoEscalon estado =
+      reducida ? EscalonarReducida(A, NEcuaciones, NColumnas, NVariables, &RegistroPasos)
+               : Escalonar(A, NEcuaciones, NColumnas, NVariables, &RegistroPasos);
   MostrarSistema();
   AjusteDecimal = true;
+  LeerReduccion(bloque, estado.Desbordamiento);
+  MostrarLectura();
+  if (Pasos.Visible()) MostrarPasos();
+}
+
+void TSistemaForm::DejarDeMostrarReduccion() {
+  AjusteDecimal = false;
+  lectura_.reset();
+  Lectura.SetText(Texto());
+}
+
+// An identity block appended by "&Agrega Identidad" (or read from a file):
+// the last NEcuaciones columns hold I, right of the coefficients. With one
+// equation a single column holding 1 is a right-hand side, not a block.
+int32_t TSistemaForm::BloqueIdentidad() const {
+  const int32_t n = NEcuaciones;
+  const int32_t extra = NColumnas - NVariables;
+  if (extra < n || extra == 1) return -1;
+  const int32_t desde = NColumnas - n;
+  for (int32_t r = 0; r < n; ++r) {
+    for (int32_t c = 0; c < n; ++c) {
+      if (A[r][desde + c] != (r == c ? 1.0L : 0.0L)) return -1;
+    }
+  }
+  return desde;
+}
+
+void TSistemaForm::LeerReduccion(int32_t bloque, bool hayDesborde) {
+  lectura_.reset();
+  bloqueIdentidad_ = bloque;
+  izquierdaIdentidad_ = false;
+  if (hayDesborde) return;
+  const bool hayB = NColumnas > NVariables && (bloque < 0 || bloque > NVariables);
+  lectura_ = LeerSistema(A, NEcuaciones, NColumnas, NVariables, hayB ? NVariables : -1);
+  if (bloque < 0 || NEcuaciones != NVariables) return;
+  izquierdaIdentidad_ = true;
+  for (int32_t r = 0; r < NEcuaciones; ++r) {
+    for (int32_t c = 0; c < NVariables; ++c) {
+      const Extended x = r == c ? A[r][c] - 1.0L : A[r][c];
+      if (!EsCasiCero(x)) izquierdaIdentidad_ = false;
+    }
+  }
+}
+
+void TSistemaForm::MostrarLectura() {
+  if (!lectura_) {
+    Lectura.SetText(Texto());
+    return;
+  }
+  const TextoDeNumero numero = [this](Extended x) { return TextoNumero(x); };
+  Texto t = LecturaEnVentana(*lectura_, numero);
+  if (bloqueIdentidad_ >= 0 && NEcuaciones == NVariables) {
+    const auto rotulo = [this](int32_t c) { return StringGrid1.Cells(c + 1, 0).substr(1); };
+    if (izquierdaIdentidad_) {
+      t += u"; las columnas " + rotulo(bloqueIdentidad_) + u" a " + rotulo(NColumnas - 1) +
+           u" contienen la inversa de la matriz de coeficientes";
+    } else if (lectura_->Rango == NVariables) {
+      t += u"; la matriz de coeficientes es invertible";
+    } else {
+      t += u"; la matriz de coeficientes no es invertible";
+    }
+  }
+  Lectura.SetText(t);
+}
+
+void TSistemaForm::MostrarPasos() {
+  std::vector<Texto> columnas;
+  for (int32_t c = 1; c <= NColumnas && c < StringGrid1.ColCount(); ++c) {
+    columnas.push_back(StringGrid1.Cells(c, 0));
+  }
+  Pasos.PonerRegistro(ReduccionRegistrada,
+                      u"A\u00FAn no hay una reducci\u00F3n: pulse \u00ABEscalonada\u00BB o "
+                      u"\u00ABEscalonada Reducida\u00BB.",
+                      std::move(columnas), RegistroPasos,
+                      [this](Extended x) { return TextoNumero(x); });
+}
+
+void TSistemaForm::btnPasosClick() {
+  MostrarPasos();
+  Pasos.Mostrar();
 }
 
 void TSistemaForm::MatrizEscalonadaClick() { Reducir(false); }
@@ -123,8 +212,18 @@ void TSistemaForm::btnAgregaInClick() {
   }
 }
 
-void TSistemaForm::DecimalChange() {
-  if (AjusteDecimal) MostrarSistema();
+void TSistemaForm::DecimalChange() { MostrarEnForma(); }
+
+void TSistemaForm::FraccionesClick() { MostrarEnForma(); }
+
+// The number form changed: the reduction, its reading and the open steps
+// window are written again from the values held.
+void TSistemaForm::MostrarEnForma() {
+  if (AjusteDecimal) {
+    MostrarSistema();
+    MostrarLectura();
+  }
+  if (Pasos.Visible()) MostrarPasos();
 }
 
 }  // namespace tessaru

@@ -87,7 +87,7 @@ void TBloqueForm::btnAplicarClick() {
   btnCancelarClick();
 }
 
-bool TBloqueForm::EscribirBloque(const Texto& ruta) {
+bool TBloqueForm::EscribirBloque(const RutaArchivo& ruta) {
   TSistemaForm& sistema = Sistema();
   ListaLineas& salida = sistema.Salida;
   salida.Add(u"C;" + EnteroATexto(sistema.NEcuaciones) + u";" + EnteroATexto(Final - Inicial + 1) +

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "controls/Edicion.h"
+#include "controls/RutaArchivo.h"
 #include "controls/Ventana.h"
 #include "systems/Geometria.h"
 
@@ -53,7 +54,7 @@ class TBloqueForm : public Ventana {
   // An edit whose value exceeds the system's columns takes that count.
   void BajarAColumnas(Edicion& edicion);
   // Writes the block to ruta; false when writing failed (box shown).
-  bool EscribirBloque(const Texto& ruta);
+  bool EscribirBloque(const RutaArchivo& ruta);
 
   TSistemaForm* sistema_ = nullptr;
 };

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "controls/Entero.h"
-#include "numeric/NumeroTexto.h"
 #include "systems/TBloqueForm.h"
 #include "systems/TDeterminanteForm.h"
 
@@ -35,8 +34,10 @@ void PorDefecto(Edicion& edicion, const char16_t* valor) {
 TSistemaForm::TSistemaForm(Plataforma& plataforma, TDeterminanteForm& determinante,
                            TBloqueForm& bloque)
     : Ventana(plataforma, u"Sistemas de Ecuaciones Lineales"),
+      Pasos(plataforma, u"Pasos"),
       determinante_(determinante),
       bloque_(bloque) {
+  Lectura.SetReadOnly(true);
   for (Edicion* e : {&MFilas, &MVariables, &MColumnas}) {
     e->SetSoloDigitos(true);
     e->OnExit = [this] { MFilasExit(); };
@@ -53,11 +54,15 @@ TSistemaForm::TSistemaForm(Plataforma& plataforma, TDeterminanteForm& determinan
     StringGrid1SetEditText(c, r, texto);
   };
   StringGrid1.OnDblClick = [this] { StringGrid1DblClick(); };
+  StringGrid1.Observar([this](const Cambio& cambio) {
+    if (cambio.aspecto == Aspecto::Celda) SeguirCeldaDelEditor(cambio.col, cambio.row);
+  });
   Editor.OnChange = [this] { EditorChange(); };
   Editor.OnDblClick = [this] { EditorDblClick(); };
   ComboBox1.OnClick = [this] { ComboBox1Click(); };
   Decimal.SetValue(16);
   Decimal.OnChange = [this] { DecimalChange(); };
+  Fracciones.OnClick = [this] { FraccionesClick(); };
   determinante_.EnlazarSistema(*this);
   bloque_.EnlazarSistema(*this);
   FormCreate();
@@ -84,7 +89,7 @@ void TSistemaForm::FormCreate() {
   ComboBox1.Limpiar();
   for (const char16_t* f : kFunciones) ComboBox1.Agregar(f);
   ComboBox1.SetText(u"^");
-  AjusteDecimal = false;
+  DejarDeMostrarReduccion();
 }
 
 void TSistemaForm::FormActivate() { Mostrar(); }
@@ -113,7 +118,7 @@ void TSistemaForm::AjustarSistema() {
   StringGrid1.SetRowCount(NEcuaciones + 1);
   StringGrid1.SetColCount(NColumnas + 1);
   RotularSistema();
-  AjusteDecimal = false;
+  DejarDeMostrarReduccion();
 }
 
 void TSistemaForm::MFilasExit() { ActualizarTamano(); }
@@ -187,13 +192,23 @@ void TSistemaForm::StringGrid1SelectCell(int32_t c, int32_t r, bool& permitir) {
   permitir = true;
 }
 
-void TSistemaForm::StringGrid1SetEditText(int32_t, int32_t, const Texto&) { AjusteDecimal = false; }
+void TSistemaForm::StringGrid1SetEditText(int32_t, int32_t, const Texto&) {
+  DejarDeMostrarReduccion();
+}
 
 void TSistemaForm::StringGrid1DblClick() {
   Plat().PonerPortapapeles(StringGrid1.Cells(StringGrid1.Col(), StringGrid1.Row()));
 }
 
 void TSistemaForm::EditorChange() { StringGrid1.SetCells(AColx, ARowy, Editor.Text()); }
+
+void TSistemaForm::SeguirCeldaDelEditor(int32_t c, int32_t r) {
+  // c and r are -1 when any cell may have changed.
+  if (c >= 0 && (c != AColx || r != ARowy)) return;
+  Editor.SetText(StringGrid1.Cells(AColx, ARowy));
+}
+
+void TSistemaForm::EditorAvanza(int32_t dc, int32_t dr) { StringGrid1.UsuarioAvanza(dc, dr); }
 
 void TSistemaForm::EditorDblClick() { Plat().PonerPortapapeles(Editor.Text()); }
 
@@ -203,8 +218,10 @@ void TSistemaForm::ComboBox1Click() {
   FocoVentana().Enfocar(Editor);
 }
 
-Texto TSistemaForm::TextoNumero(Extended x) const {
-  return ExponenteATexto(RealATexto(x, static_cast<uint8_t>(Decimal.Value())));
+FormaNumero TSistemaForm::Forma() const {
+  return {static_cast<uint8_t>(Decimal.Value()), Fracciones.Checked()};
 }
+
+Texto TSistemaForm::TextoNumero(Extended x) const { return TextoEnForma(x, Forma()); }
 
 }  // namespace tessaru

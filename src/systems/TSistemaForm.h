@@ -24,17 +24,23 @@
 // view to report.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "controls/Casilla.h"
 #include "controls/Edicion.h"
 #include "controls/EdicionNumerica.h"
 #include "controls/ListaDesplegable.h"
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
+#include "kernels/LecturaSistema.h"
+#include "kernels/Pasos.h"
 #include "numeric/Extended.h"
+#include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 #include "systems/Geometria.h"
+#include "systems/TPasosForm.h"
 
 namespace tessaru {
 
@@ -44,7 +50,7 @@ class TDeterminanteForm;
 // Whether a writer may go on with the file `ruta`: yes when it does not
 // exist, otherwise the user is asked "El archivo <name> ya existe, lo quiere
 // reemplazar? " and only Yes lets the writer go on.
-bool PuedeReemplazar(Plataforma& plataforma, const Texto& ruta);
+bool PuedeReemplazar(Plataforma& plataforma, const RutaArchivo& ruta);
 
 class TSistemaForm : public Ventana {
  public:
@@ -73,10 +79,16 @@ class TSistemaForm : public Ventana {
   ListaDesplegable ComboBox1{u"ComboBox1"};  // the function list
   TablaCeldas StringGrid1{u"StringGrid1", 5, 6};
   EdicionNumerica Decimal{u"Decimal", 0, 16};  // "Decimales"
+  // The reading line below the table: what the last reduction says (ranks,
+  // solution). Read-only; empty while the table does not show a reduction.
+  Edicion Lectura{u"Lectura"};
+  // The steps window of "&Pasos".
+  TPasosForm Pasos;
+  Casilla Fracciones{u"Fracciones"};  // the fraction view, off at start
 
   // --- State ---
   // True while the data cells show A as the last reduction rendered it; a
-  // change of decimals then renders A again.
+  // change of decimals or of the fraction view then renders A again.
   bool AjusteDecimal = false;
   bool ErrorD = false;  // outcome of the last ValidarSistema
   int32_t AColx = 1;    // the cell the data editor edits
@@ -89,9 +101,13 @@ class TSistemaForm : public Ventana {
   int32_t NVariables = 4;
   int32_t NColumnas = 5;
   // The file name last chosen in the open dialog; proposed by the save dialog.
-  Texto ArchivoAbierto;
+  RutaArchivo ArchivoAbierto;
   // The window's rectangle, kept up to date by the view.
   Geometria Rect{0, 0, 559, 208};
+  // The steps of the last reduction and its name ("Escalonada" or
+  // "Escalonada Reducida"; empty before the first one).
+  TRegistroPasos RegistroPasos;
+  Texto ReduccionRegistrada;
 
   // --- Window ---
   void FormCreate();
@@ -111,6 +127,10 @@ class TSistemaForm : public Ventana {
   void EditorChange();
   void EditorDblClick();
   void ComboBox1Click();
+  // Tab, Shift+Tab, Enter or Shift+Enter in the data editor: the table's
+  // current cell moves on (TablaCeldas::UsuarioAvanza) through the same
+  // selection event as a user's move, and the editor follows it.
+  void EditorAvanza(int32_t dc, int32_t dr);
 
   // --- Operations ---
   void MatrizEscalonadaClick();
@@ -118,6 +138,9 @@ class TSistemaForm : public Ventana {
   void DeterClick();
   void btnAgregaInClick();
   void DecimalChange();
+  // "&Pasos": the steps of the last reduction in the steps window.
+  void btnPasosClick();
+  void FraccionesClick();
 
   // --- Files ---
   void Nuevo1Click();
@@ -128,11 +151,18 @@ class TSistemaForm : public Ventana {
   // The lines of the system file that "&Guardar" writes: the header
   // -R;C;V;D;*SisLin** and then the R x C cell texts row by row.
   std::vector<Texto> LineasSistema() const;
-  // The display text of x with the window's decimals.
+  // The window's number form: its decimals and its fraction view.
+  FormaNumero Forma() const;
+  // The display text of x in the window's number form.
   Texto TextoNumero(Extended x) const;
+  // What the last reduction says, when the table shows it.
+  const std::optional<TLecturaSistema>& LecturaActual() const { return lectura_; }
 
  private:
   void RotularSistema();
+  // The data editor shows the present text of its cell, whatever wrote it
+  // (a reduction, a file, a paste, an in-place edit).
+  void SeguirCeldaDelEditor(int32_t c, int32_t r);
   void AjustarSistema();
   // The size update and how it ended.
   enum class Tamano { Ajustado, DemasiadasEcuaciones, DemasiadasColumnas };
@@ -142,18 +172,35 @@ class TSistemaForm : public Ventana {
   void CopiarSistemaAMatriz();
   void MostrarSistema();
   void SeleccionarEdicion(Edicion& edicion);
+  // The table stops showing a reduction: no re-rendering of A, no reading.
+  void DejarDeMostrarReduccion();
   // Steps shared by both reductions.
   void Reducir(bool reducida);
+  // Reads the reduced A; `bloque` is the first column of an identity block
+  // that was reduced with the system, or -1.
+  void LeerReduccion(int32_t bloque, bool hayDesborde);
+  // Writes the reading line and, when it is open, the steps window, with the
+  // present number form.
+  void MostrarLectura();
+  void MostrarPasos();
+  void MostrarEnForma();
+  // The first column of an identity block at the right end of A, or -1.
+  int32_t BloqueIdentidad() const;
   // Validation and copy shared by the reductions and the determinant;
   // false when a cell did not evaluate.
   bool PrepararMatriz();
   // The reading part of "&Abrir" once a file was chosen.
-  void LeerArchivo(const Texto& ruta);
+  void LeerArchivo(const RutaArchivo& ruta);
   void CargarSistema(int32_t ecuaciones, int32_t columnas, int32_t variables, int32_t decimales);
   void LlenarDesdeEntrada();
 
   TDeterminanteForm& determinante_;
   TBloqueForm& bloque_;
+  std::optional<TLecturaSistema> lectura_;
+  // Of the last reduction: the identity block's first column (or -1), and
+  // whether the coefficient block became the identity.
+  int32_t bloqueIdentidad_ = -1;
+  bool izquierdaIdentidad_ = false;
 };
 
 }  // namespace tessaru

@@ -131,11 +131,12 @@ void TMatricialForm::Guardar1Click() {
 // --- Reading ---
 
 void TMatricialForm::Abrir1Click() {
-  const auto ruta = Plat().ElegirArchivoAbrir({kFiltroAbrir, Texto()});
+  const auto ruta = Plat().ElegirArchivoAbrir({kFiltroAbrir, RutaArchivo()});
   if (!ruta) return;
   ultimoAbierto_ = *ruta;
   Seleccion = 0;
-  if (!ArchivoExiste(*ruta)) {
+  // A folder, a FIFO or a device is there: reading it says what it is.
+  if (!NombreOcupado(*ruta)) {
     Plat().MostrarError(u"El archivo " + NombreSinCarpeta(*ruta) + u" no existe ");
     return;
   }
@@ -151,7 +152,7 @@ void TMatricialForm::Abrir1Click() {
 
 // Every check runs before anything changes, so a refused file leaves every
 // table, edit and the decimals as they were.
-void TMatricialForm::CargarMatriz(const Texto& ruta) {
+void TMatricialForm::CargarMatriz(const RutaArchivo& ruta) {
   const Texto archivo = NombreSinCarpeta(ruta);
   if (Entrada.Vacia()) {
     Plat().MostrarError(u"El archivo " + archivo + u" est\u00E1 vac\u00EDo");

@@ -6,7 +6,8 @@
 // each in parentheses, so a cell may hold any expression the evaluator
 // accepts. The operands were validated first; a combined expression can
 // still fail (an overflow), and then C is left blank with a box instead of
-// showing the evaluator's stand-in value.
+// showing the evaluator's stand-in value. A cell that reads alone but not
+// in parentheses ("a=5") gets the box of a bad cell.
 
 #include "eval/Evaluador.h"
 #include "numeric/NumeroTexto.h"
@@ -49,14 +50,14 @@ void TMatricialForm::bResta() {
   EpilogoResultado();
 }
 
-bool TMatricialForm::SumaTablas(const TablaCeldas& X, const TablaCeldas& Y) {
-  return ComponerTabla(X, [&](int32_t c, int32_t r) {
+bool TMatricialForm::SumaTablas(TablaCeldas& X, TablaCeldas& Y) {
+  return ComponerTabla(X, {&X, &Y}, [&](int32_t c, int32_t r) {
     return u"(" + X.Cells(c, r) + u")+(" + Y.Cells(c, r) + u")";
   });
 }
 
-bool TMatricialForm::RestaTablas(const TablaCeldas& X, const TablaCeldas& Y) {
-  return ComponerTabla(X, [&](int32_t c, int32_t r) {
+bool TMatricialForm::RestaTablas(TablaCeldas& X, TablaCeldas& Y) {
+  return ComponerTabla(X, {&X, &Y}, [&](int32_t c, int32_t r) {
     return u"(" + X.Cells(c, r) + u")-(" + Y.Cells(c, r) + u")";
   });
 }
@@ -64,6 +65,7 @@ bool TMatricialForm::RestaTablas(const TablaCeldas& X, const TablaCeldas& Y) {
 // Every value is computed before C changes, so a failure leaves C as it was
 // (blank) and its size untouched.
 bool TMatricialForm::ComponerTabla(const TablaCeldas& X,
+                                   std::initializer_list<TablaCeldas*> operandos,
                                    const std::function<Texto(int32_t, int32_t)>& expresion) {
   const int32_t filas = X.RowCount() - 1;
   const int32_t columnas = X.ColCount() - 1;
@@ -71,10 +73,23 @@ bool TMatricialForm::ComponerTabla(const TablaCeldas& X,
   Redimensionar(valores, filas, columnas);
   for (int32_t r = 1; r <= filas; ++r) {
     for (int32_t c = 1; c <= columnas; ++c) {
-      if (!EvaluarCompuesta(expresion(c, r), Elemento(valores, r, c))) {
+      uint8_t codigo = 0;
+      if (EvaluarCompuesta(expresion(c, r), Elemento(valores, r, c), codigo)) continue;
+      if (codigo != kCodigoVariableE && codigo != kCodigoMalFormado) {
         ExcedeRango();
         return false;
       }
+      // The operands were valid alone; the one that does not combine is
+      // the bad cell.
+      TablaCeldas* malo = *operandos.begin();
+      for (TablaCeldas* T : operandos) {
+        if (!SeCombina(T->Cells(c, r))) {
+          malo = T;
+          break;
+        }
+      }
+      MarcarDatoErroneo(*malo, c, r, codigo);
+      return false;
     }
   }
   C.SetRowCount(X.RowCount());
@@ -104,10 +119,10 @@ void TMatricialForm::bMultiploEscalar() {
 }
 
 // t enters every cell's expression as its 16-decimal text, built once.
-bool TMatricialForm::MultiploTabla(const TablaCeldas& X, Extended t) {
+bool TMatricialForm::MultiploTabla(TablaCeldas& X, Extended t) {
   const Texto textoT = ExponenteATexto(RealATexto(t, 16));
   return ComponerTabla(
-      X, [&](int32_t c, int32_t r) { return u"(" + X.Cells(c, r) + u")(" + textoT + u")"; });
+      X, {&X}, [&](int32_t c, int32_t r) { return u"(" + X.Cells(c, r) + u")(" + textoT + u")"; });
 }
 
 // --- Transpose ---

@@ -29,6 +29,7 @@ TMatricialForm::TMatricialForm(Plataforma& plataforma, SeparadorProceso* separad
   CFilas.SetReadOnly(true);
   CColumnas.SetReadOnly(true);
   C.SetEdicionEnSitio(false);
+  ComboBox3.SetAutoCompletar(true);
   // The spin edits hold their start values before any handler listens.
   Decimal.SetValue(16);
   Exponente.SetValue(0);
@@ -48,6 +49,11 @@ void TMatricialForm::ConectarEventos() {
   ConectarTabla(A, &TMatricialForm::AExit, &TMatricialForm::ADblClick);
   ConectarTabla(B, &TMatricialForm::BExit, &TMatricialForm::BDblClick);
   ConectarTabla(C, nullptr, &TMatricialForm::CDblClick);
+  for (TablaCeldas* T : {&A, &B}) {
+    T->Observar([this, T](const Cambio& cambio) {
+      if (cambio.aspecto == Aspecto::Celda) SeguirCeldaDelEditor(*T, cambio.col, cambio.row);
+    });
+  }
   A.OnClick = [this] { AClick(); };
   B.OnClick = [this] { BClick(); };
   A.OnSelectCell = [this](int32_t c, int32_t r, bool& ok) { ASelectCell(c, r, ok); };
@@ -71,6 +77,7 @@ void TMatricialForm::ConectarEventos() {
   btnNumt.OnChange = [this] { btnNumtChange(); };
   btnNumt.OnExit = [this] { btnNumtExit(); };
   Decimal.OnChange = [this] { DecimalChange(); };
+  Fracciones.OnClick = [this] { FraccionesClick(); };
 
   ComboBox3.OnChange = [this] { ComboBox3Change(); };
   ComboBox3.OnClick = [this] { ComboBox3Click(); };
@@ -173,8 +180,18 @@ void TMatricialForm::SeleccionarCelda(TablaCeldas& T, int32_t seleccion, int32_t
   AColx = c < 1 ? 1 : c;
   ARowy = r < 1 ? 1 : r;
   Seleccion = seleccion;
+  tablaEditor_ = &T;
   Editor.SetText(T.Cells(AColx, ARowy));
+  // The whole text selected: typing replaces the cell, as in a spreadsheet.
+  Editor.SelectAll();
   FocoVentana().Enfocar(Editor);
+}
+
+void TMatricialForm::SeguirCeldaDelEditor(const TablaCeldas& T, int32_t c, int32_t r) {
+  if (&T != tablaEditor_) return;
+  // c and r are -1 when any cell may have changed.
+  if (c >= 0 && (c != AColx || r != ARowy)) return;
+  Editor.SetText(T.Cells(AColx, ARowy));
 }
 
 void TMatricialForm::ASelectCell(int32_t ACol, int32_t ARow, bool&) {
@@ -213,6 +230,16 @@ void TMatricialForm::CDblClick() { Plat().PonerPortapapeles(C.Cells(C.Col(), C.R
 
 // --- Editing aids and parameters ---
 
+TablaCeldas* TMatricialForm::TablaDelEditor() {
+  if (Seleccion == 1) return &A;
+  if (Seleccion == 2) return &B;
+  return nullptr;
+}
+
+void TMatricialForm::EditorAvanza(int32_t dc, int32_t dr) {
+  if (TablaCeldas* T = TablaDelEditor()) T->UsuarioAvanza(dc, dr);
+}
+
 void TMatricialForm::EditorChange() {
   if (Seleccion == 1) A.SetCells(AColx, ARowy, Editor.Text());
   if (Seleccion == 2) B.SetCells(AColx, ARowy, Editor.Text());
@@ -244,6 +271,15 @@ void TMatricialForm::btnNumtExit() {
   if (btnNumt.Text().empty()) btnNumt.SetText(u"1");
 }
 
-void TMatricialForm::DecimalChange() { MostrarResultado(); }
+void TMatricialForm::DecimalChange() { MostrarEnForma(); }
+
+void TMatricialForm::FraccionesClick() { MostrarEnForma(); }
+
+// The number form changed: C and the open steps of the inverse are written
+// again from the values held.
+void TMatricialForm::MostrarEnForma() {
+  MostrarResultado();
+  if (PasosInversa.Visible()) MostrarPasosInversa();
+}
 
 }  // namespace tessaru

@@ -18,14 +18,18 @@
 #include <optional>
 #include <vector>
 
+#include "controls/Casilla.h"
 #include "controls/Edicion.h"
 #include "controls/EdicionNumerica.h"
 #include "controls/ListaDesplegable.h"
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
+#include "kernels/Pasos.h"
 #include "numeric/Extended.h"
+#include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
+#include "systems/TPasosForm.h"
 #include "workbench/SeparadorProceso.h"
 
 namespace tessaru {
@@ -64,6 +68,7 @@ class TMatricialForm : public Ventana {
   Edicion btnNumt{u"btnNumt"};
   ListaDesplegable ComboBox3{u"ComboBox3"};
   EdicionNumerica Decimal{u"Decimal", 0, 16};
+  Casilla Fracciones{u"Fracciones"};  // the fraction view, off at start
 
   // --- State ---
   int32_t AColx = 1;                 // column of the cell last selected in A or B
@@ -75,6 +80,12 @@ class TMatricialForm : public Ventana {
   char16_t SeparadorDecimal = u'.';  // the desktop's separator before start-up
   bool ErrorD = false;               // the last ValidarTabla found a bad cell
   TMatrices Resultado;               // the numbers behind what C shows
+  // The steps of the last inverse's reduction of [X | I], its operation text
+  // ("Inversa(A)"; empty before the first one), and the window that lists
+  // them ("Pasos de la inversa").
+  TRegistroPasos RegistroInversa;
+  Texto InversaRegistrada;
+  TPasosForm PasosInversa{Plat(), u"Pasos de la inversa"};
 
   // --- Window and menu handlers ---
   void FormCreate();
@@ -108,6 +119,15 @@ class TMatricialForm : public Ventana {
   void CDblClick();
 
   // --- Editing aids and parameters ---
+  // The table whose cell the data editor writes: A while Seleccion is 1, B
+  // while it is 2, otherwise none.
+  TablaCeldas* TablaDelEditor();
+  // Tab, Shift+Tab, Enter or Shift+Enter in the data editor: the cell
+  // already holds the editor's text, so the table's current cell moves on
+  // (TablaCeldas::UsuarioAvanza), raising the same selection events as a
+  // user's move, and the editor follows it. Nothing when the editor writes
+  // no table.
+  void EditorAvanza(int32_t dc, int32_t dr);
   void EditorChange();
   void EditorDblClick();
   void ComboBox2Click();
@@ -115,6 +135,11 @@ class TMatricialForm : public Ventana {
   void btnNumtChange();
   void btnNumtExit();
   void DecimalChange();
+  // "Pasos de la &inversa": the steps of the last inverse in PasosInversa.
+  void btnPasosInversaClick();
+  // The fraction view turned on or off: C is written again from Resultado,
+  // as a change of decimals does.
+  void FraccionesClick();
 
   // --- Operation box and "&Aplicar" ---
   void btnAplicarClick();
@@ -175,6 +200,9 @@ class TMatricialForm : public Ventana {
   // --- Table operations ---
   void LimpiarTabla(TablaCeldas& T);
   void ValidarTabla(TablaCeldas& T);
+  // The box "Error en dato X[r,c]" for the cell (c, r) of T, which becomes
+  // the current cell (and the data editor's); sets ErrorD.
+  void MarcarDatoErroneo(TablaCeldas& T, int32_t c, int32_t r, uint8_t codigo);
   // Validates the operands in the order given and stops at the first bad
   // cell (false; ValidarTabla has shown its box). When every operand is
   // clean, blanks C and returns true.
@@ -193,8 +221,11 @@ class TMatricialForm : public Ventana {
 
   // The decimals in use (the Decimal spin edit).
   uint8_t Decimales() const;
-  // The text a computed value gets in a cell: with the current decimals and
-  // an exponent the evaluator can read back.
+  // The window's number form: its decimals and its fraction view.
+  FormaNumero Forma() const;
+  // The text a computed value gets in a cell: its fraction with the fraction
+  // view on, else the current decimals with an exponent the evaluator can
+  // read back.
   Texto NumeroTexto(Extended x) const;
 
  private:
@@ -203,6 +234,9 @@ class TMatricialForm : public Ventana {
                      void (TMatricialForm::*dblClick)());
   void RedimensionarTabla(TablaCeldas& T, Edicion& filas, Edicion& columnas, char16_t por);
   void SeleccionarCelda(TablaCeldas& T, int32_t seleccion, int32_t c, int32_t r);
+  // The data editor shows the present text of the cell it was loaded from,
+  // whatever wrote that cell since (a paste, a command, an in-place edit).
+  void SeguirCeldaDelEditor(const TablaCeldas& T, int32_t c, int32_t r);
   void BorrarCSiOperandoNombra(char16_t tabla);
 
   // Dispatch.
@@ -213,11 +247,15 @@ class TMatricialForm : public Ventana {
   // The table named by the variant, once it is square and valid (C blanked);
   // nullptr after a box or when no variant matches.
   TablaCeldas* OperandoCuadrado(const Texto& varianteA, const Texto& varianteB);
-  bool SumaTablas(const TablaCeldas& X, const TablaCeldas& Y);
-  bool RestaTablas(const TablaCeldas& X, const TablaCeldas& Y);
-  bool MultiploTabla(const TablaCeldas& X, Extended t);
-  // Fills C with X's size from the composed expression of every cell (c, r).
-  bool ComponerTabla(const TablaCeldas& X, const std::function<Texto(int32_t, int32_t)>& expresion);
+  bool SumaTablas(TablaCeldas& X, TablaCeldas& Y);
+  bool RestaTablas(TablaCeldas& X, TablaCeldas& Y);
+  bool MultiploTabla(TablaCeldas& X, Extended t);
+  // Fills C with X's size from the composed expression of every cell (c, r),
+  // built from the cells (c, r) of the operands. A cell that is valid alone
+  // but cannot stand in parentheses ("a=5") is reported as a bad cell of its
+  // operand; any other failure as an overflow. False after either box.
+  bool ComponerTabla(const TablaCeldas& X, std::initializer_list<TablaCeldas*> operandos,
+                     const std::function<Texto(int32_t, int32_t)>& expresion);
   void TrasponerTabla(const TablaCeldas& X);
   void CopiarTabla(TablaCeldas& Dest, const TablaCeldas& Src);
   void CerosTabla(TablaCeldas& T);
@@ -227,6 +265,8 @@ class TMatricialForm : public Ventana {
   bool ProductoVectorialTablas(const TablaCeldas& X, const TablaCeldas& Y);
   Extended ValorDeterminante(int32_t& n);
   void InversaTabla(const TablaCeldas& X);
+  void MostrarPasosInversa();
+  void MostrarEnForma();
   void PotenciaTabla(const TablaCeldas& X);
   void ExcedeRango();
 
@@ -264,13 +304,14 @@ class TMatricialForm : public Ventana {
   void PonerCuentasSistema(int32_t n);
 
   // Files.
-  void CargarMatriz(const Texto& ruta);
+  void CargarMatriz(const RutaArchivo& ruta);
   void LlenarTabla(TablaCeldas& T, int32_t filas, int32_t columnas);
 
   TSistemaForm* sistemas_ = nullptr;
+  const TablaCeldas* tablaEditor_ = nullptr;  // the table the editor was last loaded from
   SeparadorEnMemoria separadorPropio_;
   SeparadorProceso& separador_;
-  Texto ultimoAbierto_;  // the name last chosen in the open dialog
+  RutaArchivo ultimoAbierto_;  // the name last chosen in the open dialog
 };
 
 }  // namespace tessaru

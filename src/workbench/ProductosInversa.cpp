@@ -246,7 +246,11 @@ void TMatricialForm::InversaTabla(const TablaCeldas& X) {
   int32_t filas = 0;
   int32_t columnas = 0;
   CopyTablaAMatriz(M, W, filas, columnas);
-  if (EscalonarReducida(M, n, 2 * n, n).Desbordamiento) {
+  RegistroInversa.Iniciar(M, n, 2 * n);
+  InversaRegistrada = ComboBox3.Text();
+  const bool desborda = EscalonarReducida(M, n, 2 * n, n, &RegistroInversa).Desbordamiento;
+  if (PasosInversa.Visible()) MostrarPasosInversa();
+  if (desborda) {
     ExcedeRango();
     return;
   }
@@ -268,6 +272,22 @@ void TMatricialForm::InversaTabla(const TablaCeldas& X) {
     for (int32_t c = 1; c <= n; ++c) C.SetCells(c, r, W.Cells(n + c, r));
   }
   CopiarAMatriz(C, Resultado);
+}
+
+void TMatricialForm::MostrarPasosInversa() {
+  std::vector<Texto> columnas;
+  const auto n = static_cast<int32_t>(RegistroInversa.Inicial().size());
+  for (int32_t c = 1; c <= 2 * n; ++c) columnas.push_back(u" " + EnteroATexto(c));
+  PasosInversa.PonerRegistro(InversaRegistrada,
+                             u"A\u00FAn no hay una inversa: aplique \u00ABInversa(A)\u00BB o "
+                             u"\u00ABInversa(B)\u00BB.",
+                             std::move(columnas), RegistroInversa,
+                             [this](Extended x) { return NumeroTexto(x); });
+}
+
+void TMatricialForm::btnPasosInversaClick() {
+  MostrarPasosInversa();
+  PasosInversa.Mostrar();
 }
 
 // --- Power ---

@@ -4,7 +4,9 @@
 
 #include "controls/Entero.h"
 #include "eval/Evaluador.h"
+#include "eval/Motivo.h"
 #include "numeric/NumeroTexto.h"
+#include "numeric/Fraccion.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru {
@@ -21,9 +23,9 @@ Extended Valor(const Texto& texto) {
 
 uint8_t TMatricialForm::Decimales() const { return static_cast<uint8_t>(Decimal.Value()); }
 
-Texto TMatricialForm::NumeroTexto(Extended x) const {
-  return ExponenteATexto(RealATexto(x, Decimales()));
-}
+FormaNumero TMatricialForm::Forma() const { return {Decimales(), Fracciones.Checked()}; }
+
+Texto TMatricialForm::NumeroTexto(Extended x) const { return TextoEnForma(x, Forma()); }
 
 // A single blank, not the empty text: a blanked cell still shows as written.
 void TMatricialForm::LimpiarTabla(TablaCeldas& T) {
@@ -40,15 +42,20 @@ void TMatricialForm::ValidarTabla(TablaCeldas& T) {
       uint8_t codigo = 0;
       EvaluarExpresion(T.Cells(c, r), error, codigo);
       if (!error) continue;
-      Plat().MostrarError(u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," +
-                          EnteroATexto(c) + u"]");
-      // Column first, then row: for A and B each move binds the data editor.
-      T.SetCol(c);
-      T.SetRow(r);
-      ErrorD = true;
+      MarcarDatoErroneo(T, c, r, codigo);
       return;
     }
   }
+}
+
+void TMatricialForm::MarcarDatoErroneo(TablaCeldas& T, int32_t c, int32_t r, uint8_t codigo) {
+  Plat().MostrarError(ConMotivo(
+      u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]",
+      codigo));
+  // Column first, then row: for A and B each move binds the data editor.
+  T.SetCol(c);
+  T.SetRow(r);
+  ErrorD = true;
 }
 
 bool TMatricialForm::PrepararOperandos(std::initializer_list<TablaCeldas*> operandos) {

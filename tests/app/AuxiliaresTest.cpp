@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "app/AboutBox.h"
 #include "app/Arranque.h"
@@ -27,10 +29,12 @@ TEST(TituloAplicacion, NombreDelEjecutableHastaSuPrimerPunto) {
     const char16_t* ruta;
     const char16_t* titulo;
   } casos[] = {
-      {u"calc.es.exe", u"calc"},
-      {u"/usr/bin/tessaru", u"tessaru"},
+      {u"calc.es.exe", u"Calc"},
+      {u"/usr/bin/tessaru", u"Tessaru"},
       {u"C:\\Programas\\Tessaru.exe", u"Tessaru"},
-      {u"/opt/v1.2/tessaru", u"tessaru"},  // a dot in a folder does not count
+      {u"/opt/v1.2/tessaru", u"Tessaru"},  // a dot in a folder does not count
+      {u"/usr/bin/\u00E1lgebra", u"\u00C1lgebra"},
+      {u"2calc", u"2calc"},
       {u"", u"Tessaru"},
       {u".oculto", u"Tessaru"},
   };
@@ -120,6 +124,29 @@ TEST(ConExtensionDat, SoloAUnNombreSinExtension) {
     SCOPED_TRACE(caso.ruta);
     EXPECT_EQ(ConExtensionDat(QString::fromUtf8(caso.ruta)), QString::fromUtf8(caso.esperada));
   }
+}
+
+// The dialog's answer reaches the file layer as the system's bytes: a
+// UTF-8 name as it is, and a name Qt could only show with U+FFFD (the
+// Latin-1 "ñ", byte F1) as the folder's own entry.
+TEST(RutaDeNombreElegido, LosBytesDelSistema) {
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  const std::string base = QFile::encodeName(carpeta.path()).toStdString();
+  const RutaArchivo latin1 = base + "/a\xF1o.dat";
+  std::FILE* f = std::fopen(latin1.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+
+  // What Qt's dialog lists and returns for that file.
+  const QString comoLoMuestraQt = NombreQt(latin1);
+  ASSERT_TRUE(comoLoMuestraQt.contains(QChar::ReplacementCharacter));
+  EXPECT_EQ(RutaDeNombreElegido(comoLoMuestraQt), latin1);
+  // A UTF-8 name, an existing one or a new one, is its UTF-8 bytes.
+  EXPECT_EQ(RutaDeNombreElegido(carpeta.path() + QStringLiteral("/año.dat")).native(),
+            base + "/a\xC3\xB1o.dat");
+  EXPECT_EQ(RutaDeNombreQt(QStringLiteral("/tmp/π.dat")).native(), "/tmp/\xCF\x80.dat");
+  EXPECT_EQ(NombreQt(RutaArchivo("/tmp/\xCF\x80.dat")), QStringLiteral("/tmp/π.dat"));
 }
 
 TEST(PartirPegado, FilasYCeldas) {

@@ -76,7 +76,7 @@ TEST_F(PlataformaQtPrueba, PreguntaConNoPreseleccionadoYCerrarEsNo) {
 TEST_F(PlataformaQtPrueba, DialogoDeGuardarAgregaDatAlNombreSinExtension) {
   const struct {
     std::optional<QString> elegido;
-    std::optional<Texto> esperado;
+    std::optional<RutaArchivo> esperado;
   } casos[] = {
       {QStringLiteral("/tmp/x/datos"), u"/tmp/x/datos.dat"},
       {QStringLiteral("/tmp/x/datos.txt"), u"/tmp/x/datos.txt"},
@@ -94,7 +94,7 @@ TEST_F(PlataformaQtPrueba, DialogoDeGuardarAgregaDatAlNombreSinExtension) {
   // Opening takes the name as chosen.
   elegido = QStringLiteral("/tmp/x/datos");
   EXPECT_EQ(plataforma.ElegirArchivoAbrir({u"Todos los archivo (*.*)|*.*|", u""}),
-            std::optional<Texto>(u"/tmp/x/datos"));
+            std::optional<RutaArchivo>(u"/tmp/x/datos"));
   EXPECT_EQ(filtros, QStringList{"Todos los archivo (*.*)"});
 }
 

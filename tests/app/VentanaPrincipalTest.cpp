@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -40,7 +41,7 @@ TEST_F(VentanaPrincipal, ArrancaSoloConLaVentanaPrincipal) {
     EXPECT_FALSE(v->Visible());
   }
   // The about box made at start-up already carries its caption.
-  EXPECT_EQ(AQString(programa->AboutBox.Caption()), QStringLiteral("Acerca de tessaru_app_tests"));
+  EXPECT_EQ(AQString(programa->AboutBox.Caption()), QStringLiteral("Acerca de Tessaru_app_tests"));
 }
 
 TEST_F(VentanaPrincipal, TablasAlArrancar) {
@@ -182,7 +183,8 @@ TEST_F(VentanaPrincipal, ValidacionFallidaMuestraSuCajaYVaALaCelda) {
   Click(En<QPushButton>(Principal(), "btnAplicar"));
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].icono, QMessageBox::Critical);
-  EXPECT_EQ(cajas[0].texto, QStringLiteral("Error en dato A[2,3]"));
+  // The first line names the cell as always; the second says why.
+  EXPECT_EQ(cajas[0].texto, QStringLiteral("Error en dato A[2,3]\ntexto mal formado"));
   EXPECT_EQ(cajas[0].botones.size(), 1);
   VistaTabla* a = Tabla("A");
   EXPECT_EQ(a->currentIndex(), a->model()->index(1, 2));
@@ -292,8 +294,8 @@ TEST_F(VentanaPrincipal, SobreTessaruMuestraUnaCajaNuevaCadaVez) {
   sobre->trigger();
   ASSERT_EQ(vistas.size(), 2u);
   EXPECT_EQ(vistas[0], vistas[1]);
-  EXPECT_EQ(vistas[0][0], "Acerca de tessaru_app_tests");
-  EXPECT_EQ(vistas[0][1], "tessaru_app_tests");
+  EXPECT_EQ(vistas[0][0], "Acerca de Tessaru_app_tests");
+  EXPECT_EQ(vistas[0][1], "Tessaru_app_tests");
   EXPECT_EQ(vistas[0][2], QStringLiteral(" Versión 1.2, año 2017"));
   EXPECT_FALSE(programa->AboutBox.Visible());
 }
@@ -411,10 +413,228 @@ TEST_F(VentanaPrincipal, GuardarYAbrirUnaMatrizConDialogosGuionados) {
   EXPECT_TRUE(cajas.empty());
 }
 
-TEST_F(VentanaPrincipal, DocumentacionAusenteNoMuestraNada) {
-  Principal().findChild<QAction*>("Documentacn1")->trigger();
+TEST_F(VentanaPrincipal, DocumentacionSinVisorDiceDondeEstaElManual) {
+  std::vector<QString> pedidos;
+  bool abre = true;
+  PlataformaQt::Ganchos g = Ganchos();
+  g.documento = [&](const QString& ruta) {
+    pedidos.push_back(ruta);
+    return abre;
+  };
+  programa->plataforma.PonerGanchos(g);
+  QAction* documentacion = Principal().findChild<QAction*>("Documentacn1");
+  // A viewer that starts: nothing more is shown.
+  documentacion->trigger();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_TRUE(pedidos[0].endsWith(QStringLiteral("Tessaru.pdf")));
   EXPECT_TRUE(cajas.empty());
+  // No program to open it with: the box gives the whole path.
+  abre = false;
+  documentacion->trigger();
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].icono, QMessageBox::Information);
+  EXPECT_EQ(cajas[0].texto, QStringLiteral("No se pudo abrir el manual. Está en:\n") + pedidos[1]);
+  EXPECT_TRUE(QFileInfo(pedidos[1]).isAbsolute());
   EXPECT_TRUE(Principal().isVisible());
+}
+
+// --- Reading results and entering data as a student does ---
+
+class Legibilidad : public VentanaPrincipal {
+ protected:
+  // The text of every data cell of the table fits the width of its column.
+  static void EsperarQueCabe(VistaTabla* t) {
+    const QFontMetrics medidas(t->font());
+    for (int r = 1; r <= t->model()->rowCount(); ++r) {
+      for (int c = 1; c <= t->model()->columnCount(); ++c) {
+        const QString texto = Celda(t, c, r);
+        EXPECT_LE(medidas.horizontalAdvance(texto), t->columnWidth(c - 1) - 4)
+            << "celda " << c << "," << r << ": " << texto.toStdString();
+      }
+    }
+  }
+  void Poner(TablaCeldas& T, const std::vector<std::vector<const char16_t*>>& filas) {
+    for (size_t r = 0; r < filas.size(); ++r) {
+      for (size_t c = 0; c < filas[r].size(); ++c) {
+        T.SetCells(static_cast<int32_t>(c + 1), static_cast<int32_t>(r + 1), filas[r][c]);
+      }
+    }
+  }
+};
+
+TEST_F(Legibilidad, InversaConDieciseisDecimalesCabeEnSusColumnas) {
+  Redimensionar("AFilas", "AColumnas", "3", "3");
+  // The determinant is 9: every element of the inverse is a number of ninths.
+  Poner(M().A, {{u"4", u"7", u"2"}, {u"3", u"6", u"1"}, {u"2", u"5", u"3"}});
+  M().ComboBox3.SetText(u"Inversa(A)");
+  Click(En<QPushButton>(Principal(), "btnAplicar"));
+  ASSERT_TRUE(cajas.empty());
+  VistaTabla* c = Tabla("C");
+  const QString elemento = Celda(c, 2, 1);  // -11/9
+  EXPECT_TRUE(elemento.startsWith(QStringLiteral("-1.222222222222222"))) << elemento.toStdString();
+  EXPECT_EQ(elemento.size(), 19);
+  EsperarQueCabe(c);
+  // The tooltip holds the whole text too; the least width stays 48.
+  EXPECT_EQ(c->model()->index(0, 1).data(Qt::ToolTipRole).toString(), elemento);
+  Redimensionar("BFilas", "BColumnas", "2", "2");
+  for (int j = 0; j < 2; ++j) EXPECT_EQ(Tabla("B")->columnWidth(j), 48);
+}
+
+TEST_F(Legibilidad, PotenciaDeDiezSeVeEntera) {
+  Redimensionar("AFilas", "AColumnas", "1", "2");
+  Poner(M().A, {{u"1.7763568394002505*10^(34)", u"2"}});
+  M().ComboBox3.SetText(u"MultiploEscalar(tA)");
+  Click(En<QPushButton>(Principal(), "btnAplicar"));
+  VistaTabla* c = Tabla("C");
+  ASSERT_EQ(Celda(c, 1, 1), "1.7763568394002505*10^(34)");
+  EsperarQueCabe(c);
+  // A column the user widened by hand keeps its width after the next
+  // result; a narrower hand width gives way to the text.
+  c->horizontalHeader()->resizeSection(1, 220);
+  c->horizontalHeader()->resizeSection(0, 30);
+  Click(En<QPushButton>(Principal(), "btnAplicar"));
+  EXPECT_EQ(c->columnWidth(1), 220);
+  EsperarQueCabe(c);
+}
+
+TEST(TextoQueCabe, RecortaLaMantisaYNuncaLaPotencia) {
+  const QFontMetrics medidas(QApplication::font());
+  const QString numero = QStringLiteral("1.7763568394002505*10^(34)");
+  EXPECT_EQ(TextoQueCabe(medidas, numero, medidas.horizontalAdvance(numero)), numero);
+  for (const int ancho : {150, 110, 80}) {
+    SCOPED_TRACE(ancho);
+    const QString visto = TextoQueCabe(medidas, numero, ancho);
+    EXPECT_TRUE(visto.endsWith(QStringLiteral("*10^(34)"))) << visto.toStdString();
+    EXPECT_TRUE(visto.startsWith(QLatin1Char('1'))) << visto.toStdString();
+    EXPECT_TRUE(visto.contains(QChar(0x2026)));
+    EXPECT_LE(medidas.horizontalAdvance(visto), ancho);
+  }
+  const QString plano = QStringLiteral("-0.7880000000000000");
+  const QString recortado = TextoQueCabe(medidas, plano, 60);
+  EXPECT_TRUE(recortado.startsWith(QStringLiteral("-0"))) << recortado.toStdString();
+  EXPECT_TRUE(recortado.contains(QChar(0x2026)));
+}
+
+TEST_F(Legibilidad, ClicYTeclearSustituyeElValor) {
+  M().A.SetCells(2, 1, u"2");
+  ClickCelda(Tabla("A"), 2, 1);
+  auto* editor = En<QLineEdit>(Principal(), "Editor");
+  ASSERT_TRUE(editor->hasFocus());
+  EXPECT_EQ(editor->selectedText(), "2");
+  QTest::keyClicks(QApplication::focusWidget(), "7");
+  EXPECT_EQ(AQString(M().A.Cells(2, 1)), "7");
+}
+
+TEST_F(Legibilidad, CtrlVDeUnRangoDesdeCualquierEditor) {
+  // From the in-place editor of A's cell (1, 1) (the double click that
+  // opens it copies the cell, so the range is copied afterwards).
+  VistaTabla* a = Tabla("A");
+  DobleClickCelda(a, 1, 1);
+  QWidget* enSitio = QApplication::focusWidget();
+  ASSERT_NE(qobject_cast<QLineEdit*>(enSitio), nullptr);
+  ASSERT_TRUE(a->isAncestorOf(enSitio));
+  QApplication::clipboard()->setText(QStringLiteral("1\t2\t3\n4\t5\t6\n"));
+  QTest::keyClick(enSitio, Qt::Key_V, Qt::ControlModifier);
+  const char* esperado[2][3] = {{"1", "2", "3"}, {"4", "5", "6"}};
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(Celda(a, c, r), esperado[r - 1][c - 1]);
+  }
+  // From the data editor, bound to B's cell (1, 2): the editor shows what
+  // was pasted into its cell.
+  ClickCelda(Tabla("B"), 1, 2);
+  auto* editor = En<QLineEdit>(Principal(), "Editor");
+  ASSERT_TRUE(editor->hasFocus());
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Celda(Tabla("B"), 3, 3), "6");
+  EXPECT_EQ(Celda(Tabla("B"), 1, 1), "");
+  EXPECT_EQ(editor->text(), "1");
+  // A single value goes into the editor as text, replacing its selection.
+  QApplication::clipboard()->setText(QStringLiteral("sen(2)"));
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(editor->text(), "sen(2)");
+  EXPECT_EQ(AQString(M().B.Cells(1, 2)), "sen(2)");
+  EXPECT_EQ(Celda(Tabla("B"), 2, 2), "2");
+}
+
+TEST_F(Legibilidad, ElEditorSigueAUnaOrdenYAUnaEdicionEnSitio) {
+  M().A.SetCells(1, 2, u"5");
+  ClickCelda(Tabla("A"), 1, 2);
+  auto* editor = En<QLineEdit>(Principal(), "Editor");
+  M().ComboBox3.SetText(u"Cero(A)");
+  Click(En<QPushButton>(Principal(), "btnAplicar"));
+  EXPECT_EQ(editor->text(), "0");
+  DobleClickCelda(Tabla("A"), 1, 2);
+  QTest::keyClicks(QApplication::focusWidget(), "9");
+  EXPECT_EQ(editor->text(), AQString(M().A.Cells(1, 2)));
+}
+
+TEST_F(Legibilidad, TabEIntroAvanzanDesdeElEditorYDesdeLaCelda) {
+  Redimensionar("AFilas", "AColumnas", "2", "2");
+  VistaTabla* a = Tabla("A");
+  ClickCelda(a, 1, 2);
+  ClickCelda(a, 1, 1);
+  auto* editor = En<QLineEdit>(Principal(), "Editor");
+  const char* teclas = "1234";
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(editor->hasFocus()) << i;
+    QTest::keyClicks(editor, QString(QChar(teclas[i])));
+    QTest::keyClick(editor, Qt::Key_Tab);
+  }
+  EXPECT_EQ(AQString(M().A.Cells(1, 1)), "1");
+  EXPECT_EQ(AQString(M().A.Cells(2, 1)), "2");
+  EXPECT_EQ(AQString(M().A.Cells(1, 2)), "3");
+  EXPECT_EQ(AQString(M().A.Cells(2, 2)), "4");
+  // Round to the first cell, highlighted, its text in the editor selected.
+  EXPECT_EQ(a->currentIndex(), a->model()->index(0, 0));
+  EXPECT_TRUE(a->selectionModel()->isSelected(a->model()->index(0, 0)));
+  EXPECT_EQ(editor->selectedText(), "1");
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(a->currentIndex(), a->model()->index(1, 0));
+  EXPECT_EQ(editor->text(), "3");
+  QTest::keyClick(editor, Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(a->currentIndex(), a->model()->index(0, 1));
+  EXPECT_EQ(editor->text(), "2");
+  // Tab inside a cell's editor moves on the same way.
+  DobleClickCelda(a, 1, 1);
+  QWidget* enSitio = QApplication::focusWidget();
+  ASSERT_TRUE(a->isAncestorOf(enSitio));
+  QTest::keyClick(enSitio, Qt::Key_Tab);
+  EXPECT_EQ(a->currentIndex(), a->model()->index(0, 1));
+  EXPECT_TRUE(editor->hasFocus());
+  EXPECT_EQ(editor->text(), "2");
+}
+
+TEST_F(Legibilidad, EscribirEnOperacionCompletaLaOperacion) {
+  auto* operacion = En<QComboBox>(Principal(), "ComboBox3");
+  QLineEdit* linea = operacion->lineEdit();
+  Click(linea);
+  QTest::keyClicks(linea, "inv");
+  EXPECT_EQ(operacion->currentText(), "Inversa(A)");
+  EXPECT_EQ(linea->selectedText(), "ersa(A)");
+  QTest::keyClicks(linea, "ersa(b");
+  EXPECT_EQ(AQString(M().ComboBox3.Text()), "Inversa(B)");
+  // "&Aplicar" runs what the box shows.
+  Redimensionar("BFilas", "BColumnas", "1", "1");
+  M().B.SetCells(1, 1, u"4");
+  Click(En<QPushButton>(Principal(), "btnAplicar"));
+  EXPECT_TRUE(cajas.empty());
+  EXPECT_EQ(Celda(Tabla("C"), 1, 1), "0.25");
+  // The longest text the box takes is not cut.
+  const QString larga = QStringLiteral("Generar el sistema (λI - A)X=0");
+  EXPECT_GT(operacion->width(), QFontMetrics(operacion->font()).horizontalAdvance(larga));
+}
+
+TEST_F(Legibilidad, LaVentanaCreceSinLimiteYLasTablasGananElEspacio) {
+  EXPECT_EQ(Principal().maximumHeight(), QWIDGETSIZE_MAX);
+  VistaTabla* a = Tabla("A");
+  const int alto = a->height();
+  Principal().resize(1000, 700);
+  QCoreApplication::processEvents();
+  EXPECT_GT(a->height(), alto + 200);
+  // The credit line is whole at the bottom.
+  auto* credito = En<QLabel>(Principal(), "Creditos");
+  EXPECT_LE(credito->mapTo(&Principal(), QPoint(0, credito->height())).y(), Principal().height());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The systems window and its dialogs driven through their real widgets.
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include "ProgramaPrueba.h"
 #include "app/VistaBloque.h"
@@ -90,6 +92,56 @@ TEST_F(VentanaSistemas, ReduccionDeUnSistemaTecleado) {
     for (int c = 1; c <= 3; ++c)
       EXPECT_EQ(Celda(g, c, r), QString::fromUtf8(esperado[r - 1][c - 1]));
   }
+  // The editor shows the reduced text of its cell (3, 1), not the typed one.
+  EXPECT_EQ(editor->text(), "1");
+}
+
+TEST_F(VentanaSistemas, ClicYTeclearSustituyeLaCeldaSinSeleccionarElEditor) {
+  MostrarSistemas();
+  VistaTabla* g = Grid();
+  auto* editor = En<QLineEdit>(Sistemas(), "Editor");
+  Click(En<QLineEdit>(Sistemas(), "MFilas"));  // the user is in this window
+  ClickCelda(g, 2, 1);                         // it holds "0"
+  ASSERT_TRUE(editor->hasFocus());
+  EXPECT_FALSE(editor->hasSelectedText());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+  QTest::keyClicks(QApplication::focusWidget(), "5");
+  EXPECT_EQ(Celda(g, 2, 1), "75");
+  EXPECT_EQ(editor->text(), "75");
+  // Enter moves down; the data editor follows, and the next key again
+  // replaces the cell.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g->currentIndex(), g->model()->index(1, 1));
+  ASSERT_TRUE(editor->hasFocus());
+  QTest::keyClicks(editor, "3");
+  EXPECT_EQ(Celda(g, 2, 2), "3");
+  // The cell's own editor takes the keys that follow.
+  QTest::keyClicks(QApplication::focusWidget(), "1");
+  EXPECT_EQ(Celda(g, 2, 2), "31");
+  // A click in the editor first: the key goes on from its text.
+  ClickCelda(g, 3, 3);
+  Click(editor);
+  QTest::keyClicks(editor, "2");
+  EXPECT_EQ(Celda(g, 3, 3), "02");
+  // Tab goes right.
+  QTest::keyClick(editor, Qt::Key_Tab);
+  EXPECT_EQ(g->currentIndex(), g->model()->index(2, 3));
+  EXPECT_EQ(editor->text(), "0");
+}
+
+TEST_F(VentanaSistemas, CtrlVDeUnRangoDesdeElEditor) {
+  MostrarSistemas();
+  VistaTabla* g = Grid();
+  auto* editor = En<QLineEdit>(Sistemas(), "Editor");
+  ClickCelda(g, 2, 2);
+  QApplication::clipboard()->setText(QStringLiteral("1;2;3\n4;5;6"));
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  const char* esperado[2][3] = {{"1", "2", "3"}, {"4", "5", "6"}};
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(Celda(g, 2 + c, 2 + r), esperado[r][c]);
+  }
+  EXPECT_EQ(Celda(g, 1, 2), "0");
+  EXPECT_EQ(editor->text(), "1");
 }
 
 TEST_F(VentanaSistemas, GuardarYAbrirConDialogosGuionados) {
@@ -188,6 +240,82 @@ TEST_F(VentanaSistemas, GuardarBloqueEscribeLasColumnasElegidas) {
                        "C;4;2;16;*Alma**\r\n14\r\n15\r\n24\r\n25\r\n34\r\n35\r\n44\r\n45\r\n"));
   EXPECT_EQ(programa->BloqueForm.Inicial, 0);
   EXPECT_FALSE(programa->Bloque().isVisible());
+}
+
+TEST_F(VentanaSistemas, LaReduccionMuestraLaLecturaYLosPasos) {
+  MostrarSistemas();
+  QLabel* lectura = En<QLabel>(Sistemas(), "Lectura");
+  EXPECT_FALSE(lectura->isVisible());
+  S().MFilas.SetText(u"2");
+  S().MVariables.SetText(u"2");
+  S().MColumnas.SetText(u"3");
+  S().MFilasExit();
+  const char16_t* textos[2][3] = {{u"0", u"1", u"2"}, {u"2", u"4", u"6"}};
+  for (int32_t r = 1; r <= 2; ++r) {
+    for (int32_t c = 1; c <= 3; ++c) S().StringGrid1.SetCells(c, r, textos[r - 1][c - 1]);
+  }
+  Click(En<QPushButton>(Sistemas(), "EscalonReducida"));
+  EXPECT_TRUE(cajas.empty());
+  EXPECT_TRUE(lectura->isVisible());
+  EXPECT_EQ(lectura->text(), QStringLiteral("Sistema compatible determinado (rango 2, rango de la "
+                                            "ampliada 2): x1 = -1, x2 = 2"));
+
+  auto* pasos = En<QPushButton>(Sistemas(), "btnPasos");
+  EXPECT_EQ(pasos->text(), QStringLiteral("&Pasos"));
+  Click(pasos);
+  auto* ventana = programa->plataforma.WidgetDe(S().Pasos);
+  ASSERT_NE(ventana, nullptr);
+  EXPECT_TRUE(ventana->isVisible());
+  EXPECT_FALSE(ventana->isModal());
+  EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Pasos"));
+  EXPECT_EQ(En<QLabel>(*ventana, "Titulo")->text(),
+            QStringLiteral("Pasos de «Escalonada Reducida»"));
+  const QString lista = En<QTextBrowser>(*ventana, "Lista")->toPlainText();
+  EXPECT_TRUE(lista.contains(QStringLiteral("1. F1 ↔ F2"))) << lista.toStdString();
+  EXPECT_TRUE(lista.contains(QStringLiteral("3. F1 ← F1 − 2·F2"))) << lista.toStdString();
+  Click(En<QPushButton>(*ventana, "btnCopiar"));
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
+      QStringLiteral("Pasos de «Escalonada Reducida»\n\nMatriz inicial\n  0\t1\t2\n")));
+
+  // Fewer decimals rewrite both the reading and the open steps window.
+  S().StringGrid1.SetCells(1, 1, u"3");
+  S().StringGrid1.SetCells(2, 1, u"1");
+  S().StringGrid1.SetCells(3, 1, u"1");
+  Click(En<QPushButton>(Sistemas(), "MatrizEscalonada"));
+  S().Decimal.SetValue(2);
+  EXPECT_TRUE(lectura->text().contains(QStringLiteral("x1 = -0.2, x2 = 1.6")))
+      << lectura->text().toStdString();
+  EXPECT_TRUE(En<QTextBrowser>(*ventana, "Lista")
+                  ->toPlainText()
+                  .contains(QStringLiteral("F2 ← F2 − 0.67·F1")));
+
+  Click(En<QPushButton>(*ventana, "btnCerrar"));
+  EXPECT_FALSE(ventana->isVisible());
+  EXPECT_FALSE(S().Pasos.Visible());
+}
+
+TEST_F(VentanaSistemas, LaVentanaPrincipalMuestraLosPasosDeLaInversa) {
+  M().A.UsuarioEdita(1, 1, u"2");
+  for (int32_t r = 1; r <= 4; ++r) {
+    for (int32_t c = 1; c <= 3; ++c) M().A.UsuarioEdita(c, r, c == r ? u"2" : u"0");
+  }
+  M().AFilas.SetText(u"2");
+  M().AColumnas.SetText(u"2");
+  M().AFilasExit();
+  M().ComboBox3.UsuarioEdita(u"Inversa(A)", 10);
+  M().btnAplicarClick();
+  ASSERT_TRUE(cajas.empty());
+  auto* boton = En<QPushButton>(Principal(), "btnPasosInversa");
+  EXPECT_EQ(boton->text(), QStringLiteral("Pasos de la &inversa"));
+  Click(boton);
+  QWidget* ventana = programa->plataforma.WidgetDe(M().PasosInversa);
+  ASSERT_NE(ventana, nullptr);
+  EXPECT_TRUE(ventana->isVisible());
+  EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Pasos de la inversa"));
+  EXPECT_EQ(En<QLabel>(*ventana, "Titulo")->text(), QStringLiteral("Pasos de «Inversa(A)»"));
+  const QString lista = En<QTextBrowser>(*ventana, "Lista")->toPlainText();
+  EXPECT_TRUE(lista.contains(QStringLiteral("1. F1 ← 0.5·F1"))) << lista.toStdString();
+  EXPECT_TRUE(lista.contains(QStringLiteral("2. F2 ← 0.5·F2"))) << lista.toStdString();
 }
 
 }  // namespace

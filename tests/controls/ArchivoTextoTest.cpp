@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -178,6 +180,157 @@ TEST_F(CarpetaTemporal, CarpetaSinPermisoDeEscrituraDejaElAnteriorIntacto) {
   EXPECT_THAT(Contenido(), ElementsAre("datos.dat"));
 }
 
+// A name that is not UTF-8 (the Latin-1 "ñ", byte F1, of older Spanish
+// systems) names the very file it names on disk, for writing, reading and
+// the existence checks, and reads as "ñ" in messages.
+TEST_F(CarpetaTemporal, UnNombreQueNoEsUtf8EsElArchivoQueNombra) {
+  const RutaArchivo ruta = carpeta / std::string("a\xF1o.dat");
+  EscribirLineas(ruta, {u"A;1;1;16;*Alma**", u"1"});
+  EXPECT_THAT(Contenido(), ElementsAre(std::string("a\xF1o.dat")));
+  EXPECT_TRUE(ArchivoExiste(ruta));
+  EXPECT_TRUE(NombreOcupado(ruta));
+  EXPECT_THAT(LeerLineas(ruta), ElementsAre(u"A;1;1;16;*Alma**", u"1"));
+  EXPECT_EQ(NombreSinCarpeta(ruta), u"año.dat");
+  // The same name in UTF-8 is another file, which does not exist.
+  EXPECT_FALSE(ArchivoExiste(carpeta / "año.dat"));
+  try {
+    EscribirLineas(carpeta / std::string("no-existe") / std::string("\xF1.dat"), {u"x"});
+    FAIL() << "no exception";
+  } catch (const ErrorArchivo& e) {
+    EXPECT_EQ(e.Mensaje(),
+              u"No se pudo escribir el archivo ñ.dat: el archivo o la carpeta no existe");
+  }
+}
+
+TEST(RutaLegible, Utf8ComoEsYCadaByteSueltoComoWindows1252) {
+  const struct {
+    std::string bytes;
+    Texto legible;
+  } casos[] = {
+      {"datos.dat", u"datos.dat"},
+      {"a\xC3\xB1o", u"año"},               // UTF-8
+      {"a\xF1o", u"año"},                   // Latin-1
+      {"\x80\xC3", u"€Ã"},                  // a lone lead byte at the end
+      {"\xED\xA0\x80", u"í\u00A0\u20AC"},   // an encoded surrogate is no UTF-8
+      {"\xC0\xAF", u"À¯"},                  // nor an overlong "/"
+      {"\xF0\x9D\x9B\x80", u"\U0001D6C0"},  // four bytes
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(RutaLegible(RutaArchivo(c.bytes)), c.legible);
+  }
+  EXPECT_EQ(RutaDesdeTexto(u"año").native(), "a\xC3\xB1o");
+}
+
+// A link is followed to its target, which is written, or created when it is
+// missing; the link stays a link, also one that points into another folder
+// by a relative name.
+TEST_F(CarpetaTemporal, EscribirPorUnEnlaceRotoCreaSuDestino) {
+  fs::create_directory(carpeta / "sub");
+  fs::create_symlink("nuevo.dat", carpeta / "roto.dat");
+  fs::create_symlink("../lejos.dat", carpeta / "sub" / "relativo.dat");
+  EscribirLineas(carpeta / "roto.dat", {u"uno"});
+  EscribirLineas(carpeta / "sub" / "relativo.dat", {u"dos"});
+  EXPECT_TRUE(fs::is_symlink(carpeta / "roto.dat"));
+  EXPECT_TRUE(fs::is_symlink(carpeta / "sub" / "relativo.dat"));
+  EXPECT_EQ(Bytes(carpeta / "nuevo.dat"), kBom + "uno\r\n");
+  EXPECT_EQ(Bytes(carpeta / "lejos.dat"), kBom + "dos\r\n");
+  EXPECT_THAT(Contenido(), ElementsAre("lejos.dat", "nuevo.dat", "roto.dat", "sub"));
+}
+
+TEST_F(CarpetaTemporal, EnlacesEnCicloSeRechazanSinTocarNada) {
+  fs::create_symlink("b.dat", carpeta / "a.dat");
+  fs::create_symlink("a.dat", carpeta / "b.dat");
+  fs::create_symlink("solo.dat", carpeta / "solo.dat");
+  for (const char* nombre : {"a.dat", "solo.dat"}) {
+    SCOPED_TRACE(nombre);
+    try {
+      EscribirLineas(carpeta / nombre, {u"x"});
+      FAIL() << "no exception";
+    } catch (const ErrorArchivo& e) {
+      EXPECT_EQ(e.Mensaje(), u"No se pudo escribir el archivo " + DesdeUtf8(nombre) +
+                                 u": los enlaces simbólicos forman un ciclo (o son demasiados)");
+    }
+  }
+  EXPECT_THAT(Contenido(), ElementsAre("a.dat", "b.dat", "solo.dat"));
+  EXPECT_TRUE(fs::is_symlink(carpeta / "a.dat"));
+  EXPECT_TRUE(NombreOcupado(carpeta / "a.dat"));
+  EXPECT_THROW(LeerLineas(carpeta / "a.dat"), ErrorArchivo);
+}
+
+// Root saving a user's file leaves it the user's.
+TEST_F(CarpetaTemporal, ReemplazarConservaDuenoYGrupo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  const fs::path ruta = carpeta / "ajeno.dat";
+  Poner(ruta, "viejo");
+  ASSERT_EQ(::chown(ruta.c_str(), 65534, 65534), 0);
+  EscribirLineas(ruta, {u"nuevo"});
+  struct stat st {};
+  ASSERT_EQ(::stat(ruta.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(Bytes(ruta), kBom + "nuevo\r\n");
+}
+
+// A file with two names is written in place: both names show the new
+// content and it stays one file; no copy is left behind.
+TEST_F(CarpetaTemporal, UnArchivoConOtroNombreSeEscribeEnSitio) {
+  const fs::path uno = carpeta / "uno.dat";
+  const fs::path otro = carpeta / "otro.dat";
+  Poner(uno, "contenido anterior, más largo que el nuevo");
+  fs::create_hard_link(uno, otro);
+  struct stat antes {};
+  ASSERT_EQ(::stat(uno.c_str(), &antes), 0);
+  EscribirLineas(uno, {u"nuevo"});
+  struct stat despues {};
+  ASSERT_EQ(::stat(otro.c_str(), &despues), 0);
+  EXPECT_EQ(despues.st_ino, antes.st_ino);
+  EXPECT_EQ(despues.st_nlink, 2u);
+  EXPECT_EQ(Bytes(otro), kBom + "nuevo\r\n");
+  EXPECT_THAT(Contenido(), ElementsAre("otro.dat", "uno.dat"));
+}
+
+// In place too, a write that fails half-way puts the former content back.
+TEST_F(CarpetaTemporal, FalloEnSitioDevuelveElContenidoAnterior) {
+  const fs::path uno = carpeta / "uno.dat";
+  Poner(uno, "intacto");
+  fs::create_hard_link(uno, carpeta / "otro.dat");
+  struct rlimit antes {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  auto senalAntes = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit corto = antes;
+  corto.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &corto), 0);
+  EXPECT_THROW(EscribirLineas(uno, std::vector<Texto>(100, u"una línea bastante larga")),
+               ErrorArchivo);
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  ::signal(SIGXFSZ, senalAntes);
+  EXPECT_EQ(Bytes(carpeta / "otro.dat"), "intacto");
+  EXPECT_THAT(Contenido(), ElementsAre("otro.dat", "uno.dat"));
+}
+
+// A save killed between its write and its rename leaves a temporary file
+// named after the program; the next save of the same file removes it once
+// its process is gone (or after an hour), and leaves everything else.
+TEST_F(CarpetaTemporal, ElSiguienteGuardadoQuitaLosTemporalesAbandonados) {
+  const pid_t muerto = ::fork();
+  ASSERT_GE(muerto, 0);
+  if (muerto == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(muerto, nullptr, 0), muerto);
+  const std::string vivo = std::to_string(::getpid());
+  const std::string deMuerto = ".datos.dat.tessaru-" + std::to_string(muerto) + "-1.tmp";
+  const std::string viejo = ".datos.dat.tessaru-" + vivo + "-2.tmp";
+  const std::string enCurso = ".datos.dat.tessaru-" + vivo + "-3.tmp";
+  const std::string deOtro = ".otro.dat.tessaru-" + std::to_string(muerto) + "-4.tmp";
+  const std::string ajeno = ".datos.dat.tmp123";
+  for (const auto& n : {deMuerto, viejo, enCurso, deOtro, ajeno}) Poner(carpeta / n, "a medias");
+  fs::last_write_time(carpeta / viejo, fs::file_time_type::clock::now() - std::chrono::hours(2));
+
+  EscribirLineas(carpeta / "datos.dat", {u"x"});
+  EXPECT_THAT(Contenido(),
+              ElementsAre(".datos.dat.tessaru-" + vivo + "-3.tmp", ajeno, deOtro, "datos.dat"));
+}
+
 // A write that fails half-way (here: the process may not write files larger
 // than a few bytes, which even root cannot get around).
 TEST_F(CarpetaTemporal, FalloAMitadDeEscrituraDejaElAnteriorIntacto) {
@@ -276,6 +429,56 @@ TEST_F(CarpetaTemporal, LeeArchivosDeOtrosProgramas) {
   const fs::path ruta = carpeta / "de-otro.txt";
   Poner(ruta, "B;2;3;16;*Alma**\n1\r2\r\n3");
   EXPECT_THAT(LeerLineas(T(ruta)), ElementsAre(u"B;2;3;16;*Alma**", u"1", u"2", u"3"));
+}
+
+// Each thing that is not a regular file is named for what it is.
+TEST_F(CarpetaTemporal, ElMensajeDiceQueEsLoQueNoSePuedeLeer) {
+  fs::create_directory(carpeta / "sub");
+  ASSERT_EQ(::mkfifo((carpeta / "tubo").c_str(), 0600), 0);
+  const struct {
+    fs::path ruta;
+    Texto mensaje;
+  } casos[] = {
+      {carpeta / "sub", u"No se pudo leer el archivo sub: es una carpeta"},
+      {carpeta / "tubo",
+       u"No se pudo leer el archivo tubo: es una tubería (FIFO), no un archivo "
+       u"normal"},
+      {"/dev/null", u"No se pudo leer el archivo null: es un dispositivo, no un archivo normal"},
+      {carpeta / "no.dat", u"No se pudo leer el archivo no.dat: el archivo o la carpeta no existe"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ruta);
+    try {
+      LeerLineas(c.ruta);
+      FAIL() << "no exception";
+    } catch (const ErrorArchivo& e) {
+      EXPECT_EQ(e.Mensaje(), c.mensaje);
+    }
+  }
+  EXPECT_TRUE(NombreOcupado(carpeta / "sub"));
+  EXPECT_TRUE(NombreOcupado(carpeta / "tubo"));
+  EXPECT_FALSE(NombreOcupado(carpeta / "no.dat"));
+  EXPECT_FALSE(NombreOcupado(carpeta / "no" / "x.dat"));
+  EXPECT_FALSE(NombreOcupado(RutaArchivo()));
+}
+
+// Every system error gets a Spanish sentence, never a bare number; the
+// ones this program does not describe still say so in words.
+TEST(CausaDelSistema, CadaErrorTieneUnaFrase) {
+  for (int numero :
+       {ENOENT,       EACCES, EPERM, EROFS,  ENOSPC, EDQUOT, EFBIG,   EISDIR,   ENOTDIR,
+        ENAMETOOLONG, ELOOP,  EIO,   EXDEV,  EAGAIN, EBUSY,  ETXTBSY, EMFILE,   ENFILE,
+        ENOMEM,       EINTR,  ENXIO, ENODEV, EINVAL, EMLINK, ESTALE,  ETIMEDOUT}) {
+    SCOPED_TRACE(numero);
+    const Texto causa = CausaDelSistema(numero);
+    EXPECT_EQ(causa.find(u"código"), Texto::npos) << AUtf8(causa);
+    EXPECT_EQ(causa.find(u"error del sistema"), Texto::npos) << AUtf8(causa);
+    EXPECT_GT(causa.size(), 10u);
+  }
+  EXPECT_EQ(CausaDelSistema(EIO), u"error de lectura o escritura en el disco o el dispositivo");
+  EXPECT_EQ(CausaDelSistema(ENOEXEC),
+            u"el sistema informó un fallo sin descripción en español (código " +
+                DesdeAscii(std::to_string(ENOEXEC)) + u")");
 }
 
 TEST_F(CarpetaTemporal, LecturaImposibleOAbsurdaSeRechaza) {

@@ -265,6 +265,78 @@ TEST(ListaDesplegable, TeclaTecleadaReemplazaLaSeleccionYAvisa) {
   EXPECT_EQ(cambios, 1);
 }
 
+// The operation box completes what is typed, as its window's handler makes
+// every key a capital and selects the whole text before the key lands.
+class Autocompletado : public ::testing::Test {
+ protected:
+  Autocompletado() {
+    for (const char16_t* e : {u"Inversa(A)", u"Identidad(A)", u"Inversa(B)", u"Suma(A+B)",
+                              u"Suma(A+A)", u"Resta(A-B)"}) {
+      box.Agregar(e);
+    }
+    box.SetAutoCompletar(true);
+    box.OnChange = [this] { cambios.push_back(box.Text()); };
+    box.OnKeyPress = [this](char16_t& k) {
+      if (k >= u'a' && k <= u'z') k = static_cast<char16_t>(k - 32);
+      box.SelectAll();
+    };
+    box.SetText(u"Suma(A+B)");
+  }
+  void Teclear(const Texto& teclas) {
+    for (char16_t k : teclas) box.UsuarioTecla(k);
+  }
+
+  ListaDesplegable box{u"ComboBox3"};
+  std::vector<Texto> cambios;
+};
+
+TEST_F(Autocompletado, CompletaLaPrimeraEntradaYSeleccionaElResto) {
+  const struct {
+    const char16_t* teclas;
+    const char16_t* texto;
+    int32_t seleccionDesde;
+  } casos[] = {
+      {u"i", u"Identidad(A)", 1},
+      {u"in", u"Inversa(A)", 2},
+      {u"inversa(b", u"Inversa(B)", 9},
+      {u"SUMA(A+A", u"Suma(A+A)", 8},
+      {u"r", u"Resta(A-B)", 1},
+      // A key that no entry continues starts anew; one that starts none is
+      // typed alone.
+      {u"sx", u"X", 1},
+      {u"ir", u"Resta(A-B)", 1},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(AUtf8(caso.teclas));
+    box.SetText(u"Suma(A+B)");
+    Teclear(caso.teclas);
+    EXPECT_EQ(box.Text(), caso.texto);
+    EXPECT_EQ(box.SelStart(), caso.seleccionDesde);
+    EXPECT_EQ(box.Caret(), static_cast<int32_t>(box.Text().size()));
+  }
+}
+
+TEST_F(Autocompletado, CadaTeclaAvisaUnaVezConElTextoCompletado) {
+  Teclear(u"in");
+  EXPECT_EQ(cambios, (std::vector<Texto>{u"Identidad(A)", u"Inversa(A)"}));
+}
+
+TEST_F(Autocompletado, MoverElCursorEmpiezaDeNuevo) {
+  Teclear(u"i");
+  box.UsuarioSelecciona(0, 0);  // the user moved the caret
+  Teclear(u"s");
+  EXPECT_EQ(box.Text(), u"Suma(A+A)");
+}
+
+TEST(ListaDesplegable, SinAutocompletarLaTeclaSoloReemplaza) {
+  ListaDesplegable box(u"ComboBox2");
+  box.Agregar(u"sen(");
+  box.SetText(u"^");
+  box.SelectAll();
+  box.UsuarioTecla(u's');
+  EXPECT_EQ(box.Text(), u"s");
+}
+
 TEST(ListaDesplegable, LimpiarQuitaLasEntradasYDejaElTexto) {
   ListaDesplegable box(u"ComboBox2");
   box.Agregar(u"^");

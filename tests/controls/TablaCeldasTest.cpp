@@ -241,5 +241,59 @@ TEST_F(TablaConRegistro, UnManejadorQueEscribeLaCeldaEditadaNoRompeNada) {
   EXPECT_EQ(visto, u"una cadena bastante larga para no ser corta");
 }
 
+// Tab, Shift+Tab, Enter and Shift+Enter from the keyboard, in the 4 x 3
+// table: along the row or the column, on to the next one at its end, and
+// round from the last data cell to the first.
+TEST_F(TablaConRegistro, AvanzarComoUnaHojaDeCalculo) {
+  const struct {
+    const char* tecla;
+    int32_t dc, dr;
+    std::pair<int32_t, int32_t> desde, hasta;
+  } casos[] = {
+      {"Tab", 1, 0, {1, 1}, {2, 1}},
+      {"Tab al final de la fila", 1, 0, {3, 1}, {1, 2}},
+      {"Tab en la ultima", 1, 0, {3, 4}, {1, 1}},
+      {"Shift+Tab", -1, 0, {2, 2}, {1, 2}},
+      {"Shift+Tab al inicio", -1, 0, {1, 2}, {3, 1}},
+      {"Shift+Tab en la primera", -1, 0, {1, 1}, {3, 4}},
+      {"Enter", 0, 1, {2, 1}, {2, 2}},
+      {"Enter al pie", 0, 1, {2, 4}, {3, 1}},
+      {"Enter en la ultima", 0, 1, {3, 4}, {1, 1}},
+      {"Shift+Enter", 0, -1, {2, 3}, {2, 2}},
+      {"Shift+Enter arriba", 0, -1, {2, 1}, {1, 4}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.tecla);
+    tabla.SetCol(caso.desde.first);
+    tabla.SetRow(caso.desde.second);
+    eventos.clear();
+    EXPECT_TRUE(tabla.UsuarioAvanza(caso.dc, caso.dr));
+    EXPECT_EQ(std::make_pair(tabla.Col(), tabla.Row()), caso.hasta);
+    // The same events as a user's selection.
+    const std::string a =
+        std::to_string(caso.hasta.first) + "," + std::to_string(caso.hasta.second);
+    const std::string de =
+        std::to_string(caso.desde.first) + "," + std::to_string(caso.desde.second);
+    EXPECT_THAT(eventos, ElementsAre("select " + a + " (actual " + de + ")", "cambio actual",
+                                     "click (actual " + a + ")"));
+  }
+}
+
+TEST_F(TablaConRegistro, AvanzarRechazadoOEnUnaSolaCelda) {
+  permitirSeleccion = false;
+  EXPECT_FALSE(tabla.UsuarioAvanza(1, 0));
+  EXPECT_EQ(tabla.Col(), 1);
+  permitirSeleccion = true;
+  // One data cell: every move comes back to it, as a click.
+  tabla.SetRowCount(2);
+  tabla.SetColCount(2);
+  eventos.clear();
+  EXPECT_TRUE(tabla.UsuarioAvanza(0, 1));
+  EXPECT_THAT(eventos, ElementsAre("click (actual 1,1)"));
+  // No data cell at all: nothing moves.
+  tabla.SetColCount(1);
+  EXPECT_FALSE(tabla.UsuarioAvanza(1, 0));
+}
+
 }  // namespace
 }  // namespace tessaru

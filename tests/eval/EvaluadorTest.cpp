@@ -189,18 +189,26 @@ TEST_F(Anidamiento, MilNivelesSeEvaluan) {
   EXPECT_FALSE(error);
 }
 
-TEST_F(Anidamiento, MasDeMilNivelesAbandonanSinAgotarLaPila) {
+TEST_F(Anidamiento, MasDeMilNivelesAbandonanSinAgotarLaPilaConSuPropioCodigo) {
   EXPECT_EQ(Evaluar(Parentesis(1001, u"7")), 0.0L);
   EXPECT_TRUE(error);
-  EXPECT_EQ(codigo, 0);
+  EXPECT_EQ(codigo, kCodigoAnidamiento);
   EXPECT_EQ(Evaluar(Parentesis(200000, u"7")), 0.0L);
   EXPECT_TRUE(error);
+  EXPECT_EQ(codigo, kCodigoAnidamiento);
 }
 
-TEST_F(Anidamiento, DentroDeUnaFuncionElAbandonoLlevaCodigo5) {
+// Too deep inside a function's argument is still too deep, not a failing
+// function (code 5).
+TEST_F(Anidamiento, DentroDeUnaFuncionElAbandonoLlevaElMismoCodigo) {
   EXPECT_EQ(Evaluar(u"ABS" + Parentesis(1001, u"7")), 0.0L);
   EXPECT_TRUE(error);
-  EXPECT_EQ(codigo, 5);
+  EXPECT_EQ(codigo, kCodigoAnidamiento);
+  Texto funciones;
+  for (int i = 0; i < 1001; ++i) funciones += u"ABS(";
+  EXPECT_EQ(Evaluar(funciones + u"7" + Texto(1001, u')')), 0.0L);
+  EXPECT_TRUE(error);
+  EXPECT_EQ(codigo, kCodigoAnidamiento);
 }
 
 TEST(EvaluarPreparada, LeeUnTextoYaPreparado) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string_view>
+
 #include "eval/Preparar.h"
 
 namespace tessaru {
@@ -68,9 +71,7 @@ TEST(PrepararExpresion, FormaCanonica) {
       // A malformed list passes validation but becomes "?", and then the
       // signs are left as typed.
       {u"f(x,,y)=-x", u"-X", u"?"},
-      {u"\u03BB", u"\u03BB"},     // other characters above U+00FF pass unchanged
-      {u"\u00C0(1)", u"SEN(1)"},  // a token typed directly means its name
-      {u"\u00B9", pi},
+      {u"\u03BB", u"\u03BB"},  // other characters above U+00FF pass unchanged
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(AUtf8(c.entrada));
@@ -131,6 +132,15 @@ TEST(PrepararExpresion, CadaReglaRechazaConSuCodigo) {
       {u"SENO(1)", 22, "nombre sin ( tras SEN"},
       {u"asinh(1)", 22, "ASIN seguido de H"},
       {u"f(q,r,s)=sqrtan(1)", 22, "SQRT va antes que TAN y le sigue A"},
+      // The marks that stand for names while the text is rewritten can
+      // never come from the user.
+      {u"\uE000(1)", 22, "marca de nombre tecleada"},
+      {u"\u00D1(1)", 22, "signo latino que no es letra de variable"},
+      {u"2\u00B9", 22, "signo latino que no es letra de variable"},
+      {u"\u00C0(1)", 22, "signo latino que no es letra de variable"},
+      {u"f(x)=x\u00D4", 22, "signo latino que no es letra de variable"},
+      {u"2\uE040", 22, "marca de pi tecleada"},
+      {u"\uE041", 22, "marca de e tecleada"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.regla);
@@ -154,6 +164,46 @@ TEST(PrepararExpresion, LimpiaElErrorDeUnaLlamadaAnterior) {
   EXPECT_FALSE(error);
   EXPECT_EQ(codigo, 0);
   EXPECT_EQ(preparada, u"2+3");
+}
+
+// Preparation and evaluation are linear in the text's length. A quadratic
+// step (an insertion that moves the whole tail, a list searched once per
+// character) takes from seconds to minutes on these 1 MB cells; linear ones
+// take a few tens of milliseconds, so the bound stays far from both.
+struct CeldaGrande {
+  const char* nombre;
+  Texto texto;
+  Texto preparadaInicio;  // what the prepared text begins with
+};
+
+Texto Repetir(std::u16string_view pieza, size_t veces) {
+  Texto t;
+  t.reserve(pieza.size() * veces);
+  for (size_t i = 0; i < veces; ++i) t += pieza;
+  return t;
+}
+
+TEST(PrepararExpresion, UnaCeldaDeUnMegabyteSePreparaEnTiempoLineal) {
+  const CeldaGrande casos[] = {
+      // a "0" after every "(" of 200,000 "(-1)"
+      {"signos", Repetir(u"(-1)+", 200000) + u"(-1)", u"(0-1)+(0-1)+"},
+      // 250,000 declared letters, each looked up for every character
+      {"lista larga", u"f(" + Repetir(u"x,", 250000) + u"y)=" + Repetir(u"x.1+", 125000) + u"y",
+       u"X.1+X.1+"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ASSERT_GE(c.texto.size(), 1000000u);
+    bool error = true;
+    uint8_t codigo = 99;
+    Texto variables;
+    const auto inicio = std::chrono::steady_clock::now();
+    const Texto preparada = PrepararExpresion(c.texto, variables, error, codigo);
+    const std::chrono::duration<double> segundos = std::chrono::steady_clock::now() - inicio;
+    EXPECT_FALSE(error);
+    EXPECT_TRUE(preparada.starts_with(c.preparadaInicio));
+    EXPECT_LT(segundos.count(), 5.0);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <random>
 
@@ -321,13 +322,19 @@ TEST_P(RechazoTest, UnArchivoRechazadoNoCambiaNada) {
 INSTANTIATE_TEST_SUITE_P(Archivos, RechazoTest, ::testing::ValuesIn(kRechazos),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
-TEST_F(ArchivosTest, AbrirUnArchivoQueNoExiste) {
+// Only a name under which nothing stands "no existe"; a folder or a FIFO is
+// named for what it is.
+TEST_F(ArchivosTest, AbrirUnArchivoQueNoExisteOQueNoEsUnArchivo) {
   Abrir("nada.dat");
-  EXPECT_THAT(p.Errores(), ElementsAre(u"El archivo nada.dat no existe "));
   fs::create_directory(carpeta / "dir.dat");
   Abrir("dir.dat");
+  ASSERT_EQ(::mkfifo((carpeta / "tubo.dat").c_str(), 0600), 0);
+  Abrir("tubo.dat");
   EXPECT_THAT(p.Errores(),
-              ElementsAre(u"El archivo nada.dat no existe ", u"El archivo dir.dat no existe "));
+              ElementsAre(u"El archivo nada.dat no existe ",
+                          u"No se pudo leer el archivo dir.dat: es una carpeta",
+                          u"No se pudo leer el archivo tubo.dat: es una tubería (FIFO), no un "
+                          u"archivo normal"));
   EXPECT_EQ(Tabla(), Filas(4, std::vector<Texto>(5, u"0")));
 }
 

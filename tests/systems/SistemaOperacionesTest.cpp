@@ -102,7 +102,7 @@ TEST_P(CeldaMalaTest, UnDatoQueNoSeEvaluaDetieneLaOperacion) {
   s.AjusteDecimal = true;
   const Filas antes = Tabla();
   GetParam().boton(s);
-  EXPECT_THAT(p.Errores(), ElementsAre(u"Error en dato [2,3]"));
+  EXPECT_THAT(p.Errores(), ElementsAre(u"Error en dato [2,3]\ntexto mal formado"));
   EXPECT_TRUE(s.ErrorD);
   EXPECT_EQ(Tabla(), antes);
   EXPECT_EQ(s.StringGrid1.Col(), 3);

@@ -222,6 +222,29 @@ TEST_F(SistemaTest, SeleccionarUnaCeldaLaLlevaAlEditorYLeDaElFoco) {
   EXPECT_EQ(s.StringGrid1.Cells(3, 2), u"2*x5");
 }
 
+TEST_F(SistemaTest, ElEditorSigueASuCeldaYAvanzaConTabYEnter) {
+  Poner(2, {{u"2", u"4", u"6"}, {u"1", u"3", u"4"}});
+  ASSERT_TRUE(s.StringGrid1.UsuarioSelecciona(1, 1));
+  // Its text is not selected, as the window's editor never selects it.
+  EXPECT_EQ(s.Editor.Text(), u"2");
+  EXPECT_EQ(s.Editor.SelLength(), 0);
+  // A reduction writes the cell: the editor shows the new text, and typing
+  // goes on from it.
+  s.EscalonReducidaClick();
+  EXPECT_EQ(s.Editor.Text(), u"1");
+  s.StringGrid1.UsuarioEdita(1, 1, u"5");  // in place
+  EXPECT_EQ(s.Editor.Text(), u"5");
+  s.Editor.UsuarioTecla(u'0');
+  EXPECT_EQ(s.StringGrid1.Cells(1, 1), u"50");
+  s.EditorAvanza(1, 0);  // Tab
+  EXPECT_EQ(std::make_pair(s.AColx, s.ARowy), std::make_pair(2, 1));
+  EXPECT_EQ(s.Editor.Text(), s.StringGrid1.Cells(2, 1));
+  s.EditorAvanza(0, 1);  // Enter
+  EXPECT_EQ(std::make_pair(s.StringGrid1.Col(), s.StringGrid1.Row()), std::make_pair(2, 2));
+  EXPECT_EQ(s.Editor.Text(), s.StringGrid1.Cells(2, 2));
+  EXPECT_TRUE(s.FocoVentana().Tiene(s.Editor));
+}
+
 TEST_F(SistemaTest, UnaCeldaFueraDeLosDatosSeTomaComoLaPrimera) {
   bool permitir = false;
   s.StringGrid1SelectCell(0, -2, permitir);

@@ -118,7 +118,7 @@ TEST_F(AjustesTest, ElAjusteAplicaLasDosColumnasEscritasEnLaEdicion) {
 TEST_F(AjustesTest, ElAjusteValidaLosPuntos) {
   PonerA({{u"0", u"1"}, {u"1", u"3*"}});
   f.AjustePolinomialdeA1Click();
-  EXPECT_THAT(Errores(), ElementsAre(u"Error en dato A[2,2]"));
+  EXPECT_THAT(Errores(), ElementsAre(u"Error en dato A[2,2]\ntexto mal formado"));
   EXPECT_EQ(f.A.Col(), 2);
   EXPECT_EQ(f.A.Row(), 2);
   EXPECT_EQ(f.ComboBox3.Text(), u"Suma(A+B)");
@@ -205,7 +205,7 @@ TEST_F(AjustesTest, ElSistemaDeAjusteRechazaSinTocarLaVentanaDeSistemas) {
       // The table's columns count, not the edit's.
       {"TresColumnas", {{u"1", u"2", u"3"}}, u"2", u"La matriz debe tener dos columnas"},
       {"UnaColumna", {{u"1"}, {u"2"}}, u"2", u"La matriz debe tener dos columnas"},
-      {"Celda", {{u"1", u"2"}, {u"sen(", u"3"}}, u"2", u"Error en dato A[2,1]"},
+      {"Celda", {{u"1", u"2"}, {u"sen(", u"3"}}, u"2", u"Error en dato A[2,1]\ntexto mal formado"},
       {"OncePuntos", Puntos(11), u"2", kMaximoEcuaciones},
   };
   for (const Caso& caso : casos) {
@@ -309,7 +309,7 @@ TEST_F(AjustesTest, LaRectaNoLeeUnaColumnaQueLaTablaNoTiene) {
   PonerA(Columna({u"1", u"2"}));
   f.AColumnas.SetText(u"2");
   f.LneaMnimosCuadradosdeA1Click();
-  EXPECT_THAT(Errores(), ElementsAre(u"Error en dato A[1,2]"));
+  EXPECT_THAT(Errores(), ElementsAre(u"Error en dato A[1,2]\ntexto mal formado"));
   EXPECT_EQ(f.A.ColCount(), 3);
 }
 

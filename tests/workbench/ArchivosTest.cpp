@@ -1,6 +1,7 @@
 // Matrix files: saving a table, reading matrix and system files, and
 // refusing files that are not ours.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -191,6 +192,44 @@ TEST_F(ArchivosTest, AbrirUnArchivoQueNoExiste) {
   EXPECT_THAT(Errores(), ElementsAre(u"El archivo nada.dat no existe "));
   EXPECT_EQ(f.Seleccion, 0);
   EXPECT_EQ(f.ComboBox3.Text(), u"Suma(A+B)");
+}
+
+// Only a name under which nothing stands "no existe"; anything else that is
+// not a file is named for what it is, and no table changes.
+TEST_F(ArchivosTest, AbrirLoQueNoEsUnArchivoDiceQueEs) {
+  fs::create_directory(carpeta_ / "dir.dat");
+  ASSERT_EQ(::mkfifo((carpeta_ / "tubo.dat").c_str(), 0600), 0);
+  Abrir("dir.dat");
+  Abrir("tubo.dat");
+  p.ElegirArchivo(u"/dev/null");
+  f.Abrir1Click();
+  EXPECT_THAT(Errores(),
+              ElementsAre(u"No se pudo leer el archivo dir.dat: es una carpeta",
+                          u"No se pudo leer el archivo tubo.dat: es una tubería (FIFO), no un "
+                          u"archivo normal",
+                          u"No se pudo leer el archivo null: es un dispositivo, no un archivo "
+                          u"normal"));
+  EXPECT_EQ(f.ComboBox3.Text(), u"Suma(A+B)");
+}
+
+// A name that is not UTF-8 (the byte F1, a Latin-1 "ñ") is opened and saved
+// as the very file it names, and shown readably in the questions.
+TEST_F(ArchivosTest, UnNombreQueNoEsUtf8SeAbreYSeGuardaTalCual) {
+  const RutaArchivo latin1 = carpeta_ / std::string("a\xF1o.dat");
+  std::ofstream(latin1, std::ios::binary) << "A;1;2;16;*Alma**\r\n1\r\n2\r\n";
+  p.ElegirArchivo(latin1);
+  f.Abrir1Click();
+  EXPECT_THAT(Errores(), IsEmpty());
+  EXPECT_EQ(f.A.Cells(2, 1), u"2");
+  f.ComboBox3.SetText(u"Guarda(A)");
+  p.ElegirArchivo(latin1);
+  p.Responder(Respuesta::Si);
+  f.Guardar1Click();
+  EXPECT_EQ(p.Cajas().back().texto, u"El archivo año.dat ya existe, lo quiere reemplazar? ");
+  EXPECT_EQ(LeerBytes("a\xF1o.dat"),
+            "\xEF\xBB\xBF"
+            "A;1;2;16;*Alma**\r\n1\r\n2\r\n");
+  EXPECT_FALSE(fs::exists(carpeta_ / "año.dat"));
 }
 
 TEST_F(ArchivosTest, CancelarLaAperturaNoCambiaNada) {

@@ -142,13 +142,26 @@ TEST_F(DespachoTest, LosTextosDeMenuQueEscribenFueraDeCNoLoBorran) {
   }
 }
 
-TEST_F(DespachoTest, UnaTeclaEnLaCajaSeVuelveMayusculaYReemplazaTodoElTexto) {
+// The key becomes a capital and replaces the whole text; the box then
+// completes it to the first operation that starts with what was typed.
+TEST_F(DespachoTest, UnaTeclaEnLaCajaSeVuelveMayusculaYCompletaLaOperacion) {
   f.ComboBox3.SetCaret(3);
   EXPECT_EQ(f.ComboBox3.UsuarioTecla(u'i'), u'I');
-  EXPECT_EQ(f.ComboBox3.Text(), u"I");
+  EXPECT_EQ(f.ComboBox3.Text(), u"Identidad(A)");
+  EXPECT_EQ(f.ComboBox3.SelText(), u"dentidad(A)");
   EXPECT_TRUE(f.FocoVentana().Tiene(f.ComboBox3));
+  EXPECT_EQ(f.ComboBox3.UsuarioTecla(u'n'), u'N');
+  EXPECT_EQ(f.ComboBox3.Text(), u"Inversa(A)");
+  // No operation starts with the key: it stands alone, as typed.
   EXPECT_EQ(f.ComboBox3.UsuarioTecla(u'('), u'(');
   EXPECT_EQ(f.ComboBox3.Text(), u"(");
+  // What completion chose runs on "&Aplicar".
+  f.ComboBox3.UsuarioTecla(u'c');
+  f.ComboBox3.UsuarioTecla(u'e');
+  EXPECT_EQ(f.ComboBox3.Text(), u"Cero(A)");
+  f.A.SetCells(1, 1, u"5");
+  f.btnAplicarClick();
+  EXPECT_EQ(f.A.Cells(1, 1), u"0");
 }
 
 TEST_F(DespachoTest, ElegirDeLaListaSeleccionaTodoElTexto) {

@@ -100,10 +100,10 @@ TEST_F(ElementalesTest, UnOperandoMaloSeSenalaYCQuedaEnBlanco) {
     Texto mensaje;
   };
   const Caso casos[] = {
-      {u"Suma(A+B)", u"Error en dato B[1,2]"},
-      {u"Resta(A-B)", u"Error en dato B[1,2]"},
-      {u"Suma(B+B)", u"Error en dato B[1,2]"},
-      {u"MultiploEscalar(tB)", u"Error en dato B[1,2]"},
+      {u"Suma(A+B)", u"Error en dato B[1,2]\ntexto mal formado"},
+      {u"Resta(A-B)", u"Error en dato B[1,2]\ntexto mal formado"},
+      {u"Suma(B+B)", u"Error en dato B[1,2]\ntexto mal formado"},
+      {u"MultiploEscalar(tB)", u"Error en dato B[1,2]\ntexto mal formado"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(AUtf8(caso.operacion));
@@ -116,6 +116,41 @@ TEST_F(ElementalesTest, UnOperandoMaloSeSenalaYCQuedaEnBlanco) {
     EXPECT_EQ(f.C.Cells(1, 1), u" ");
     EXPECT_EQ(f.B.Col(), 2);
     EXPECT_EQ(f.Editor.Text(), u"2*");
+  }
+}
+
+// "a=5" reads as 5 alone, but "(a=5)+(1)" is malformed: the cell that
+// cannot be combined gets the bad-cell box and becomes current, C stays
+// blank, and nothing speaks of an overflow.
+TEST_F(ElementalesTest, UnaCeldaQueNoSeCombinaSeSenalaComoDatoMalo) {
+  struct Caso {
+    Texto operacion;
+    Filas a;
+    Filas b;
+    Texto mensaje;
+    int32_t columna;
+  };
+  const Caso casos[] = {
+      {u"Suma(A+B)", {{u"1", u"a=5"}}, {{u"1", u"2"}}, u"Error en dato A[1,2]", 2},
+      {u"Suma(A+B)", {{u"1", u"2"}}, {{u"f()=3", u"2"}}, u"Error en dato B[1,1]", 1},
+      {u"Suma(A+A)", {{u"a=5"}}, {{u"1"}}, u"Error en dato A[1,1]", 1},
+      {u"Resta(A-B)", {{u"1", u"2"}}, {{u"1", u"x=2"}}, u"Error en dato B[1,2]", 2},
+      {u"Resta(B-A)", {{u"a=5"}}, {{u"1"}}, u"Error en dato A[1,1]", 1},
+      {u"MultiploEscalar(tA)", {{u"2", u"a=5"}}, {{u"1"}}, u"Error en dato A[1,2]", 2},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(AUtf8(caso.operacion) + " " + AUtf8(caso.mensaje));
+    PonerA(caso.a);
+    PonerB(caso.b);
+    f.btnNumt.SetText(u"2");
+    f.C.SetCells(1, 1, u"7");
+    p.OlvidarRegistro();
+    Aplicar(caso.operacion);
+    EXPECT_THAT(Errores(), ElementsAre(caso.mensaje));
+    EXPECT_EQ(f.C.Cells(1, 1), u" ");
+    const TablaCeldas& T = caso.mensaje[14] == u'A' ? f.A : f.B;
+    EXPECT_EQ(T.Col(), caso.columna);
+    EXPECT_EQ(T.Row(), 1);
   }
 }
 

@@ -132,7 +132,7 @@ TEST_F(PolinomiosTest, ElPolinomioRechazaElOrdenAntesQueLaFormaYLuegoValida) {
       {"1x3", {{u"1", u"2", u"3"}}, kOrden},
       {"11x11", Identidad(11), kOrden},
       {"2x3", {{u"1", u"2", u"3"}, {u"4", u"5", u"6"}}, kCuadrada},
-      {"celda", {{u"1", u"2"}, {u"3+", u"4"}}, u"Error en dato A[2,1]"},
+      {"celda", {{u"1", u"2"}, {u"3+", u"4"}}, u"Error en dato A[2,1]\ntexto mal formado"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -307,7 +307,7 @@ TEST_F(PolinomiosTest, ElGradoEsElDeLaTablaAunqueLaEdicionDigaOtro) {
 TEST_F(PolinomiosTest, LasRaicesValidanLaColumna) {
   PonerA(Columna({u"1", u"", u"2"}));
   f.RaicesdePolinomioA1Click();
-  EXPECT_THAT(Errores(), ElementsAre(u"Error en dato A[2,1]"));
+  EXPECT_THAT(Errores(), ElementsAre(u"Error en dato A[2,1]\ntexto mal formado"));
   EXPECT_EQ(f.A.Row(), 2);
   EXPECT_EQ(f.ComboBox3.Text(), u"Suma(A+B)");
 }
@@ -354,7 +354,8 @@ TEST_F(PolinomiosTest, GenerarEscribeElSistemaCaracteristico) {
 TEST_F(PolinomiosTest, GenerarDeBCopiaLosTextosTalCual) {
   PonerB({{u"a", u"2*pi", u"0"}, {u"1", u"Raiz(2)", u" 3"}, {u"", u"e", u"-1"}});
   f.GenerarelsistemadetBI01Click();
-  EXPECT_THAT(p.Cajas(), ElementsAre(Caja{TipoCaja::Error, u"Error en dato B[1,1]"}));
+  EXPECT_THAT(p.Cajas(),
+              ElementsAre(Caja{TipoCaja::Error, u"Error en dato B[1,1]\ntexto mal formado"}));
   f.B.SetCells(1, 1, u"5");
   f.B.SetCells(1, 3, u"7");
   p.OlvidarRegistro();
@@ -401,7 +402,7 @@ TEST_F(PolinomiosTest, GenerarRechazaSinTocarLaVentanaDeSistemas) {
   };
   const Caso casos[] = {
       {"2x3", {{u"1", u"2", u"3"}, {u"4", u"5", u"6"}}, kCuadrada},
-      {"celda", {{u"1", u"2"}, {u"3", u"4)"}}, u"Error en dato A[2,2]"},
+      {"celda", {{u"1", u"2"}, {u"3", u"4)"}}, u"Error en dato A[2,2]\ntexto mal formado"},
       // Order 11 fits the main tables but not the systems window.
       {"11x11", Identidad(11), kMaximoEcuaciones},
   };
@@ -448,7 +449,7 @@ TEST_F(PolinomiosTest, ElSistemaGeneradoNoSeEvaluaHastaSustituirLambda) {
   p.OlvidarRegistro();
   s.MatrizEscalonadaClick();
   ASSERT_EQ(Errores().size(), 1u);
-  EXPECT_EQ(Errores()[0], u"Error en dato [1,1]");
+  EXPECT_EQ(Errores()[0], u"Error en dato [1,1]\ntexto mal formado");
 }
 
 // Without a systems window the main window alone works; generating then

@@ -140,14 +140,22 @@ TEST_F(ProductosTest, CadaRechazoConSuMensaje) {
       {u"Inversa(A)", {{u"1", u"2"}, {u"2", u"4"}}, cuadrada, u"La matriz no es invertible", true},
       {u"Inversa(B)", cuadrada, {{u"0", u"0"}, {u"0", u"0"}}, u"La matriz no es invertible", true},
       // The operands are validated A first, then B; each only once.
-      {u"Producto(BA)", {{u"1", u"2+"}}, {{u"1*"}, {u"2"}}, u"Error en dato A[1,2]", true},
-      {u"Producto(BB)", {{u"1+"}}, {{u"1*"}}, u"Error en dato B[1,1]", true},
+      {u"Producto(BA)",
+       {{u"1", u"2+"}},
+       {{u"1*"}, {u"2"}},
+       u"Error en dato A[1,2]\ntexto mal formado",
+       true},
+      {u"Producto(BB)", {{u"1+"}}, {{u"1*"}}, u"Error en dato B[1,1]\ntexto mal formado", true},
       {u"Vectorial(AxB)",
        {{u"1", u"2", u"3"}},
        {{u"1", u"2", u"/"}},
-       u"Error en dato B[1,3]",
+       u"Error en dato B[1,3]\ntexto mal formado",
        true},
-      {u"Inversa(A)", {{u"1", u"2"}, {u"3", u"sen("}}, cuadrada, u"Error en dato A[2,2]", false},
+      {u"Inversa(A)",
+       {{u"1", u"2"}, {u"3", u"sen("}},
+       cuadrada,
+       u"Error en dato A[2,2]\ntexto mal formado",
+       false},
   };
   for (const CasoRechazo& caso : casos) {
     SCOPED_TRACE(AUtf8(caso.operacion) + " " + AUtf8(caso.mensaje));

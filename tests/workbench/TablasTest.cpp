@@ -172,14 +172,22 @@ TEST_F(TablasTest, PulsarEnUnaEdicionDeTamanoSeleccionaSuTextoYLeDaElFoco) {
 // --- Validation and the data editor ---
 
 TEST_F(TablasTest, ValidarSeDetieneEnLaPrimeraCeldaMalaYLaHaceActual) {
-  for (const Texto malo : {u"3+", u" ", u"", u"1/0", u"raiz(-1)"}) {
+  // The box's first line names the cell; the second gives the reason.
+  const std::pair<Texto, Texto> casos[] = {
+      {u"3+", u"texto mal formado"},
+      {u" ", u"texto mal formado"},
+      {u"", u"texto mal formado"},
+      {u"1/0", u"divisi\u00F3n por cero"},
+      {u"raiz(-1)", u"funci\u00F3n o potencia sin valor real"},
+  };
+  for (const auto& [malo, motivo] : casos) {
     SCOPED_TRACE(AUtf8(malo));
     PonerA({{u"1", u"2", u"3"}, {u"4", u"5", malo}, {u"x", u"7", u"8"}});
     f.A.UsuarioSelecciona(1, 1);
     p.OlvidarRegistro();
     f.ValidarTabla(f.A);
     EXPECT_TRUE(f.ErrorD);
-    EXPECT_THAT(Errores(), ElementsAre(u"Error en dato A[2,3]"));
+    EXPECT_THAT(Errores(), ElementsAre(u"Error en dato A[2,3]\n" + motivo));
     EXPECT_EQ(f.A.Col(), 3);
     EXPECT_EQ(f.A.Row(), 2);
     EXPECT_EQ(f.Editor.Text(), malo);
@@ -188,6 +196,55 @@ TEST_F(TablasTest, ValidarSeDetieneEnLaPrimeraCeldaMalaYLaHaceActual) {
     EXPECT_EQ(f.ARowy, 2);
     EXPECT_TRUE(f.FocoVentana().Tiene(f.Editor));
   }
+}
+
+TEST_F(TablasTest, ElEditorSeleccionaLaCeldaElegidaYLaSigue) {
+  PonerA({{u"2", u"5"}, {u"8", u"13"}});
+  f.A.UsuarioSelecciona(2, 1);
+  // The whole text selected, so that typing replaces it.
+  EXPECT_EQ(f.Editor.Text(), u"5");
+  EXPECT_EQ(f.Editor.SelStart(), 0);
+  EXPECT_EQ(f.Editor.SelLength(), 1);
+  f.Editor.UsuarioTecla(u'7');
+  EXPECT_EQ(f.A.Cells(2, 1), u"7");
+
+  // Whatever writes the cell afterwards, the editor shows it.
+  f.A.UsuarioEdita(2, 1, u"4+x");  // in place
+  EXPECT_EQ(f.Editor.Text(), u"4+x");
+  f.A.SetCells(1, 1, u"99");  // another cell: the editor keeps its own
+  EXPECT_EQ(f.Editor.Text(), u"4+x");
+  f.ComboBox3.SetText(u"Cero(A)");
+  f.btnAplicarClick();  // a command
+  EXPECT_EQ(f.Editor.Text(), u"0");
+  // Typing in the editor then writes on from the present text.
+  f.Editor.UsuarioTecla(u'1');
+  EXPECT_EQ(f.A.Cells(2, 1), u"01");
+  // B's cells are not the editor's.
+  f.B.SetCells(2, 1, u"b");
+  EXPECT_EQ(f.Editor.Text(), u"01");
+}
+
+TEST_F(TablasTest, TabYEnterEnElEditorLlevanALaCeldaSiguiente) {
+  PonerB({{u"1", u"2"}, {u"3", u"4"}});
+  f.B.UsuarioSelecciona(1, 1);
+  f.Editor.UsuarioTecla(u'9');
+  f.EditorAvanza(1, 0);  // Tab
+  EXPECT_EQ(f.B.Cells(1, 1), u"9");
+  EXPECT_EQ(std::make_pair(f.B.Col(), f.B.Row()), std::make_pair(2, 1));
+  EXPECT_EQ(f.Editor.Text(), u"2");
+  EXPECT_EQ(f.Editor.SelLength(), 1);
+  EXPECT_EQ(f.Seleccion, 2);
+  EXPECT_EQ(std::make_pair(f.AColx, f.ARowy), std::make_pair(2, 1));
+  f.EditorAvanza(0, 1);  // Enter
+  EXPECT_EQ(std::make_pair(f.B.Col(), f.B.Row()), std::make_pair(2, 2));
+  EXPECT_EQ(f.Editor.Text(), u"4");
+  f.EditorAvanza(-1, 0);  // Shift+Tab
+  EXPECT_EQ(f.Editor.Text(), u"3");
+  EXPECT_TRUE(f.FocoVentana().Tiene(f.Editor));
+  // An editor that writes no table moves nothing.
+  f.Seleccion = 0;
+  f.EditorAvanza(1, 0);
+  EXPECT_EQ(std::make_pair(f.B.Col(), f.B.Row()), std::make_pair(1, 2));
 }
 
 TEST_F(TablasTest, ValidarUnaTablaSanaDejaErrorDEnFalso) {

@@ -7,6 +7,8 @@
 // the value is the one documented for that code; the same text evaluates
 // the same way twice (nothing survives between calls).
 
+#include "../Objetivo.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,7 +17,6 @@
 #include <string>
 
 #include "../Comprobar.h"
-#include "../Objetivo.h"
 #include "eval/Evaluador.h"
 
 namespace tessaru::fuzz {
@@ -44,18 +45,18 @@ std::string Detalle(const Texto& texto, Extended valor, bool error, uint8_t codi
 }
 
 bool CodigoConocido(uint8_t codigo) {
-  constexpr std::array<uint8_t, 9> kCodigos = {0, 5, 6, 7, 11, 12, 21, 22, 25};
+  constexpr std::array<uint8_t, 10> kCodigos = {0, 5, 6, 7, 11, 12, 21, 22, 25, 26};
   return std::find(kCodigos.begin(), kCodigos.end(), codigo) != kCodigos.end();
 }
 
 // The value that goes with a failure: 0 when preparation refused the text or
-// the evaluation was abandoned (code 0), 1 when a grammar level stopped it
-// (division by zero, its two variants, overflow); a function failure gives 0
-// and a power without a real value 1; text left over (7) keeps the value
-// read before it.
+// the evaluation was abandoned (code 0, or 26 for nesting too deep), 1 when a grammar level stopped
+// it (division by zero, its two variants, overflow); a function failure gives 0 and a power without
+// a real value 1; text left over (7) keeps the value read before it.
 bool ValorDeError(uint8_t codigo, Extended valor) {
   switch (codigo) {
     case 0:
+    case 26:
     case 21:
     case 22:
       return valor == 0.0L;

@@ -1,0 +1,107 @@
+#include "app/VistaPasos.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "app/Conversion.h"
+#include "app/Enlaces.h"
+#include "app/Estilo.h"
+#include "app/PlataformaQt.h"
+#include "app/Proteger.h"
+
+namespace tessaru {
+
+namespace {
+
+// The rows a step changed, shaded as a highlighter would.
+constexpr const char* kFondoCambiada = "#fff0a8";
+
+QString Celda(const char* etiqueta, const Texto& texto) {
+  return QStringLiteral("<%1 align=\"right\">%2</%1>")
+      .arg(QString::fromUtf8(etiqueta), AQString(texto).toHtmlEscaped());
+}
+
+QString Tabla(const std::vector<Texto>& columnas, const TPasoVista& paso) {
+  QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+  if (!columnas.empty()) {
+    html += QStringLiteral("<tr><th></th>");
+    for (const Texto& c : columnas) html += Celda("th", c);
+    html += QStringLiteral("</tr>");
+  }
+  for (size_t r = 0; r < paso.Celdas.size(); ++r) {
+    html += paso.Cambiadas[r]
+                ? QStringLiteral("<tr bgcolor=\"%1\">").arg(QString::fromUtf8(kFondoCambiada))
+                : QStringLiteral("<tr>");
+    html += Celda("th", u"F" + DesdeAscii(std::to_string(r + 1)));
+    for (const Texto& t : paso.Celdas[r]) html += Celda("td", t);
+    html += QStringLiteral("</tr>");
+  }
+  return html + QStringLiteral("</table>");
+}
+
+}  // namespace
+
+QString VistaPasos::Html(const TPasosForm& modelo) {
+  QString html;
+  for (const TPasoVista& paso : modelo.Pasos()) {
+    html += QStringLiteral("<p><b>%1</b></p>").arg(AQString(paso.Linea).toHtmlEscaped());
+    html += Tabla(modelo.Columnas(), paso);
+  }
+  return html;
+}
+
+VistaPasos::VistaPasos(TPasosForm& modelo, PlataformaQt& plataforma, QWidget* parent)
+    : QWidget(parent, Qt::Window), modelo_(modelo), plataforma_(plataforma) {
+  setObjectName(QStringLiteral("PasosForm"));
+  setWindowTitle(AQString(modelo_.Caption()));
+  AplicarEstiloVentana(this);
+  plataforma_.Vincular(modelo_, this);
+
+  auto* columna = new QVBoxLayout(this);
+  titulo_ = new QLabel;
+  titulo_->setObjectName(QStringLiteral("Titulo"));
+  titulo_->setFont(FuenteNegrita());
+  titulo_->setWordWrap(true);
+  columna->addWidget(titulo_);
+  lista_ = new QTextBrowser;
+  lista_->setObjectName(QStringLiteral("Lista"));
+  columna->addWidget(lista_, 1);
+
+  auto* botones = new QHBoxLayout;
+  botones->addStretch(1);
+  auto* copiar = new QPushButton(QStringLiteral("&Copiar"));
+  copiar->setObjectName(QStringLiteral("btnCopiar"));
+  connect(copiar, &QPushButton::clicked, this,
+          [this] { Proteger(plataforma_, [this] { modelo_.btnCopiarClick(); }); });
+  botones->addWidget(copiar);
+  auto* cerrar = new QPushButton(QStringLiteral("C&errar"));
+  cerrar->setObjectName(QStringLiteral("btnCerrar"));
+  connect(cerrar, &QPushButton::clicked, this,
+          [this] { Proteger(plataforma_, [this] { modelo_.Cerrar(); }); });
+  botones->addWidget(cerrar);
+  columna->addLayout(botones);
+
+  suscripcion_ = modelo_.Observar([this](const Cambio& cambio) {
+    if (cambio.aspecto == Aspecto::Contenido) Dibujar();
+  });
+  Dibujar();
+  resize(560, 480);
+}
+
+VistaPasos::~VistaPasos() { modelo_.DejarDeObservar(suscripcion_); }
+
+void VistaPasos::Dibujar() {
+  titulo_->setText(AQString(modelo_.Titulo()));
+  lista_->setHtml(Html(modelo_));
+}
+
+void VistaPasos::closeEvent(QCloseEvent* evento) {
+  evento->accept();
+  Proteger(plataforma_, [this] { modelo_.UsuarioCierra(); });
+}
+
+}  // namespace tessaru

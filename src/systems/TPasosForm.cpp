@@ -1,0 +1,23 @@
+#include "systems/TPasosForm.h"
+
+namespace tessaru {
+
+void TPasosForm::Poner(Texto titulo, std::vector<Texto> columnas, std::vector<TPasoVista> pasos) {
+  titulo_ = std::move(titulo);
+  columnas_ = std::move(columnas);
+  pasos_ = std::move(pasos);
+  Notificar(Aspecto::Contenido);
+}
+
+void TPasosForm::PonerRegistro(const Texto& nombre, const Texto& sinPasos,
+                               std::vector<Texto> columnas, const TRegistroPasos& registro,
+                               const TextoDeNumero& numero) {
+  if (nombre.empty()) {
+    Poner(sinPasos, {}, {});
+  } else {
+    Poner(u"Pasos de \u00AB" + nombre + u"\u00BB", std::move(columnas),
+          VistaDePasos(registro, numero));
+  }
+}
+
+}  // namespace tessaru
