@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/deps.sh [--paquete] [--comprobar-paquete] [extra-package...]
+# Usage: scripts/deps.sh [--locale NAME] [--paquete] [--comprobar-paquete] [extra-package...]
+#   --locale NAME        also makes sure the locale NAME (for example es_ES.UTF-8) exists,
+#                        generating it with the package locales when it does not; the tests
+#                        that prove the number texts ignore the process locale need one with a
+#                        decimal comma
 #   --paquete            also what scripts/paquete needs: CPack's DEB generator
 #                        runs dpkg-shlibdeps (dpkg-dev) and file
 #   --comprobar-paquete  also the checkers of the package that CI runs
@@ -11,13 +15,19 @@ set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev
           libqt6opengl6-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
           libeigen3-dev libgmp-dev)
-for a in "$@"; do
-  case "$a" in
+locale_pedida=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --locale)            locale_pedida=$2; packages+=(locales); shift ;;
     --paquete)           packages+=(dpkg-dev file) ;;
     --comprobar-paquete) packages+=(lintian appstream desktop-file-utils man-db) ;;
-    *)                   packages+=("$a") ;;
+    *)                   packages+=("$1") ;;
   esac
+  shift
 done
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,11 +35,18 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Instalando paquetes que faltan: ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "Instalando paquetes que faltan: ${missing[*]}" >&2
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ -n "$locale_pedida" ]; then
+  # locale -a writes "es_ES.utf8" for "es_ES.UTF-8".
+  normalizada=$(echo "$locale_pedida" | sed 's/\.UTF-8$/.utf8/')
+  if ! locale -a 2>/dev/null | grep -qx "$normalizada"; then
+    echo "Generando la configuración regional $locale_pedida" >&2
+    "${sudo_cmd[@]}" localedef -i "${locale_pedida%%.*}" -f UTF-8 "$locale_pedida"
+  fi
+fi

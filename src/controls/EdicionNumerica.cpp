@@ -11,12 +11,6 @@ EdicionNumerica::EdicionNumerica(Texto nombre, int32_t minimo, int32_t maximo)
   SetText(EnteroATexto(min_));
 }
 
-void EdicionNumerica::SetRango(int32_t minimo, int32_t maximo) {
-  min_ = minimo;
-  max_ = std::max(minimo, maximo);
-  Notificar(Aspecto::Rango);
-}
-
 int32_t EdicionNumerica::Acotar(int64_t v) const {
   return static_cast<int32_t>(std::clamp<int64_t>(v, min_, max_));
 }

@@ -25,9 +25,6 @@ class EdicionNumerica : public Edicion {
 
   int32_t MinValue() const { return min_; }
   int32_t MaxValue() const { return max_; }
-  // Changes the range (maximo below minimo is taken as minimo). The text is
-  // not touched until the focus leaves or SetValue runs.
-  void SetRango(int32_t minimo, int32_t maximo);
 
   int32_t Value() const;
   void SetValue(int32_t valor);

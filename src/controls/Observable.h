@@ -16,7 +16,6 @@ enum class Aspecto {
   Seleccion,       // selection start/length or caret of a text control
   SoloLectura,     // the read-only flag
   Elementos,       // the entries of a drop-down box
-  Rango,           // the minimum or maximum of a spin edit
   Celda,           // one cell of a table (col, row in the Cambio)
   Tamano,          // RowCount or ColCount of a table
   CeldaActual,     // the current cell of a table

@@ -13,7 +13,6 @@ namespace tessaru {
 namespace {
 
 constexpr char16_t kFin = 13;
-constexpr std::u16string_view kPiEscrito = u"3.1415926535897932385";
 constexpr Extended kPi = 3.1415926535897932385L;
 // Sums and divisors this close to zero are rounding residue of an exact zero:
 // 0.1+0.2-0.3 is 0, and 1/(0.1+0.2-0.3) is a division by zero.

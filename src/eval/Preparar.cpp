@@ -25,7 +25,6 @@ constexpr char16_t kUltimoToken = kTokenE;
 constexpr size_t kNumFunciones = std::size(kTablaDeFunciones);
 static_assert(kPrimerToken + kNumFunciones <= kTokenPi);
 
-constexpr u16string_view kPiEscrito = u"3.1415926535897932385";
 constexpr u16string_view kEEscrito = u"2.71828182845904524";
 
 // Characters that may not begin the expression, end the text, follow "(" or
@@ -265,9 +264,12 @@ bool NombresATokens(Texto& s) {
   return true;
 }
 
-// Rules 3 to 9 of the validation on the text t and its expression part
-// resto, in one pass; every one of them answers 22, so their order does not
-// matter. True when the text passes them.
+// The shape rules of the validation, on the text t and its expression part resto, in one pass:
+// no declared variable right after a decimal point; an expression that is not empty, does not
+// start with ")*/^" and whose text does not end in an operator, a point, "(" or ","; balanced
+// parentheses; no "=" in the expression; after "(" neither ")" nor "*/^"; before ")" no operator
+// or point; no two operators and no two points in a row. Every one of them answers 22, so their
+// order does not matter. True when the text passes them.
 bool FormaValida(u16string_view t, u16string_view resto, const Conjunto& lista) {
   if (!lista.Vacio()) {
     for (size_t i = 0; i + 1 < t.size(); ++i) {

@@ -5,6 +5,7 @@
 // explicit and a "0" before every leading sign.
 
 #include <cstdint>
+#include <string_view>
 
 #include "numeric/Texto.h"
 
@@ -13,6 +14,10 @@ namespace tessaru {
 // Error codes of preparation, shared with EvaluarExpresion.
 inline constexpr uint8_t kCodigoVariableE = 21;   // the head declares a variable E
 inline constexpr uint8_t kCodigoMalFormado = 22;  // malformed text
+
+// How preparation writes pi out: the evaluator recognises these digits and takes the constant
+// without converting them again.
+inline constexpr std::u16string_view kPiEscrito = u"3.1415926535897932385";
 
 // Prepares `texto` and returns the prepared expression. Variables receives
 // the head's variable letters ("" without a head, "?" for a malformed list).

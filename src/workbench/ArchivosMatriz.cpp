@@ -247,7 +247,6 @@ void TMatricialForm::CargarMatriz(const RutaArchivo& ruta) {
     C.SetRowCount(m + 1);
     C.SetColCount(n + 1);
     RotularTabla(C);
-    CopiarAMatriz(C, Resultado);
   }
   ComboBox3.SetText(u"Abre(Un Archivo)");
   if (T == nullptr) return;

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -157,12 +158,38 @@ TEST_F(CarpetaTemporal, ElMensajeNombraElArchivoSinCarpeta) {
   }
 }
 
+// Whether the save into `ruta` fails with ErrorArchivo. Root writes into any folder, so under
+// root the save runs in a child process that has dropped to the unprivileged user "nobody"
+// (65534), the owner of `carpeta`; the folder keeps its read-only mode either way.
+bool GuardarFallaSinPrivilegios(const fs::path& carpeta, const fs::path& ruta) {
+  const auto intentar = [&ruta] {
+    try {
+      EscribirLineas(T(ruta), {u"nuevo"});
+    } catch (const ErrorArchivo&) {
+      return true;
+    }
+    return false;
+  };
+  if (::geteuid() != 0) return intentar();
+  constexpr uid_t kNadie = 65534;
+  if (::chown(carpeta.c_str(), kNadie, kNadie) != 0) return false;
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    const bool sinPrivilegios = ::setgroups(0, nullptr) == 0 && ::setgid(kNadie) == 0 &&
+                                ::setuid(kNadie) == 0 && ::geteuid() == kNadie;
+    ::_exit(sinPrivilegios && intentar() ? 0 : 1);
+  }
+  int estado = 0;
+  return hijo > 0 && ::waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado) &&
+         WEXITSTATUS(estado) == 0;
+}
+
 TEST_F(CarpetaTemporal, CarpetaSinPermisoDeEscrituraDejaElAnteriorIntacto) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   const fs::path ruta = carpeta / "datos.dat";
   Poner(ruta, "intacto");
-  fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_THROW(EscribirLineas(T(ruta), {u"nuevo"}), ErrorArchivo);
+  fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                               fs::perms::others_exec);
+  EXPECT_TRUE(GuardarFallaSinPrivilegios(carpeta, ruta));
   fs::permissions(carpeta, fs::perms::owner_all);
   EXPECT_EQ(Bytes(ruta), "intacto");
   EXPECT_THAT(Contenido(), ElementsAre("datos.dat"));

@@ -54,7 +54,7 @@ TEST(MultiplicarMatrices, TamanoCeroDaMatrizSinFilasOColumnas) {
   EXPECT_TRUE(R[0].empty());
 }
 
-TEST(PotenciaMatriz, ExponentesDelEnunciado) {
+TEST(PotenciaMatriz, CeroNegativosYGrandes) {
   const TMatrices A = {{1, 1}, {0, 1}};
   const TMatrices cero = {{0, 0}, {0, 0}};
   const struct {

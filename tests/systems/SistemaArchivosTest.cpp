@@ -160,6 +160,7 @@ struct CasoAbrir {
   int32_t ecuaciones, variables, columnas, decimales;
   Filas tabla;
 };
+void PrintTo(const CasoAbrir& caso, std::ostream* os) { *os << caso.nombre; }
 
 const CasoAbrir kCasosAbrir[] = {
     {"sin_signo",
@@ -262,6 +263,7 @@ struct CasoRechazo {
   std::string bytes;
   Texto error;
 };
+void PrintTo(const CasoRechazo& caso, std::ostream* os) { *os << caso.nombre; }
 
 const Texto kInvalido = u"Archivo  x.dat  Invalidado";
 const Texto kEncabezadoMalo =

@@ -92,6 +92,7 @@ struct CasoCeldaMala {
   const char* operacion;
   void (*boton)(TSistemaForm&);
 };
+void PrintTo(const CasoCeldaMala& caso, std::ostream* os) { *os << caso.operacion; }
 
 class CeldaMalaTest : public SistemaTest, public ::testing::WithParamInterface<CasoCeldaMala> {};
 
@@ -144,6 +145,7 @@ struct CasoDeterminante {
   int32_t decimales;
   Texto texto;
 };
+void PrintTo(const CasoDeterminante& caso, std::ostream* os) { *os << caso.nombre; }
 
 const CasoDeterminante kDeterminantes[] = {
     {"dos_por_dos", 2, {{u"1", u"2", u"5"}, {u"3", u"4", u"6"}}, 16, u"-2"},

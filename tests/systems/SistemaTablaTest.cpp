@@ -70,6 +70,7 @@ struct CasoTamano {
   int32_t rowCount, colCount;  // the table afterwards
   std::vector<Texto> errores;
 };
+void PrintTo(const CasoTamano& caso, std::ostream* os) { *os << caso.nombre; }
 
 const CasoTamano kCasosTamano[] = {
     {"vacios toman 2 2 y 3", u"", u"", u"", 2, 2, 3, u"2", u"2", u"3", 3, 4, {}},

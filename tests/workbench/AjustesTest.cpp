@@ -34,6 +34,7 @@ struct CasoAjuste {
   Filas puntos;
   std::vector<Texto> coeficientes;  // C's column, highest power first
 };
+void PrintTo(const CasoAjuste& caso, std::ostream* os) { *os << caso.nombre; }
 
 class Ajuste : public BancoConSistemas, public ::testing::WithParamInterface<CasoAjuste> {};
 

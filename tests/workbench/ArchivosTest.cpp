@@ -313,6 +313,7 @@ struct CasoHostil {
   std::string bytes;
   Texto mensaje;
 };
+void PrintTo(const CasoHostil& caso, std::ostream* os) { *os << caso.nombre; }
 
 class Hostiles : public ArchivosTest, public ::testing::WithParamInterface<CasoHostil> {};
 

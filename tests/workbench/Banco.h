@@ -32,6 +32,8 @@ struct CasoOperacion {
   Filas b;
   Filas c;
 };
+// The case's own words name the test, not the bytes of the struct.
+inline void PrintTo(const CasoOperacion& caso, std::ostream* os) { *os << caso.nombre; }
 
 class Banco : public ::testing::Test {
  protected:

@@ -50,6 +50,7 @@ struct CasoPolinomio {
   Filas tabla;
   std::vector<Texto> coeficientes;  // the column C shows, highest power first
 };
+void PrintTo(const CasoPolinomio& caso, std::ostream* os) { *os << caso.nombre; }
 
 class Polinomio : public BancoConSistemas, public ::testing::WithParamInterface<CasoPolinomio> {};
 
@@ -171,6 +172,7 @@ struct CasoRaices {
   std::vector<Texto> coeficientes;
   Filas raices;  // (real, imaginary) per row, in the order found
 };
+void PrintTo(const CasoRaices& caso, std::ostream* os) { *os << caso.nombre; }
 
 class Raices : public BancoConSistemas, public ::testing::WithParamInterface<CasoRaices> {};
 

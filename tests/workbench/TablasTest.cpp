@@ -90,6 +90,7 @@ struct CasoTamano {
   int32_t cols;   // data columns afterwards
   Texto mensaje;  // the error box, or empty
 };
+void PrintTo(const CasoTamano& caso, std::ostream* os) { *os << caso.nombre; }
 
 class Tamanos : public Banco, public ::testing::WithParamInterface<CasoTamano> {};
 
