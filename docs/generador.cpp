@@ -11,9 +11,9 @@
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QList>
 #include <QMarginsF>
 #include <QPageLayout>

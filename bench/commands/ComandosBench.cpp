@@ -37,8 +37,8 @@ Texto ExpresionDominante(int r, int c) {
 }
 
 template <class Celda>
-void PonerTabla(TMatricialForm& f, TablaCeldas& T, Edicion& filas, Edicion& columnas, int m,
-                int n, Celda celda) {
+void PonerTabla(TMatricialForm& f, TablaCeldas& T, Edicion& filas, Edicion& columnas, int m, int n,
+                Celda celda) {
   filas.SetText(Numero(m));
   columnas.SetText(Numero(n));
   if (&T == &f.A) {

@@ -138,7 +138,8 @@ std::optional<RutaArchivo> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedi
   }
   auto elegido = Ejecutar(dialogo);
   if (!elegido || elegido->isEmpty()) return std::nullopt;
-  return RutaDeNombreElegido(guardar ? ConExtension(*elegido, AQString(pedido.extension)) : *elegido);
+  return RutaDeNombreElegido(guardar ? ConExtension(*elegido, AQString(pedido.extension))
+                                     : *elegido);
 }
 
 std::optional<RutaArchivo> PlataformaQt::ElegirArchivoAbrir(const PedidoArchivo& pedido) {

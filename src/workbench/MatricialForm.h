@@ -32,14 +32,14 @@
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
-#include "kernels/Propios.h"
 #include "kernels/Pasos.h"
+#include "kernels/Propios.h"
 #include "numeric/Extended.h"
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
-#include "workbench/Registro.h"
 #include "systems/TPasosForm.h"
 #include "workbench/GraficaForm.h"
+#include "workbench/Registro.h"
 #include "workbench/SeparadorProceso.h"
 
 namespace tessaru {

@@ -5,8 +5,8 @@
 #include "controls/Entero.h"
 #include "eval/Evaluador.h"
 #include "eval/Motivo.h"
-#include "numeric/NumeroTexto.h"
 #include "numeric/Fraccion.h"
+#include "numeric/NumeroTexto.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru {

@@ -10,12 +10,13 @@
 // table, size edit nor the decimals; no table grows beyond 11 x 11 data
 // cells; Entrada is empty afterwards; Resultado holds finite values only.
 
+#include "../Objetivo.h"
+
 #include <string>
 
 #include "../ArchivoTemporal.h"
 #include "../Comprobar.h"
 #include "../Estado.h"
-#include "../Objetivo.h"
 #include "controls/Errores.h"
 #include "controls/PlataformaFalsa.h"
 #include "workbench/MatricialForm.h"

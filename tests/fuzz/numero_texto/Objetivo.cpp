@@ -21,6 +21,8 @@
 // (code 25) instead of the value; crashes/largest-finite is such an input.
 // For them the target only asks that the failure be that clean overflow.
 
+#include "../Objetivo.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -29,7 +31,6 @@
 #include <string_view>
 
 #include "../Comprobar.h"
-#include "../Objetivo.h"
 #include "eval/Evaluador.h"
 #include "numeric/NumeroTexto.h"
 
@@ -65,9 +66,9 @@ Extended Tolerancia(Extended x, uint8_t N, bool formaExponente) {
 std::string Detalle(Extended x, uint8_t N, const Texto& texto, Extended leido, bool error,
                     uint8_t codigo) {
   char buffer[160];
-  std::snprintf(buffer, sizeof buffer, "x = %.21Lg (%La)  N = %u\nleido = %.21Lg  Error %d Codigo %u",
-                x, x, static_cast<unsigned>(N), leido, error ? 1 : 0,
-                static_cast<unsigned>(codigo));
+  std::snprintf(buffer, sizeof buffer,
+                "x = %.21Lg (%La)  N = %u\nleido = %.21Lg  Error %d Codigo %u", x, x,
+                static_cast<unsigned>(N), leido, error ? 1 : 0, static_cast<unsigned>(codigo));
   return std::string(buffer) + "\ntexto: " + AUtf8(texto);
 }
 

@@ -12,12 +12,13 @@
 // many columns as variables, and a table of exactly that size; Entrada is
 // empty afterwards; the system's values are finite.
 
+#include "../Objetivo.h"
+
 #include <string>
 
 #include "../ArchivoTemporal.h"
 #include "../Comprobar.h"
 #include "../Estado.h"
-#include "../Objetivo.h"
 #include "controls/Errores.h"
 #include "controls/PlataformaFalsa.h"
 #include "systems/VentanasSistemas.h"
@@ -50,8 +51,8 @@ std::string Cajas(const PlataformaFalsa& p) {
 
 std::string Cuentas(const TSistemaForm& s) {
   return "ecuaciones " + std::to_string(s.NEcuaciones) + ", variables " +
-         std::to_string(s.NVariables) + ", columnas " + std::to_string(s.NColumnas) +
-         ", tabla " + std::to_string(s.StringGrid1.RowCount()) + " x " +
+         std::to_string(s.NVariables) + ", columnas " + std::to_string(s.NColumnas) + ", tabla " +
+         std::to_string(s.StringGrid1.RowCount()) + " x " +
          std::to_string(s.StringGrid1.ColCount());
 }
 
