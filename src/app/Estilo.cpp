@@ -104,4 +104,11 @@ void EstiloEdicionTamano(QLineEdit* edicion) {
   edicion->setFont(FuenteNegrita());
 }
 
+QSize EstiloPrograma::sizeFromContents(ContentsType tipo, const QStyleOption* opcion,
+                                       const QSize& tamano, const QWidget* widget) const {
+  QSize medida = QProxyStyle::sizeFromContents(tipo, opcion, tamano, widget);
+  if (tipo == CT_MenuBarItem) medida.rwidth() -= 6;
+  return medida;
+}
+
 }  // namespace tessaru

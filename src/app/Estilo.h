@@ -34,6 +34,10 @@ class EstiloPrograma : public QProxyStyle {
  public:
   QIcon standardIcon(StandardPixmap icono, const QStyleOption* opcion = nullptr,
                      const QWidget* widget = nullptr) const override;
+  // Menu-bar items a little narrower than the platform style draws them: the main window's
+  // nine menus then fit its starting width.
+  QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcion, const QSize& tamano,
+                         const QWidget* widget = nullptr) const override;
 };
 
 // Gives the window the 3D-light background and its font.

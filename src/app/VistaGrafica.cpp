@@ -21,6 +21,7 @@
 #include <QWheelEvent>
 
 #include "app/Conversion.h"
+#include "app/Dialogos.h"
 #include "app/Estilo.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
@@ -241,7 +242,7 @@ VistaGrafica::VistaGrafica(TGraficaForm& modelo, TMatricialForm& principal,
   setWindowTitle(AQString(modelo_.Caption()));
   resize(kAncho, kAlto);
 
-  modelo_.OnEscribirImagen = [this](const Texto& ruta, FormatoImagen formato) {
+  modelo_.OnEscribirImagen = [this](const RutaArchivo& ruta, FormatoImagen formato) {
     return EscribirImagen(ruta, formato);
   };
   observador_ = modelo_.Observar([this](const Cambio& c) {
@@ -316,8 +317,8 @@ void VistaGrafica::Copiar() {
 }
 
 // Through a QSaveFile: a failed write leaves the former file as it was.
-bool VistaGrafica::EscribirImagen(const Texto& ruta, FormatoImagen formato) const {
-  QSaveFile archivo(AQString(ruta));
+bool VistaGrafica::EscribirImagen(const RutaArchivo& ruta, FormatoImagen formato) const {
+  QSaveFile archivo(NombreQt(ruta));
   if (!archivo.open(QIODevice::WriteOnly)) return false;
   if (formato == FormatoImagen::Png) {
     if (!Imagen().save(&archivo, "PNG")) {

@@ -81,7 +81,7 @@ class VistaGrafica : public QMainWindow {
   void Reconstruir();
   void Retitular();
   void Copiar();
-  bool EscribirImagen(const Texto& ruta, FormatoImagen formato) const;
+  bool EscribirImagen(const RutaArchivo& ruta, FormatoImagen formato) const;
 
   TGraficaForm& modelo_;
   TMatricialForm& principal_;

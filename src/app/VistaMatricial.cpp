@@ -276,13 +276,9 @@ QAction* VistaMatricial::Item(QMenu* menu, const QString& nombre, const QString&
 
 void VistaMatricial::CrearMenu() {
   QMenuBar* barra = menuBar();
-  // The window's font: the whole bar, spacers included, fits its width.
+  // The window's font: the whole bar fits its width. With "Edición", "Propiedades" and
+  // "Gráfica" in it, the empty items that used to space it no longer fit.
   barra->setFont(FuenteVentana());
-  auto espacio = [barra] {
-    // An empty item: it only spaces the menu bar.
-    QAction* hueco = barra->addAction(QString());
-    hueco->setObjectName(QStringLiteral("Espacio"));
-  };
 
   QMenu* archivo = barra->addMenu(QStringLiteral("&Archivo"));
   archivo->menuAction()->setObjectName(QStringLiteral("Archivo1"));
@@ -304,10 +300,8 @@ void VistaMatricial::CrearMenu() {
   connect(ecuaciones, &QAction::triggered, this,
           [this] { Ejecutar([this] { modelo_.E1Click(); }); });
 
-  // The operation menus and their items come from the registry; the empty
-  // items after each only space the bar. Each command is one step of the window's history.
-  const std::pair<std::u16string_view, int> espacios[] = {
-      {u"PolinomioCaracteristico1", 1}, {u"AjusteP", 1}, {u"MnimosCuadradosPuntosdeA1", 1}};
+  // The operation menus and their items come from the registry. Each command is one step of
+  // the window's history.
   for (const MenuDeOperaciones& m : MenusDeOperaciones()) {
     QMenu* menu = barra->addMenu(AQString(Texto(m.caption)));
     menu->menuAction()->setObjectName(AQString(Texto(m.nombre)));
@@ -320,10 +314,6 @@ void VistaMatricial::CrearMenu() {
       Item(menu, AQString(Texto(op.item)), AQString(Texto(op.caption)), [this, entrada] {
         modelo_.Orden([this, entrada] { modelo_.EjecutarDesdeMenu(*entrada); });
       });
-    }
-    for (const auto& [nombre, veces] : espacios) {
-      if (nombre != m.nombre) continue;
-      for (int i = 0; i < veces; ++i) espacio();
     }
   }
 

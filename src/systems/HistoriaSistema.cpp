@@ -36,6 +36,7 @@ EstadoSistema TSistemaForm::Captura() const {
 // The decimals go first, with the flag down, so that their change does not
 // render A over the texts put back.
 void TSistemaForm::Restaurar(const EstadoSistema& e) {
+  restaurando_ = true;
   AjusteDecimal = false;
   Decimal.SetValue(e.decimales);
   NEcuaciones = e.ecuaciones;
@@ -55,6 +56,7 @@ void TSistemaForm::Restaurar(const EstadoSistema& e) {
   Lectura.SetText(e.textoLectura);
   // The data editor shows the cell it edits as that cell now reads.
   Editor.SetText(StringGrid1.Cells(AColx, ARowy));
+  restaurando_ = false;
 }
 
 void TSistemaForm::Deshacer1Click() { historial_.Deshacer(); }

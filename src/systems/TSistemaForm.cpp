@@ -209,7 +209,7 @@ void TSistemaForm::StringGrid1DblClick() {
 
 void TSistemaForm::EditorChange() {
   // Binding the editor to a cell writes the cell's own text: no edit.
-  if (StringGrid1.Cells(AColx, ARowy) == Editor.Text()) return;
+  if (restaurando_ || StringGrid1.Cells(AColx, ARowy) == Editor.Text()) return;
   const auto paso = PasoDeEdicion(AColx, ARowy);
   StringGrid1.SetCells(AColx, ARowy, Editor.Text());
 }

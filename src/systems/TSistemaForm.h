@@ -241,6 +241,9 @@ class TSistemaForm : public Ventana {
   TDeterminanteForm& determinante_;
   TBloqueForm& bloque_;
   std::optional<TLecturaSistema> lectura_;
+  // While a state of the history is put back, the data editor follows the cells without
+  // writing its own text into them.
+  bool restaurando_ = false;
   // Of the last reduction: the identity block's first column (or -1), and
   // whether the coefficient block became the identity.
   int32_t bloqueIdentidad_ = -1;

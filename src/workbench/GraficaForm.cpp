@@ -1,5 +1,7 @@
 #include "workbench/GraficaForm.h"
 
+#include <string>
+
 #include "controls/ArchivoTexto.h"
 
 namespace tessaru {
@@ -7,14 +9,13 @@ namespace tessaru {
 namespace {
 
 // The format a file name asks for by its extension, in any case.
-std::optional<FormatoImagen> FormatoDe(const Texto& ruta) {
-  if (ruta.size() < 4) return std::nullopt;
-  Texto extension = ruta.substr(ruta.size() - 4);
-  for (char16_t& c : extension) {
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+std::optional<FormatoImagen> FormatoDe(const RutaArchivo& ruta) {
+  std::string extension = ruta.extension().native();
+  for (char& c : extension) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  if (extension == u".png") return FormatoImagen::Png;
-  if (extension == u".svg") return FormatoImagen::Svg;
+  if (extension == ".png") return FormatoImagen::Png;
+  if (extension == ".svg") return FormatoImagen::Svg;
   return std::nullopt;
 }
 

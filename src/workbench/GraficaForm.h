@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "controls/RutaArchivo.h"
 #include "controls/Ventana.h"
 #include "workbench/Grafica.h"
 
@@ -34,7 +35,7 @@ class TGraficaForm : public Ventana {
   // which draws the picture and returns false when the file could not be
   // written (the former file is then left as it was).
   void GuardarImagenClick();
-  std::function<bool(const Texto& ruta, FormatoImagen formato)> OnEscribirImagen;
+  std::function<bool(const RutaArchivo& ruta, FormatoImagen formato)> OnEscribirImagen;
 
   static constexpr std::u16string_view kFiltroImagen =
       u"Imagen PNG (*.png)|*.png|Imagen SVG (*.svg)|*.svg|";

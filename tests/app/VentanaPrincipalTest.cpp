@@ -99,10 +99,10 @@ TEST_F(VentanaPrincipal, TablasAlArrancar) {
 TEST_F(VentanaPrincipal, MenuPrincipalConSusCaptionsYEspacios) {
   QStringList arriba;
   for (QAction* a : Principal().menuBar()->actions()) arriba << a->text();
-  EXPECT_EQ(arriba, (QStringList{"&Archivo", "E&dición", "&Ecuaciones Lineales",
-                                 "&Polinomio Característico", "", "Ajuste Polinomial", "",
-                                 "Línea Mínimos Cuadrados", "", "Pr&opiedades", "&Gráfica",
-                                 "&Sobre Tessaru"}));
+  EXPECT_EQ(arriba,
+            (QStringList{"&Archivo", "E&dición", "&Ecuaciones Lineales",
+                         "&Polinomio Característico", "Ajuste Polinomial",
+                         "Línea Mínimos Cuadrados", "Pr&opiedades", "&Gráfica", "&Sobre Tessaru"}));
   QStringList archivo;
   for (QAction* a : Principal().menuBar()->actions().first()->menu()->actions()) {
     archivo << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -403,7 +403,7 @@ TEST_F(VentanaPrincipal, MenuDePropiedadesAplicaSusOperaciones) {
     for (int c = 1; c <= 2; ++c) M().A.SetCells(c, r, textos[r - 1][c - 1]);
   }
   QStringList items;
-  for (QAction* a : Principal().menuBar()->actions()[8]->menu()->actions()) {
+  for (QAction* a : Principal().findChild<QAction*>("Propiedades1")->menu()->actions()) {
     if (!a->isSeparator()) items << a->text();
   }
   EXPECT_EQ(items, (QStringList{"Traza de A", "Traza de B", "Rango de A", "Rango de B",
@@ -423,18 +423,17 @@ TEST_F(VentanaPrincipal, MenuDePropiedadesAplicaSusOperaciones) {
   EXPECT_EQ(Celda(c, 1, 1), "2");
   EXPECT_EQ(Celda(c, 2, 1), "0");
   EXPECT_EQ(Celda(c, 3, 1), "2");
-  auto* rotulo = Principal().findChild<QLabel*>("RotuloC");
+  auto* rotulo = Principal().findChild<QLabel*>("LabelMatrizC");
   ASSERT_NE(rotulo, nullptr);
-  EXPECT_TRUE(rotulo->text().isEmpty());
   Principal().findChild<QAction*>("VectoresPropiosdeA1")->trigger();
   ASSERT_EQ(c->model()->columnCount(), 1);
   EXPECT_EQ(Celda(c, 1, 1), "1");
   EXPECT_EQ(Celda(c, 1, 2), "0");
-  EXPECT_EQ(rotulo->text(), QStringLiteral("C1: λ = 2"));
+  EXPECT_EQ(rotulo->text(), QStringLiteral("Vectores propios de A: C1: λ = 2"));
   EXPECT_TRUE(cajas.empty());
-  // Another result in C takes the label away.
+  // Another result in C says what it is instead.
   Principal().findChild<QAction*>("TrazadeA1")->trigger();
-  EXPECT_TRUE(rotulo->text().isEmpty());
+  EXPECT_EQ(rotulo->text(), QStringLiteral("Traza de A: un solo número"));
 }
 
 TEST_F(VentanaPrincipal, DialogosAlArrancar) {
@@ -547,7 +546,8 @@ TEST_F(DeshacerEnLaVentana, LosItemsLlevanElNombreDelPaso) {
   EXPECT_EQ(Item("Deshacer1")->text(), "&Deshacer pegar 2x2 en A");
   Item("Deshacer1")->trigger();
   EXPECT_EQ(Celda(a, 1, 1), "2");
-  EXPECT_EQ(Celda(a, 2, 1), "10");
+  // Typing into the editor of a cell just clicked replaces its text.
+  EXPECT_EQ(Celda(a, 2, 1), "0");
   EXPECT_EQ(Item("Deshacer1")->text(), "&Deshacer edición de A[1,2]");
 }
 

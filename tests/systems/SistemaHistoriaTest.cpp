@@ -71,12 +71,14 @@ const CasoPaso kPasos[] = {
     {"Escalonada", [](TSistemaForm& s) { s.MatrizEscalonadaClick(); }, u"Escalonada"},
     {"AgregaIdentidad", [](TSistemaForm& s) { s.btnAgregaInClick(); }, u"Agrega Identidad"},
     {"Nuevo", [](TSistemaForm& s) { s.Nuevo1Click(); }, u"Nuevo"},
+    // Another cell than the last one typed: typing on in that same cell would
+    // only lengthen the edit that set it.
     {"EdicionEnSitio",
      [](TSistemaForm& s) {
-       s.StringGrid1.UsuarioEdita(3, 2, u"1");
-       s.StringGrid1.UsuarioEdita(3, 2, u"10");
+       s.StringGrid1.UsuarioEdita(1, 1, u"1");
+       s.StringGrid1.UsuarioEdita(1, 1, u"10");
      },
-     u"edici\u00F3n de [2,3]"},
+     u"edici\u00F3n de [1,1]"},
     {"EdicionConElEditor",
      [](TSistemaForm& s) {
        s.StringGrid1.UsuarioSelecciona(2, 1);

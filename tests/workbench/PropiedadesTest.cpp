@@ -101,12 +101,12 @@ TEST_F(PropiedadesTest, LasCuadradasRechazanOtrasFormasYLasCeldasMalas) {
     PonerA({{u"1", u"2"}, {u"3", u"4+"}});
     p.OlvidarRegistro();
     Aplicar(op);
-    EXPECT_THAT(Errores(), ElementsAre(u"Error en dato A[2,2]"));
+    EXPECT_THAT(Errores(), ElementsAre(u"Error en dato A[2,2]\ntexto mal formado"));
   }
   PonerB({{u"1", u"2"}, {u"x", u"4"}});
   p.OlvidarRegistro();
   Aplicar(u"Rango(B)");
-  EXPECT_THAT(Errores(), ElementsAre(u"Error en dato B[2,1]"));
+  EXPECT_THAT(Errores(), ElementsAre(u"Error en dato B[2,1]\ntexto mal formado"));
   p.OlvidarRegistro();
   Aplicar(u"Traza(C)");
   EXPECT_THAT(Errores(), ElementsAre(u"Debe seleccionar una matriz"));
