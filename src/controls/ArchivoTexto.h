@@ -43,7 +43,7 @@ namespace tessaru {
 struct LimitesLectura {
   // Our files hold a few hundred short lines; anything near these sizes is
   // not one of them.
-  std::uintmax_t bytes = 16u * 1024u * 1024u;
+  std::uintmax_t bytes = std::uintmax_t{16} * 1024u * 1024u;
   std::size_t lineas = 1u << 20;
 };
 

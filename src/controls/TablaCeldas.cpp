@@ -171,7 +171,7 @@ void TablaCeldas::UsuarioDobleClick() {
   if (OnDblClick) OnDblClick();
 }
 
-bool TablaCeldas::UsuarioEdita(int32_t c, int32_t r, Texto texto) {
+bool TablaCeldas::UsuarioEdita(int32_t c, int32_t r, const Texto& texto) {
   if (!edicionEnSitio_ || !EsCeldaDeDatos(c, r)) {
     Notificar(Cambio{Aspecto::Celda, c, r});  // the view shows the model's text again
     return false;

@@ -6,7 +6,8 @@ namespace tessaru {
 
 void TRegistroPasos::Iniciar(const TMatrices& M, int32_t filas, int32_t columnas) {
   columnas_ = std::max(columnas, 0);
-  inicial_.assign(M.begin(), M.begin() + std::clamp<size_t>(filas, 0, M.size()));
+  inicial_.assign(M.begin(),
+                  M.begin() + static_cast<std::ptrdiff_t>(std::clamp<size_t>(filas, 0, M.size())));
   for (auto& fila : inicial_) fila.resize(static_cast<size_t>(columnas_), 0.0L);
   pasos_.clear();
   agrupados_.clear();

@@ -19,7 +19,7 @@ constexpr Extended kTolerancia = 1E-15L;
 // difference that small is settled by the fused product and difference,
 // which rounds once and so keeps the sign of the exact value.
 bool CabeDenominador(int64_t q, Extended m) {
-  const Extended q2 = static_cast<Extended>(q * q);
+  const auto q2 = static_cast<Extended>(q * q);
   const Extended diferencia = m * q2 - kCotaCuadrado;
   if (std::fabs(diferencia) > 1E-9L) return diferencia <= 0.0L;
   return std::fma(m, q2, -kCotaCuadrado) <= 0.0L;
@@ -60,6 +60,8 @@ std::optional<Fraccion> RecuperarFraccion(Extended v) {
   Extended x = a;
   for (;;) {
     // The next denominator t*k1 + k0 may not pass the bound.
+    // The integer division is the floor on purpose: the largest t that keeps the bound.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     if (k1 > 0 && x >= static_cast<Extended>((cota - k0) / k1 + 1)) return std::nullopt;
     const auto t = static_cast<int64_t>(x);  // x >= 0 and bounded: truncation is floor
     const int64_t h = t * h1 + h0;

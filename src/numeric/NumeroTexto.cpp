@@ -1,7 +1,5 @@
 #include "numeric/NumeroTexto.h"
 
-#include <locale.h>
-
 #include <array>
 #include <charconv>
 #include <clocale>
@@ -137,8 +135,8 @@ bool ConversionRapida(std::u16string_view cifras, Extended& valor) {
 // Below the normal range std::from_chars reports out of range; strtold_l in
 // the "C" locale still gives the correctly rounded denormal (or 0).
 Extended ConvertirDiminuto(const std::string& cifras) {
-  locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
-  if (c == static_cast<locale_t>(0)) return 0.0L;
+  locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+  if (c == nullptr) return 0.0L;
   const Extended v = strtold_l(cifras.c_str(), nullptr, c);
   freelocale(c);
   return std::isfinite(v) ? v : 0.0L;
@@ -188,7 +186,7 @@ Texto ExponenteATexto(const Texto& texto) {
   return mantisa + (negativo ? u"*10^(-" : u"*10^(") + exponente + u")";
 }
 
-void PartirTexto(Texto texto, char16_t separador, Texto& Antes, Texto& Despues) {
+void PartirTexto(const Texto& texto, char16_t separador, Texto& Antes, Texto& Despues) {
   const size_t p = texto.find(separador);
   if (p == Texto::npos) {
     Antes.clear();

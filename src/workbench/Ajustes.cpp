@@ -90,7 +90,8 @@ void TMatricialForm::AjustePolinomial(const Operandos& o) {
   ComboBox3.SetText(TextoDeVariante(kAjusteA, kAjusteB, f.nombre));
   const int32_t m = FilasDeTabla(f.T, f.filas);
   TablaCeldas S(u"S", m + 1, m + 2);  // scratch, never shown
-  EscribirSistemaAjuste(f.T, m, [&S](int32_t c, int32_t r, Texto t) { S.SetCells(c, r, t); });
+  EscribirSistemaAjuste(f.T, m,
+                        [&S](int32_t c, int32_t r, Texto t) { S.SetCells(c, r, std::move(t)); });
   if (!TodasEvaluan(S)) {
     ExcedeRango();
     return;
@@ -156,7 +157,8 @@ bool TMatricialForm::SistemaPolinomial(const TablaCeldas& TA) {
   if (sistemas_ == nullptr || !CabenEcuaciones(m)) return false;
   PonerCuentasSistema(m);
   TablaCeldas& S = sistemas_->StringGrid1;
-  EscribirSistemaAjuste(TA, m, [&S](int32_t c, int32_t r, Texto t) { S.SetCells(c, r, t); });
+  EscribirSistemaAjuste(TA, m,
+                        [&S](int32_t c, int32_t r, Texto t) { S.SetCells(c, r, std::move(t)); });
   MoverCeldaSistema(1);
   return true;
 }
