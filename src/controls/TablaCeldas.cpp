@@ -171,7 +171,10 @@ void TablaCeldas::UsuarioDobleClick() {
   if (OnDblClick) OnDblClick();
 }
 
-bool TablaCeldas::UsuarioEdita(int32_t c, int32_t r, const Texto& texto) {
+// The text is taken by value: a view may pass the cell's own text, which SetCells replaces
+// before the handler reads it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+bool TablaCeldas::UsuarioEdita(int32_t c, int32_t r, Texto texto) {
   if (!edicionEnSitio_ || !EsCeldaDeDatos(c, r)) {
     Notificar(Cambio{Aspecto::Celda, c, r});  // the view shows the model's text again
     return false;

@@ -109,7 +109,7 @@ class TablaCeldas : public Control {
   // The user changed the text of cell (c, r) in place: the cell takes the
   // text, then OnSetEditText runs. Ignored (returns false) when the table
   // accepts no in-place editing or (c, r) is not a data cell.
-  bool UsuarioEdita(int32_t c, int32_t r, const Texto& texto);
+  bool UsuarioEdita(int32_t c, int32_t r, Texto texto);
   // A key typed while the table has the focus; returns the key after
   // OnKeyPress (0 when the handler swallowed it).
   char16_t UsuarioTecla(char16_t tecla);

@@ -186,7 +186,9 @@ Texto ExponenteATexto(const Texto& texto) {
   return mantisa + (negativo ? u"*10^(-" : u"*10^(") + exponente + u")";
 }
 
-void PartirTexto(const Texto& texto, char16_t separador, Texto& Antes, Texto& Despues) {
+// The text is taken by value: callers pass one of the outputs as the text.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void PartirTexto(Texto texto, char16_t separador, Texto& Antes, Texto& Despues) {
   const size_t p = texto.find(separador);
   if (p == Texto::npos) {
     Antes.clear();

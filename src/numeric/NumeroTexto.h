@@ -32,7 +32,7 @@ Texto ExponenteATexto(const Texto& texto);
 // not occur, and an output that is just the separator itself is emptied.
 // The input is taken by value, so either output may be the input variable.
 //   "Suma(A+B)" at '(' -> "Suma", "A+B)";   "abc" at ';' -> "", ""
-void PartirTexto(const Texto& texto, char16_t separador, Texto& Antes, Texto& Despues);
+void PartirTexto(Texto texto, char16_t separador, Texto& Antes, Texto& Despues);
 
 // Converts a decimal numeral of digits with at most one "." ("5.", ".5" and
 // "." alone are 5, 0.5 and 0) to the nearest Extended. A value below the
