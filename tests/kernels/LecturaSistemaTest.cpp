@@ -51,9 +51,8 @@ struct Caso {
   bool reducida;
 };
 
-void PrintTo(const Caso& c, std::ostream* os) {
-  *os << c.lectura->nombre << (c.reducida ? " (reducida)" : " (escalonada)");
-}
+// The instance's name already says which system; this says which reduction.
+void PrintTo(const Caso& c, std::ostream* os) { *os << (c.reducida ? "reducida" : "escalonada"); }
 
 class Lectura : public ::testing::TestWithParam<Caso> {};
 

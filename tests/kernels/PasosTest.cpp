@@ -50,6 +50,7 @@ struct Forma {
   const char* nombre;
   bool reducida;
 };
+void PrintTo(const Forma& f, std::ostream* os) { *os << f.nombre; }
 
 class ObservarReduccion : public ::testing::TestWithParam<Forma> {
  protected:

@@ -81,7 +81,10 @@ const CasoPasos kCasos[] = {
      u"Sistema incompatible (rango 2, rango de la ampliada 3): la ecuación 3 se lee 0 = 1"},
 };
 
-void PrintTo(const CasoPasos& c, std::ostream* os) { *os << c.nombre; }
+// The instance's name already says which system; this gives its size.
+void PrintTo(const CasoPasos& c, std::ostream* os) {
+  *os << c.sistema.size() << " ecuaciones, " << c.variables << " variables";
+}
 
 class PasosYLectura : public SistemaTest, public ::testing::WithParamInterface<CasoPasos> {};
 

@@ -70,7 +70,10 @@ struct CasoTamano {
   int32_t rowCount, colCount;  // the table afterwards
   std::vector<Texto> errores;
 };
-void PrintTo(const CasoTamano& caso, std::ostream* os) { *os << caso.nombre; }
+// The instance's name already says which case; this gives the counts it ends with.
+void PrintTo(const CasoTamano& caso, std::ostream* os) {
+  *os << caso.ecuaciones << " x " << caso.nVariables << " x " << caso.nColumnas;
+}
 
 const CasoTamano kCasosTamano[] = {
     {"vacios toman 2 2 y 3", u"", u"", u"", 2, 2, 3, u"2", u"2", u"3", 3, 4, {}},
