@@ -48,6 +48,7 @@ EstadoMatricial TMatricialForm::Captura() const {
   e.resultado = Resultado;
   e.decimales = Decimal.Value();
   e.rotuloC = RotuloC.Text();
+  e.fracciones = Fracciones.Checked();
   return e;
 }
 
@@ -65,6 +66,8 @@ void TMatricialForm::Restaurar(const EstadoMatricial& e) {
   // The data editor shows the cell it edits as that cell now reads.
   if (Seleccion == 1) Editor.SetText(A.Cells(AColx, ARowy));
   if (Seleccion == 2) Editor.SetText(B.Cells(AColx, ARowy));
+  // A result written in the other number form is written again in the window's present one.
+  if (e.fracciones != Fracciones.Checked() && !EnBlanco(C)) MostrarResultado();
 }
 
 void TMatricialForm::Deshacer1Click() { historial_.Deshacer(); }

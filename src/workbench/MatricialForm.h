@@ -61,6 +61,8 @@ struct EstadoMatricial {
   TMatrices resultado;
   int32_t decimales = 0;
   Texto rotuloC;
+  // Whether C's texts were written in the fraction view. Not compared: the view is no step.
+  bool fracciones = false;
   // Values compared bit for bit (a not-a-number equals itself).
   bool operator==(const EstadoMatricial& otro) const;
 };

@@ -205,6 +205,18 @@ TEST_F(HistoriaTest, LosDecimalesNoSonUnPaso) {
       (Filas{{u"0", u"0", u"0"}, {u"0", u"0", u"0"}, {u"0", u"0", u"0"}, {u" ", u" ", u" "}}));
 }
 
+// Redo puts back the inverse's texts, written in decimals; with the fraction view turned on
+// since, they are written again as fractions.
+TEST_F(HistoriaTest, RehacerConLaVistaDeFraccionesEscribeFracciones) {
+  Escribir(f.A, {{u"1", u"2"}, {u"3", u"4"}});
+  Aplicar(u"Inversa(A)");
+  ASSERT_EQ(f.C.Cells(1, 2), u"1.5");
+  f.Deshacer1Click();
+  f.Fracciones.SetChecked(true);
+  f.Rehacer1Click();
+  EXPECT_EQ(Datos(f.C), (Filas{{u"-2", u"1"}, {u"3/2", u"-1/2"}}));
+}
+
 TEST_F(HistoriaTest, UnEventoSinCambiosNoEsUnPaso) {
   InversaEnC();
   const Texto ultimo = f.Historia().NombreDeshacer();
