@@ -133,6 +133,8 @@ QWidget* VistaMatricial::CrearTablas() {
   for (int t = 0; t < 3; ++t) {
     auto* vista = new VistaTabla(modelo_, plataforma_, *tablas[t]);
     vista->SetHistorial(&modelo_.Historia(), tablas[t]->Name());
+    TablaCeldas* tabla = tablas[t];
+    vista->SetPegador([this, tabla](const Texto& texto) { modelo_.PegarRango(*tabla, texto); });
     vista->setMinimumWidth(60);
     plataforma_.Vincular(*tablas[t], vista);
     fila->addWidget(vista, kProporcion[t]);
@@ -182,9 +184,12 @@ QWidget* VistaMatricial::CrearFranjaInferior() {
   editor->setObjectName(QStringLiteral("Editor"));
   editor->setFont(FuenteNegrita());
   Enlazar(modelo_, plataforma_, modelo_.Editor, editor);
-  new TeclasEditorDeDatos(
+  auto* teclas = new TeclasEditorDeDatos(
       plataforma_, editor, [this] { return modelo_.TablaDelEditor(); },
       [this](int32_t dc, int32_t dr) { modelo_.EditorAvanza(dc, dr); });
+  teclas->pegar = [this](TablaCeldas& tabla, const Texto& texto) {
+    modelo_.PegarRango(tabla, texto);
+  };
   fila->addWidget(ConEtiqueta(QStringLiteral("Editor de Datos"), editor), 3);
 
   auto* funciones = new QComboBox;

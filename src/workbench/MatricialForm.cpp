@@ -1,5 +1,8 @@
 #include "workbench/MatricialForm.h"
 
+#include <algorithm>
+
+#include "controls/CopiarPegar.h"
 #include "controls/Entero.h"
 #include "numeric/NumeroTexto.h"
 #include "systems/TSistemaForm.h"
@@ -155,6 +158,42 @@ void TMatricialForm::AFilasExit() {
 void TMatricialForm::BFilasExit() {
   const auto paso = PasoDeTamano(B);
   RedimensionarTabla(B, BFilas, BColumnas, u'x');
+}
+
+// Pasting into A or B.
+
+void TMatricialForm::PegarRango(TablaCeldas& T, const Texto& texto) {
+  const bool esA = &T == &A;
+  if (!esA && &T != &B) return;
+  auto filas = PartirPegado(texto);
+  const auto [m, n] = TamanoDeRango(filas);
+  const auto nombre = u"pegar " + EnteroATexto(m) + u"x" + EnteroATexto(n) + u" en " + T.Name();
+  const EventoMatricial paso{*this, HistorialBase::Tipo::Paso, [nombre] { return nombre; }, false};
+  const int32_t col = T.Col();
+  const int32_t row = T.Row();
+  const int32_t filasNecesarias = row - 1 + m;
+  const int32_t columnasNecesarias = col - 1 + n;
+  if (filasNecesarias > kMaximoDatos || columnasNecesarias > kMaximoDatos) {
+    Plat().MostrarError(
+        u"No se peg\u00F3 nada: el rango copiado tiene " + EnteroATexto(m) + u" filas y " +
+        EnteroATexto(n) + u" columnas, y desde " + T.Name() + u"[" + EnteroATexto(row) + u"," +
+        EnteroATexto(col) + u"] la tabla tendr\u00EDa que ser de " + EnteroATexto(filasNecesarias) +
+        u" x " + EnteroATexto(columnasNecesarias) + u". " + MensajeTamanoMaximo(esA ? u'X' : u'x'));
+    return;
+  }
+  Edicion& filasT = esA ? AFilas : BFilas;
+  Edicion& columnasT = esA ? AColumnas : BColumnas;
+  if (filasNecesarias > T.RowCount() - 1 || columnasNecesarias > T.ColCount() - 1) {
+    filasT.SetText(EnteroATexto(std::max(filasNecesarias, T.RowCount() - 1)));
+    columnasT.SetText(EnteroATexto(std::max(columnasNecesarias, T.ColCount() - 1)));
+    RedimensionarTabla(T, filasT, columnasT, esA ? u'X' : u'x');
+    T.SetCol(col);
+    T.SetRow(row);
+  }
+  CambiarComasDecimales(filas);
+  EscribirRango(T, col, row, filas);
+  // The data editor edits the cell the paste started from.
+  SeleccionarCelda(T, esA ? 1 : 2, T.Col(), T.Row());
 }
 
 // The new size is checked before the table takes it, so an absurd count

@@ -168,6 +168,13 @@ class TMatricialForm : public Ventana {
   // user's move, and the editor follows it. Nothing when the editor writes
   // no table.
   void EditorAvanza(int32_t dc, int32_t dr);
+  // Ctrl+V of a range into A or B from the table's current cell, one step
+  // named "pegar 3x3 en A". The table grows to take the whole range, its
+  // size edits with it, as if the sizes had been set first, up to 11 x 11;
+  // a range beyond that pastes nothing and says how large it is. Decimal
+  // commas of a spreadsheet become points (CambiarComasDecimales). The data
+  // editor then shows the current cell's text.
+  void PegarRango(TablaCeldas& T, const Texto& texto);
   void EditorChange();
   void EditorDblClick();
   void ComboBox2Click();

@@ -14,7 +14,7 @@
 #include "app/AboutBox.h"
 #include "app/Arranque.h"
 #include "app/Conversion.h"
-#include "app/CopiarPegar.h"
+#include "controls/CopiarPegar.h"
 #include "app/Dialogos.h"
 #include "app/Estilo.h"
 #include "app/Proteger.h"

@@ -108,8 +108,9 @@ TEST_F(PropiedadesTest, LasCuadradasRechazanOtrasFormasYLasCeldasMalas) {
   Aplicar(u"Rango(B)");
   EXPECT_THAT(Errores(), ElementsAre(u"Error en dato B[2,1]\ntexto mal formado"));
   p.OlvidarRegistro();
+  // Only a text of the list runs.
   Aplicar(u"Traza(C)");
-  EXPECT_THAT(Errores(), ElementsAre(u"Debe seleccionar una matriz"));
+  EXPECT_THAT(Errores(), ElementsAre(u"Debe elegir una operaci\u00F3n de la lista"));
   PonerA({{kEnorme, u"0"}, {u"0", kEnorme}});
   p.OlvidarRegistro();
   Aplicar(u"Traza(A)");

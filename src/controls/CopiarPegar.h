@@ -3,10 +3,12 @@
 // a table, in the form spreadsheets exchange: one line per row, cells
 // separated by tabs (or, when the text holds no tab, by ";").
 //
-// Toolkit-free: the table view calls these with the clipboard's text.
+// Toolkit-free: the table views and the windows call these with the
+// clipboard's text.
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "controls/TablaCeldas.h"
@@ -29,8 +31,31 @@ std::vector<std::vector<Texto>> PartirPegado(const Texto& texto, size_t maxFilas
 // the table) rather than one value (to paste into an edit as text).
 bool EsRango(const Texto& texto);
 
+// Whether a cell reads as a number written with a decimal comma, as a
+// spreadsheet in a Spanish locale copies it: an optional sign, digits (in
+// groups of three after '.' thousands separators, or plain), one comma,
+// digits ("-1.234,5", "0,25"). Blanks around it are allowed.
+bool EsNumeroConComa(const Texto& celda);
+
+// A range from a spreadsheet with decimal commas: when every non-empty cell
+// is a number with a decimal comma or a whole number (thousands separated by
+// '.' or not), and at least one has a comma, the cells are given back with a
+// decimal point and no thousands separators ("1.234,5" -> "1234.5"). Any
+// other range is left as it is (a range with a decimal point, or with text).
+void CambiarComasDecimales(std::vector<std::vector<Texto>>& filas);
+
+// The rows and columns a pasted range spans (its longest row).
+std::pair<int32_t, int32_t> TamanoDeRango(const std::vector<std::vector<Texto>>& filas);
+
+// Writes the rows into the table from cell (col, row) rightwards and
+// downwards, each cell as the user's in-place edit; cells beyond the data
+// extent are dropped. Returns the number of cells written.
+int32_t EscribirRango(TablaCeldas& tabla, int32_t col, int32_t row,
+                      const std::vector<std::vector<Texto>>& filas);
+
 // Pastes the text into the table from its current cell rightwards and
-// downwards. Cells beyond the table's data extent are dropped. Each cell is
+// downwards, decimal commas changed as CambiarComasDecimales does. Cells
+// beyond the table's data extent are dropped. Each cell is
 // written as an in-place edit (UsuarioEdita), so the window hears of it as
 // of a user's typing; a table that takes no in-place edits changes nothing.
 // Returns the number of cells written.
