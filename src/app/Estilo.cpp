@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -97,6 +98,25 @@ QWidget* ConEtiqueta(const QString& etiqueta, QWidget* control, QLabel** creada)
   columna->addWidget(control);
   if (creada != nullptr) *creada = rotulo;
   return caja;
+}
+
+void ColocarVentana(QWidget* ventana, const QWidget* principal, Colocacion como) {
+  if (ventana == nullptr || principal == nullptr) return;
+  const QScreen* pantalla = principal->screen();
+  if (pantalla == nullptr) return;
+  const QRect libre = pantalla->availableGeometry();
+  const QRect dueno = principal->frameGeometry();
+  // A window not yet shown has no frame: it will have the main window's.
+  const QSize bordes = principal->frameGeometry().size() - principal->geometry().size();
+  const QSize marco = ventana->size() + bordes;
+  const Marco m = Colocar({libre.x(), libre.y(), libre.width(), libre.height()},
+                          {dueno.x(), dueno.y(), dueno.width(), dueno.height()}, marco.width(),
+                          marco.height(), como);
+  const QSize cabe(m.ancho - bordes.width(), m.alto - bordes.height());
+  if (cabe.width() < ventana->width() || cabe.height() < ventana->height()) {
+    ventana->resize(ventana->size().boundedTo(cabe));
+  }
+  ventana->move(m.x, m.y);
 }
 
 void EstiloEdicionTamano(QLineEdit* edicion) {

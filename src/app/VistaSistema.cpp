@@ -35,7 +35,6 @@ constexpr int kAlto = 208;
 constexpr int kAnchoMinimo = 570 - 16;
 constexpr int kAltoMinimo = 266 - 31;
 // The gap between the main window and this one when it stands beside it.
-constexpr int kSeparacion = 8;
 // The band's five columns, in hundredths of a percent.
 constexpr int kColumnas[5] = {2049, 2072, 2119, 2079, 1680};
 }  // namespace
@@ -115,8 +114,8 @@ QWidget* VistaSistema::CrearBanda() {
   rejilla->setContentsMargins(4, 2, 4, 2);
   rejilla->setHorizontalSpacing(6);
   rejilla->setVerticalSpacing(1);
-  const char* etiquetas[5] = {"Número de Ecuaciones", "Número de Variables", "Total de Columnas",
-                              "Editor", "Función"};
+  const char* etiquetas[5] = {"&Número de Ecuaciones", "Número de &Variables", "Total de &Columnas",
+                              "Edit&or", "F&unción"};
   QWidget* controles[5] = {};
   Edicion* tamanos[3] = {&modelo_.MFilas, &modelo_.MVariables, &modelo_.MColumnas};
   for (int i = 0; i < 3; ++i) {
@@ -165,8 +164,8 @@ QWidget* VistaSistema::CrearBotones() {
   } botones[] = {
       {"MatrizEscalonada", "&Escalonada", &TSistemaForm::MatrizEscalonadaClick},
       {"EscalonReducida", "Escalonada &Reducida", &TSistemaForm::EscalonReducidaClick},
-      {"Deter", "&Determinante", &TSistemaForm::DeterClick},
-      {"btnAgregaIn", "&Agrega Identidad", &TSistemaForm::btnAgregaInClick},
+      {"Deter", "De&terminante", &TSistemaForm::DeterClick},
+      {"btnAgregaIn", "Agrega &Identidad", &TSistemaForm::btnAgregaInClick},
       {"btnPasos", "&Pasos", &TSistemaForm::btnPasosClick},
   };
   for (const auto& b : botones) {
@@ -240,21 +239,9 @@ bool VistaSistema::eventFilter(QObject* objeto, QEvent* evento) {
 void VistaSistema::Colocar() {
   QWidget* principal = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
   if (principal == nullptr) return;
-  const QRect dueno = principal->frameGeometry();
-  const QRect propio = frameGeometry();
-  const QScreen* pantalla = principal->screen();
-  const QRect libre = pantalla != nullptr ? pantalla->availableGeometry() : QRect();
-  // Beside the main window, right or left, when the screen has room there;
-  // otherwise centred on it.
-  const int y =
-      std::clamp(dueno.top(), libre.top(), std::max(libre.bottom() - propio.height(), libre.top()));
-  if (dueno.right() + kSeparacion + propio.width() <= libre.right()) {
-    move(dueno.right() + kSeparacion, y);
-  } else if (dueno.left() - kSeparacion - propio.width() >= libre.left()) {
-    move(dueno.left() - kSeparacion - propio.width(), y);
-  } else {
-    move(dueno.center() - QPoint(propio.width() / 2, propio.height() / 2));
-  }
+  // Beside the main window when the screen has room there, wholly on the
+  // screen in any case.
+  ColocarVentana(this, principal, Colocacion::AlLado);
 }
 
 void VistaSistema::showEvent(QShowEvent* evento) {

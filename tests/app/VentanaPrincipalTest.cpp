@@ -99,10 +99,10 @@ TEST_F(VentanaPrincipal, TablasAlArrancar) {
 TEST_F(VentanaPrincipal, MenuPrincipalConSusCaptionsYEspacios) {
   QStringList arriba;
   for (QAction* a : Principal().menuBar()->actions()) arriba << a->text();
-  EXPECT_EQ(arriba,
-            (QStringList{"&Archivo", "E&dición", "&Ecuaciones Lineales",
-                         "&Polinomio Característico", "Ajuste Polinomial",
-                         "Línea Mínimos Cuadrados", "Pr&opiedades", "&Gráfica", "&Sobre Tessaru"}));
+  EXPECT_EQ(arriba, (QStringList{"&Archivo", "E&dición", "&Ecuaciones Lineales",
+                                 "&Polinomio Característico", "A&juste Polinomial",
+                                 "Línea &Mínimos Cuadrados", "Pr&opiedades", "&Gráfica",
+                                 "&Sobre Tessaru"}));
   QStringList archivo;
   for (QAction* a : Principal().menuBar()->actions().first()->menu()->actions()) {
     archivo << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -409,8 +409,9 @@ TEST_F(VentanaPrincipal, MenuDePropiedadesAplicaSusOperaciones) {
     for (int c = 1; c <= 2; ++c) M().A.SetCells(c, r, textos[r - 1][c - 1]);
   }
   QStringList items;
+  // Each item has a mnemonic of its own (MnemonicosUnicosEnCadaVentana).
   for (QAction* a : Principal().findChild<QAction*>("Propiedades1")->menu()->actions()) {
-    if (!a->isSeparator()) items << a->text();
+    if (!a->isSeparator()) items << QString(a->text()).remove(QLatin1Char('&'));
   }
   EXPECT_EQ(items, (QStringList{"Traza de A", "Traza de B", "Rango de A", "Rango de B",
                                 "Valores Propios de A", "Valores Propios de B",
@@ -452,7 +453,7 @@ TEST_F(VentanaPrincipal, DialogosAlArrancar) {
   EXPECT_EQ(det.windowTitle(), QStringLiteral("Información"));
   EXPECT_EQ(det.size(), QSize(266, 101));
   auto* ok = det.findChild<QPushButton*>("btnOk");
-  EXPECT_EQ(ok->text(), "&OK");
+  EXPECT_EQ(ok->text(), "&Aceptar");
   EXPECT_FALSE(ok->isDefault());
 }
 
