@@ -128,6 +128,14 @@ bool EsNumeroConComa(const Texto& celda) {
   return NumeroConPunto(celda, conComa).has_value() && conComa;
 }
 
+Texto PistaComaDecimal(const Texto& celda) {
+  bool conComa = false;
+  const auto numero = NumeroConPunto(celda, conComa);
+  if (!numero || !conComa) return {};
+  return u"\nEl separador decimal es el punto: escriba " + *numero + u" en lugar de " +
+         Texto(SinBlancos(celda));
+}
+
 void CambiarComasDecimales(std::vector<std::vector<Texto>>& filas) {
   std::vector<std::vector<Texto>> cambiadas = filas;
   bool algunaComa = false;

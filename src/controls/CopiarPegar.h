@@ -37,6 +37,11 @@ bool EsRango(const Texto& texto);
 // digits ("-1.234,5", "0,25"). Blanks around it are allowed.
 bool EsNumeroConComa(const Texto& celda);
 
+// The hint added to the error of a cell typed with a decimal comma ("0,5"):
+// a new line saying that the decimal separator is the point, with the
+// cell's own number written both ways. Empty for any other cell.
+Texto PistaComaDecimal(const Texto& celda);
+
 // A range from a spreadsheet with decimal commas: when every non-empty cell
 // is a number with a decimal comma or a whole number (thousands separated by
 // '.' or not), and at least one has a comma, the cells are given back with a

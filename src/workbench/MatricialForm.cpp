@@ -174,11 +174,12 @@ void TMatricialForm::PegarRango(TablaCeldas& T, const Texto& texto) {
   const int32_t filasNecesarias = row - 1 + m;
   const int32_t columnasNecesarias = col - 1 + n;
   if (filasNecesarias > kMaximoDatos || columnasNecesarias > kMaximoDatos) {
-    Plat().MostrarError(
-        u"No se peg\u00F3 nada: el rango copiado tiene " + EnteroATexto(m) + u" filas y " +
-        EnteroATexto(n) + u" columnas, y desde " + T.Name() + u"[" + EnteroATexto(row) + u"," +
-        EnteroATexto(col) + u"] la tabla tendr\u00EDa que ser de " + EnteroATexto(filasNecesarias) +
-        u" x " + EnteroATexto(columnasNecesarias) + u". " + MensajeTamanoMaximo(esA ? u'X' : u'x'));
+    Plat().MostrarError(u"No se peg\u00F3 nada: el rango copiado es de " + EnteroATexto(m) +
+                        u" x " + EnteroATexto(n) + u" (filas x columnas) y, pegado desde " +
+                        T.Name() + u"[" + EnteroATexto(row) + u"," + EnteroATexto(col) + u"], " +
+                        T.Name() + u" tendr\u00EDa que ser de " + EnteroATexto(filasNecesarias) +
+                        u" x " + EnteroATexto(columnasNecesarias) + u". " +
+                        MensajeTamanoMaximo(esA ? u'X' : u'x'));
     return;
   }
   Edicion& filasT = esA ? AFilas : BFilas;

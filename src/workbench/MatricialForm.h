@@ -63,6 +63,9 @@ struct EstadoMatricial {
   Texto rotuloC;
   // Whether C's texts were written in the fraction view. Not compared: the view is no step.
   bool fracciones = false;
+  // The operation box: undo puts back the command whose result C then shows, so that
+  // "&Aplicar" repeats what is on screen. Not compared: choosing an operation is no step.
+  Texto operacion;
   // Values compared bit for bit (a not-a-number equals itself).
   bool operator==(const EstadoMatricial& otro) const;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls/CopiarPegar.h"
 #include "controls/Entero.h"
 #include "eval/Evaluador.h"
 #include "eval/Motivo.h"
@@ -51,9 +52,10 @@ void TMatricialForm::ValidarTabla(TablaCeldas& T) {
 }
 
 void TMatricialForm::MarcarDatoErroneo(TablaCeldas& T, int32_t c, int32_t r, uint8_t codigo) {
-  Plat().MostrarError(ConMotivo(
-      u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]",
-      codigo));
+  Plat().MostrarError(ConMotivo(u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," +
+                                    EnteroATexto(c) + u"]",
+                                codigo) +
+                      PistaComaDecimal(T.Cells(c, r)));
   // Column first, then row: for A and B each move binds the data editor.
   T.SetCol(c);
   T.SetRow(r);
