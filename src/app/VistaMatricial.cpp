@@ -34,13 +34,15 @@ namespace tessaru {
 namespace {
 // The three table columns share the width in these proportions.
 constexpr int kProporcion[3] = {331, 336, 333};
-// The window's client area as designed, and its least size (the designed
-// limits counted the title bar and borders, about 31 and 16 pixels). It
-// grows as far as the user wishes, the tables taking the room.
+// The window's client area as designed is its least size (below the menu
+// bar). It opens larger, with room for three 6 x 6 tables without scroll
+// bars (seven columns and rows counting the headers, and the frames), and
+// grows as far as the user wishes, the tables taking the room; never beyond
+// the screen's free area.
 constexpr int kAncho = 840;
 constexpr int kAlto = 342;
-constexpr int kAltoMinimo = 400 - 31;
-constexpr int kAnchoMinimo = 600 - 16;
+constexpr int kFilasAlAbrir = 7;
+constexpr int kHolguraTabla = 10;  // frames and the gaps between the tables
 // The longest text the operation box shows, which it is wide enough for.
 constexpr const char* kOperacionMasLarga = "Generar el sistema (λI - A)X=0";
 }  // namespace
@@ -82,8 +84,21 @@ VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma,
 
   OrdenarTabulacion();
   setWindowTitle(AQString(modelo_.Caption()));
-  setMinimumSize(kAnchoMinimo, kAltoMinimo);
-  resize(kAncho, std::max(kAlto + menuBar()->sizeHint().height(), kAltoMinimo));
+  const int menu = menuBar()->sizeHint().height();
+  const QSize minimo(kAncho, kAlto + menu);
+  const QSize tabla(kFilasAlAbrir * modelo_.A.AnchoColumna() + kHolguraTabla,
+                    kFilasAlAbrir * modelo_.A.AltoFila() + kHolguraTabla);
+  // The client area beyond the tables: the bands above and below them.
+  const int bandas = kAlto - 178;
+  QSize deseado(std::max(kAncho, 3 * tabla.width() + 16),
+                std::max(kAlto, tabla.height() + bandas + 24) + menu);
+  if (const QScreen* pantalla = QApplication::primaryScreen()) {
+    // The frame the window manager adds is left out of the free area too.
+    const QSize libre = pantalla->availableGeometry().size() - QSize(16, 40);
+    deseado = deseado.boundedTo(libre).expandedTo(minimo);
+  }
+  setMinimumSize(minimo);
+  resize(deseado);
   if (const QScreen* pantalla = QApplication::primaryScreen()) {
     move(pantalla->availableGeometry().center() - rect().center());
   }
@@ -157,11 +172,13 @@ QWidget* VistaMatricial::CrearFranjaInferior() {
   auto* matrizB = new QLabel(QStringLiteral("Matriz : B"));
   matrizA->setObjectName(QStringLiteral("LabelMatrizA"));
   matrizB->setObjectName(QStringLiteral("LabelMatrizB"));
-  // Under C, what C holds in words; cut to the column's width (the whole
+  // Under C, what C holds in words, wrapped to the column's width (the whole
   // text is its tooltip).
   auto* matrizC = new QLabel;
   matrizC->setObjectName(QStringLiteral("LabelMatrizC"));
   matrizC->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // A long label (the eigenvalue of every column) wraps instead of being cut.
+  matrizC->setWordWrap(true);
   auto mostrarC = [this, matrizC] {
     matrizC->setText(AQString(modelo_.RotuloC.Text()));
     matrizC->setToolTip(matrizC->text());

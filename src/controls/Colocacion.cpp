@@ -12,6 +12,13 @@ int32_t Acotar(int32_t deseado, int32_t largo, int32_t desde, int32_t hasta) {
   return std::max(desde, std::min(deseado, hasta - largo));
 }
 
+// The area two frames share.
+int64_t Solape(const Marco& a, const Marco& b) {
+  const int64_t ancho = std::min(a.Derecha(), b.Derecha()) - std::max(a.x, b.x);
+  const int64_t alto = std::min(a.Abajo(), b.Abajo()) - std::max(a.y, b.y);
+  return ancho > 0 && alto > 0 ? ancho * alto : 0;
+}
+
 }  // namespace
 
 bool Dentro(const Marco& marco, const Marco& libre) {
@@ -22,34 +29,28 @@ bool Dentro(const Marco& marco, const Marco& libre) {
 Marco Colocar(const Marco& libre, const Marco& principal, int32_t ancho, int32_t alto,
               Colocacion como) {
   Marco m{0, 0, std::clamp(ancho, 0, libre.ancho), std::clamp(alto, 0, libre.alto)};
-  const int32_t arriba = Acotar(principal.y, m.alto, libre.y, libre.Abajo());
-  const int32_t izquierda = Acotar(principal.x, m.ancho, libre.x, libre.Derecha());
-  if (como == Colocacion::AlLado) {
-    const int32_t g = kSeparacionVentanas;
-    if (principal.Derecha() + g + m.ancho <= libre.Derecha()) {
-      m.x = std::max(principal.Derecha() + g, libre.x);
-      m.y = arriba;
-      return m;
-    }
-    if (principal.x - g - m.ancho >= libre.x) {
-      m.x = std::min(principal.x - g - m.ancho, libre.Derecha() - m.ancho);
-      m.y = arriba;
-      return m;
-    }
-    if (principal.Abajo() + g + m.alto <= libre.Abajo()) {
-      m.x = izquierda;
-      m.y = std::max(principal.Abajo() + g, libre.y);
-      return m;
-    }
-    if (principal.y - g - m.alto >= libre.y) {
-      m.x = izquierda;
-      m.y = std::min(principal.y - g - m.alto, libre.Abajo() - m.alto);
-      return m;
-    }
+  auto en = [&](int32_t x, int32_t y) {
+    return Marco{Acotar(x, m.ancho, libre.x, libre.Derecha()),
+                 Acotar(y, m.alto, libre.y, libre.Abajo()), m.ancho, m.alto};
+  };
+  if (como == Colocacion::Centrada) {
+    return en(principal.x + (principal.ancho - m.ancho) / 2,
+              principal.y + (principal.alto - m.alto) / 2);
   }
-  m.x = Acotar(principal.x + (principal.ancho - m.ancho) / 2, m.ancho, libre.x, libre.Derecha());
-  m.y = Acotar(principal.y + (principal.alto - m.alto) / 2, m.alto, libre.y, libre.Abajo());
-  return m;
+  const int32_t g = kSeparacionVentanas;
+  // Right, left, below, above, each moved into the free area: the first that
+  // covers the least of the main window (none, where there is room).
+  const Marco lugares[] = {
+      en(principal.Derecha() + g, principal.y),
+      en(principal.x - g - m.ancho, principal.y),
+      en(principal.x, principal.Abajo() + g),
+      en(principal.x, principal.y - g - m.alto),
+  };
+  Marco mejor = lugares[0];
+  for (const Marco& lugar : lugares) {
+    if (Solape(lugar, principal) < Solape(mejor, principal)) mejor = lugar;
+  }
+  return mejor;
 }
 
 }  // namespace tessaru

@@ -9,8 +9,10 @@
 // - Beside: to the right of the main window when the free area has room
 //   there, else to its left, else below, else above; top edges (or left
 //   edges) lined up with the main window's as far as the free area allows.
-// - Otherwise, and for a dialog that asks to be centred: centred on the main
-//   window, moved into the free area.
+//   Where none has room, the one of these four, moved into the free area,
+//   that covers the least of the main window.
+// - A dialog that asks to be centred: centred on the main window, moved
+//   into the free area.
 //
 //   Colocar({0, 0, 1400, 870}, {100, 100, 840, 420}, 400, 300, Colocacion::AlLado)
 //     == Marco{948, 100, 400, 300}  // to the right, top edges lined up

@@ -346,15 +346,18 @@ void TMatricialForm::btnNumtExit() {
   if (btnNumt.Text().empty()) btnNumt.SetText(u"1");
 }
 
-void TMatricialForm::DecimalChange() { MostrarEnForma(); }
+void TMatricialForm::DecimalChange() { MostrarEnForma(false); }
 
-void TMatricialForm::FraccionesClick() { MostrarEnForma(); }
+// Only the cells C shows are written again: a blank C (right after start-up,
+// or blanked by a change of operation) stays blank, with no zeros of a
+// result never computed.
+void TMatricialForm::FraccionesClick() { MostrarEnForma(true); }
 
 // The number form changed: C and the open steps of the inverse are written
 // again from the values held. Not a step: nothing is lost.
-void TMatricialForm::MostrarEnForma() {
+void TMatricialForm::MostrarEnForma(bool soloLoQueMuestraC) {
   const EventoMatricial evento{*this, HistorialBase::Tipo::SinPaso, [] { return Texto(); }, false};
-  MostrarResultado();
+  EscribirResultado(soloLoQueMuestraC);
   if (PasosInversa.Visible()) MostrarPasosInversa();
 }
 

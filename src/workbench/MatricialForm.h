@@ -355,7 +355,10 @@ class TMatricialForm : public Ventana {
   Extended ValorDeterminante(int32_t& n);
   void InversaTabla(const TablaCeldas& X);
   void MostrarPasosInversa();
-  void MostrarEnForma();
+  // C written again from Resultado in the present number form (every cell
+  // Resultado covers, or only those C shows), and the open steps of the inverse.
+  void MostrarEnForma(bool soloLoQueMuestraC);
+  void EscribirResultado(bool soloLoQueMuestra);
   void PotenciaTabla(const TablaCeldas& X);
   void ExcedeRango();
   // Matrix properties (Propiedades.cpp).

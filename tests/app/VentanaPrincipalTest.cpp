@@ -436,7 +436,7 @@ TEST_F(VentanaPrincipal, MenuDePropiedadesAplicaSusOperaciones) {
   ASSERT_EQ(c->model()->columnCount(), 1);
   EXPECT_EQ(Celda(c, 1, 1), "1");
   EXPECT_EQ(Celda(c, 1, 2), "0");
-  EXPECT_EQ(rotulo->text(), QStringLiteral("Vectores propios de A: C1: λ = 2"));
+  EXPECT_EQ(rotulo->text(), QStringLiteral("Vectores propios de A: v1: λ = 2"));
   EXPECT_TRUE(cajas.empty());
   // Another result in C says what it is instead.
   Principal().findChild<QAction*>("TrazadeA1")->trigger();

@@ -79,8 +79,9 @@ TEST(Colocacion, AlLadoCuandoCabe) {
        {1108, 538, 568, 512}},
       // A second screen: its own origin.
       {"segunda", {1920, 0, 1280, 1024}, {1930, 50, 600, 600}, 568, 512, {2538, 50, 568, 512}},
-      // The main window fills the screen: centred on it.
-      {"sin sitio", {0, 0, 1366, 728}, {0, 0, 1366, 728}, 568, 512, {399, 108, 568, 512}},
+      // No room anywhere: the place that covers least of the main window.
+      {"sin sitio", {0, 0, 1400, 900}, {173, 258, 1054, 384}, 568, 512, {173, 388, 568, 512}},
+      {"pantalla llena", {0, 0, 1366, 728}, {0, 0, 1366, 728}, 568, 512, {798, 0, 568, 512}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
