@@ -413,6 +413,7 @@ void VistaMatricial::SaltarControl(bool adelante) {
         TablaCeldas& T = tabla->Tabla();
         bool puede = true;
         if (T.OnSelectCell) T.OnSelectCell(T.Col(), T.Row(), puede);
+        T.UsuarioClick();
       });
     }
     return;

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/Conversion.h"
@@ -90,8 +91,12 @@ QWidget* VistaSistema::CrearLectura() {
   lectura->setTextFormat(Qt::PlainText);
   lectura->setContentsMargins(6, 2, 6, 2);
   const auto mostrar = [this, lectura] {
+    const int alto = tabla_->height();
     lectura->setText(AQString(modelo_.Lectura.Text()));
     lectura->setVisible(!modelo_.Lectura.Text().empty());
+    // Once the layout has made room for the line, the window grows by what
+    // the table lost, so that no row of the system hides behind it.
+    if (isVisible()) QTimer::singleShot(0, this, [this, alto] { DevolverAltoDeLaTabla(alto); });
   };
   suscripcionLectura_ = modelo_.Lectura.Observar([mostrar](const Cambio& cambio) {
     if (cambio.aspecto == Aspecto::Text) mostrar();
@@ -266,6 +271,22 @@ void VistaSistema::moveEvent(QMoveEvent* evento) {
 void VistaSistema::resizeEvent(QResizeEvent* evento) {
   QMainWindow::resizeEvent(evento);
   GuardarRectangulo();
+}
+
+void VistaSistema::DevolverAltoDeLaTabla(int alto) {
+  const int falta = alto - tabla_->height();
+  if (falta <= 0 || isMaximized()) return;
+  const QScreen* pantalla = screen();
+  if (pantalla == nullptr) return;
+  const QRect libre = pantalla->availableGeometry();
+  const int bordes = frameGeometry().height() - height();
+  const int nuevo = std::min(height() + falta, libre.height() - bordes);
+  if (nuevo <= height()) return;
+  resize(width(), nuevo);
+  // The bottom edge stays on the screen.
+  if (frameGeometry().bottom() > libre.bottom()) {
+    move(x(), std::max(libre.top(), libre.bottom() + 1 - frameGeometry().height()));
+  }
 }
 
 void VistaSistema::GuardarRectangulo() {

@@ -193,8 +193,11 @@ void TMatricialForm::PegarRango(TablaCeldas& T, const Texto& texto) {
   }
   CambiarComasDecimales(filas);
   EscribirRango(T, col, row, filas);
-  // The data editor edits the cell the paste started from.
+  // The data editor edits the cell the paste started from; the table's exit
+  // as the focus goes to the editor unbinds it, and the click that follows
+  // every selection binds it again.
   SeleccionarCelda(T, esA ? 1 : 2, T.Col(), T.Row());
+  Seleccion = esA ? 1 : 2;
 }
 
 // The new size is checked before the table takes it, so an absurd count

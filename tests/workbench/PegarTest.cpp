@@ -147,6 +147,7 @@ TEST_F(PegarTest, UnRangoQueNoCabeNoEsUnPaso) {
 }
 
 TEST_F(PegarTest, ElEditorDeDatosMuestraLaCeldaTrasPegar) {
+  f.FocoVentana().Enfocar(f.B);  // Ctrl+V in the table: the focus leaves it for the editor
   f.B.SetCol(2);
   f.B.SetRow(2);
   f.PegarRango(f.B, u"sen(pi/6)\t7\n");
