@@ -106,17 +106,17 @@ void ColocarVentana(QWidget* ventana, const QWidget* principal, Colocacion como)
   if (pantalla == nullptr) return;
   const QRect libre = pantalla->availableGeometry();
   const QRect dueno = principal->frameGeometry();
-  // A window not yet shown has no frame: it will have the main window's.
-  const QSize bordes = principal->frameGeometry().size() - principal->geometry().size();
+  // A window not yet shown has no frame yet: it will have the main window's
+  // (title bar above, borders around), which the rule must count.
+  const QPoint esquina = principal->geometry().topLeft() - dueno.topLeft();
+  const QSize bordes = dueno.size() - principal->geometry().size();
   const QSize marco = ventana->size() + bordes;
   const Marco m = Colocar({libre.x(), libre.y(), libre.width(), libre.height()},
                           {dueno.x(), dueno.y(), dueno.width(), dueno.height()}, marco.width(),
                           marco.height(), como);
   const QSize cabe(m.ancho - bordes.width(), m.alto - bordes.height());
-  if (cabe.width() < ventana->width() || cabe.height() < ventana->height()) {
-    ventana->resize(ventana->size().boundedTo(cabe));
-  }
-  ventana->move(m.x, m.y);
+  // The client area inside that frame: the title bar stays on the screen.
+  ventana->setGeometry(QRect(QPoint(m.x, m.y) + esquina, ventana->size().boundedTo(cabe)));
 }
 
 void EstiloEdicionTamano(QLineEdit* edicion) {
