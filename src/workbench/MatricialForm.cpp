@@ -1,6 +1,7 @@
 #include "workbench/MatricialForm.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "controls/CopiarPegar.h"
 #include "controls/Entero.h"
@@ -167,8 +168,9 @@ void TMatricialForm::PegarRango(TablaCeldas& T, const Texto& texto) {
   if (!esA && &T != &B) return;
   auto filas = PartirPegado(texto);
   const auto [m, n] = TamanoDeRango(filas);
-  const auto nombre = u"pegar " + EnteroATexto(m) + u"x" + EnteroATexto(n) + u" en " + T.Name();
-  const EventoMatricial paso{*this, HistorialBase::Tipo::Paso, [nombre] { return nombre; }, false};
+  Texto nombre = u"pegar " + EnteroATexto(m) + u"x" + EnteroATexto(n) + u" en " + T.Name();
+  const EventoMatricial paso{*this, HistorialBase::Tipo::Paso,
+                             [nombrePaso = std::move(nombre)] { return nombrePaso; }, false};
   const int32_t col = T.Col();
   const int32_t row = T.Row();
   const int32_t filasNecesarias = row - 1 + m;
