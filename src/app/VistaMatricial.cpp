@@ -42,7 +42,10 @@ constexpr int kProporcion[3] = {331, 336, 333};
 constexpr int kAncho = 840;
 constexpr int kAlto = 342;
 constexpr int kFilasAlAbrir = 7;
-constexpr int kHolguraTabla = 10;  // frames and the gaps between the tables
+constexpr int kHolguraTabla = 10;  // a table's frame and the gaps beside it
+// The client height that is not tables: the size edits, the labels, the
+// controls, "Aplicar" and the credit line.
+constexpr int kBandas = 188;
 // The longest text the operation box shows, which it is wide enough for.
 constexpr const char* kOperacionMasLarga = "Generar el sistema (λI - A)X=0";
 }  // namespace
@@ -88,10 +91,8 @@ VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma,
   const QSize minimo(kAncho, kAlto + menu);
   const QSize tabla(kFilasAlAbrir * modelo_.A.AnchoColumna() + kHolguraTabla,
                     kFilasAlAbrir * modelo_.A.AltoFila() + kHolguraTabla);
-  // The client area beyond the tables: the bands above and below them.
-  const int bandas = kAlto - 178;
   QSize deseado(std::max(kAncho, 3 * tabla.width() + 16),
-                std::max(kAlto, tabla.height() + bandas + 24) + menu);
+                std::max(kAlto, tabla.height() + kBandas) + menu);
   if (const QScreen* pantalla = QApplication::primaryScreen()) {
     // The frame the window manager adds is left out of the free area too.
     const QSize libre = pantalla->availableGeometry().size() - QSize(16, 40);
