@@ -55,6 +55,7 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   columna->addWidget(CrearBanda());
   tabla_ = new VistaTabla(modelo_, plataforma_, modelo_.StringGrid1);
   tabla_->SetHistorial(&modelo_.Historia(), u"el sistema");
+  tabla_->SetPegador([this](const Texto& texto) { modelo_.PegarRango(texto); });
   plataforma_.Vincular(modelo_.StringGrid1, tabla_);
   columna->addWidget(tabla_, 1);
   // A cell just selected: the first key typed into the data editor starts
@@ -137,6 +138,7 @@ QWidget* VistaSistema::CrearBanda() {
       plataforma_, editor, [this] { return &modelo_.StringGrid1; },
       [this](int32_t dc, int32_t dr) { modelo_.EditorAvanza(dc, dr); });
   teclas->otraTecla = [this](QKeyEvent& tecla) { return TeclaEnCeldaElegida(tecla); };
+  teclas->pegar = [this](TablaCeldas&, const Texto& texto) { modelo_.PegarRango(texto); };
   // Any change of the editor's text, and a click in it, make its next key
   // an edit of that text.
   connect(editor, &QLineEdit::textChanged, this, [this] { celdaRecienElegida_ = false; });
