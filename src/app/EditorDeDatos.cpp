@@ -6,10 +6,10 @@
 #include <QLineEdit>
 
 #include "app/Conversion.h"
-#include "app/CopiarPegar.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
 #include "app/Teclas.h"
+#include "controls/CopiarPegar.h"
 
 namespace tessaru {
 
@@ -35,7 +35,13 @@ bool TeclasEditorDeDatos::eventFilter(QObject* objeto, QEvent* evento) {
   if (tecla.matches(QKeySequence::Paste)) {
     const Texto pegado = ATexto(QApplication::clipboard()->text());
     if (!EsRango(pegado)) return false;
-    Proteger(plataforma_, [&] { PegarEnTabla(*tabla, pegado); });
+    Proteger(plataforma_, [&] {
+      if (pegar) {
+        pegar(*tabla, pegado);
+      } else {
+        PegarEnTabla(*tabla, pegado);
+      }
+    });
     return true;
   }
   return otraTecla && otraTecla(tecla);

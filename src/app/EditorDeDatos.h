@@ -29,6 +29,8 @@ class TeclasEditorDeDatos : public QObject {
 
   // Asked first about every other key typed into the editor; true takes it.
   std::function<bool(QKeyEvent&)> otraTecla;
+  // Pastes a range into the table; unset, PegarEnTabla does.
+  std::function<void(TablaCeldas&, const Texto&)> pegar;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -97,6 +98,25 @@ QWidget* ConEtiqueta(const QString& etiqueta, QWidget* control, QLabel** creada)
   columna->addWidget(control);
   if (creada != nullptr) *creada = rotulo;
   return caja;
+}
+
+void ColocarVentana(QWidget* ventana, const QWidget* principal, Colocacion como) {
+  if (ventana == nullptr || principal == nullptr) return;
+  const QScreen* pantalla = principal->screen();
+  if (pantalla == nullptr) return;
+  const QRect libre = pantalla->availableGeometry();
+  const QRect dueno = principal->frameGeometry();
+  // A window not yet shown has no frame yet: it will have the main window's
+  // (title bar above, borders around), which the rule must count.
+  const QPoint esquina = principal->geometry().topLeft() - dueno.topLeft();
+  const QSize bordes = dueno.size() - principal->geometry().size();
+  const QSize marco = ventana->size() + bordes;
+  const Marco m = Colocar({libre.x(), libre.y(), libre.width(), libre.height()},
+                          {dueno.x(), dueno.y(), dueno.width(), dueno.height()}, marco.width(),
+                          marco.height(), como);
+  const QSize cabe(m.ancho - bordes.width(), m.alto - bordes.height());
+  // The client area inside that frame: the title bar stays on the screen.
+  ventana->setGeometry(QRect(QPoint(m.x, m.y) + esquina, ventana->size().boundedTo(cabe)));
 }
 
 void EstiloEdicionTamano(QLineEdit* edicion) {

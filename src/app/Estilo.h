@@ -10,6 +10,8 @@
 #include <QString>
 #include <functional>
 
+#include "controls/Colocacion.h"
+
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -48,5 +50,11 @@ QWidget* ConEtiqueta(const QString& etiqueta, QWidget* control, QLabel** creada 
 
 // A size edit: digits only (the model filters keys), centred bold text.
 void EstiloEdicionTamano(QLineEdit* edicion);
+
+// Puts a window or dialog about to be shown where Colocar
+// (controls/Colocacion.h) says, on the screen that holds `principal`:
+// wholly inside its free area, shrunk when larger, beside `principal` when
+// asked and there is room.
+void ColocarVentana(QWidget* ventana, const QWidget* principal, Colocacion como);
 
 }  // namespace tessaru

@@ -67,12 +67,15 @@ QAbstractButton* PlataformaQt::Ejecutar(QMessageBox& caja) {
 void PlataformaQt::MostrarError(const Texto& texto) {
   QMessageBox caja(QMessageBox::Critical, TituloCaja("Error"), AQString(texto), QMessageBox::Ok,
                    Dueno());
+  // Return and Esc both close it.
+  caja.setDefaultButton(QMessageBox::Ok);
   Ejecutar(caja);
 }
 
 void PlataformaQt::MostrarInformacion(const Texto& texto) {
   QMessageBox caja(QMessageBox::Information, TituloCaja("Información"), AQString(texto),
                    QMessageBox::Ok, Dueno());
+  caja.setDefaultButton(QMessageBox::Ok);
   Ejecutar(caja);
 }
 

@@ -62,7 +62,7 @@ VistaAcercaDe::VistaAcercaDe(TAboutBox& modelo, PlataformaQt& plataforma, QWidge
     }
   }
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(QStringLiteral("&Aceptar"), this);
   ok->setObjectName(QStringLiteral("OKButton"));
   ok->setGeometry(113, 187, 75, 25);
   ok->setDefault(true);
@@ -75,8 +75,7 @@ VistaAcercaDe::VistaAcercaDe(TAboutBox& modelo, PlataformaQt& plataforma, QWidge
 
 void VistaAcercaDe::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
-  if (QWidget* dueno = parentWidget())
-    move(dueno->window()->frameGeometry().center() - rect().center());
+  if (QWidget* dueno = parentWidget()) ColocarVentana(this, dueno->window(), Colocacion::Centrada);
 }
 
 }  // namespace tessaru

@@ -1,6 +1,6 @@
 #pragma once
 // The about box on screen, bound to TAboutBox: a panel with the program's
-// icon, its name, the version line and the credit lines, and "OK" (the
+// icon, its name, the version line and the credit lines, and "Aceptar" (the
 // default and the cancel button, so Enter and Esc close it).
 
 #include <QDialog>

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/Conversion.h"
@@ -63,6 +64,13 @@ void VistaBloque::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   Ejecutar([this] { modelo_.FormActivate(); });
   move(modelo_.Rect.left, modelo_.Rect.top);
+  // Where the window says, unless part of it would fall off the screen.
+  if (const QScreen* pantalla = screen(); pantalla != nullptr && parentWidget() != nullptr) {
+    const QRect libre = pantalla->availableGeometry();
+    if (!libre.contains(frameGeometry())) {
+      ColocarVentana(this, parentWidget()->window(), Colocacion::Centrada);
+    }
+  }
 }
 
 bool VistaBloque::event(QEvent* evento) {

@@ -34,7 +34,7 @@ VistaDeterminante::VistaDeterminante(TDeterminanteForm& modelo, PlataformaQt& pl
   rotulo->setGeometry(17, 12, 233, 16);
   rotulo->setBuddy(edicion);
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  auto* ok = new QPushButton(QStringLiteral("&Aceptar"), this);
   ok->setObjectName(QStringLiteral("btnOk"));
   ok->setGeometry(93, 65, 75, 25);
   ok->setAutoDefault(false);
@@ -63,7 +63,7 @@ void VistaDeterminante::showEvent(QShowEvent* evento) {
     const QWidget* principal = dueno->window()->parentWidget() != nullptr
                                    ? dueno->window()->parentWidget()->window()
                                    : dueno->window();
-    move(principal->frameGeometry().center() - rect().center());
+    ColocarVentana(this, principal, Colocacion::Centrada);
   }
 }
 

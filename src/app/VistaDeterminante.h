@@ -1,7 +1,7 @@
 #pragma once
 // The determinant dialog "Información" on screen, bound to TDeterminanteForm:
-// the edit Determinante under "El Determinante es:" and the button "&OK".
-// Only "&OK" or the close box closes it (Esc and Enter do not).
+// the edit Determinante under "El Determinante es:" and the button "&Aceptar".
+// Only "&Aceptar" or the close box closes it (Esc and Enter do not).
 
 #include <QDialog>
 

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QSvgGenerator>
 #include <QTimer>
@@ -219,12 +220,13 @@ VistaGrafica::VistaGrafica(TGraficaForm& modelo, TMatricialForm& principal,
     const char* caption;
     std::function<void()> accion;
   } botones[] = {
-      {"btnGuardarImagen", "Guardar imagen…", [this] { modelo_.GuardarImagenClick(); }},
-      {"btnCopiar", "Copiar", [this] { Copiar(); }},
-      {"btnRestablecer", "Restablecer",
+      {"btnGuardarImagen", "&Guardar imagen…", [this] { modelo_.GuardarImagenClick(); }},
+      {"btnCopiar", "&Copiar", [this] { Copiar(); }},
+      {"btnRestablecer", "&Restablecer",
        [this] {
          for (LienzoGrafica* l : Lienzos()) l->Restablecer();
        }},
+      {"btnCerrar", "C&errar", [this] { modelo_.Cerrar(); }},
   };
   fila->addStretch(1);
   for (const auto& b : botones) {
@@ -237,6 +239,10 @@ VistaGrafica::VistaGrafica(TGraficaForm& modelo, TMatricialForm& principal,
   }
   columna->addLayout(fila);
   setCentralWidget(centro);
+  // Esc closes it, as "Cerrar" does.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this,
+          [this] { Proteger(plataforma_, [this] { modelo_.Cerrar(); }); });
   statusBar()->setSizeGripEnabled(true);
 
   setWindowTitle(AQString(modelo_.Caption()));
@@ -349,19 +355,8 @@ void VistaGrafica::showEvent(QShowEvent* evento) {
   QMainWindow::showEvent(evento);
   if (colocada_ || parentWidget() == nullptr) return;
   colocada_ = true;
-  const QRect dueno = parentWidget()->window()->frameGeometry();
-  const QScreen* pantalla = parentWidget()->window()->screen();
-  const QRect libre = pantalla != nullptr ? pantalla->availableGeometry() : dueno;
-  const QSize tamano = frameGeometry().size();
-  for (const QPoint lugar :
-       {QPoint(dueno.left(), dueno.bottom() + 1), QPoint(dueno.right() + 1, dueno.top())}) {
-    if (libre.contains(QRect(lugar, tamano))) {
-      move(lugar);
-      return;
-    }
-  }
-  const QPoint centrada = dueno.center() - QPoint(tamano.width() / 2, tamano.height() / 2);
-  move(std::max(centrada.x(), libre.left()), std::max(centrada.y(), libre.top()));
+  // Beside the main window, so that it stays in view, and wholly on the screen.
+  ColocarVentana(this, parentWidget()->window(), Colocacion::AlLado);
 }
 
 void VistaGrafica::closeEvent(QCloseEvent* evento) {

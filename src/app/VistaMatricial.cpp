@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -26,19 +27,25 @@
 #include "app/Proteger.h"
 #include "app/Teclas.h"
 #include "app/VistaTabla.h"
+#include "controls/Mnemonicos.h"
 
 namespace tessaru {
 
 namespace {
 // The three table columns share the width in these proportions.
 constexpr int kProporcion[3] = {331, 336, 333};
-// The window's client area as designed, and its least size (the designed
-// limits counted the title bar and borders, about 31 and 16 pixels). It
-// grows as far as the user wishes, the tables taking the room.
+// The window's client area as designed is its least size (below the menu
+// bar). It opens larger, with room for three 6 x 6 tables without scroll
+// bars (seven columns and rows counting the headers, and the frames), and
+// grows as far as the user wishes, the tables taking the room; never beyond
+// the screen's free area.
 constexpr int kAncho = 840;
 constexpr int kAlto = 342;
-constexpr int kAltoMinimo = 400 - 31;
-constexpr int kAnchoMinimo = 600 - 16;
+constexpr int kFilasAlAbrir = 7;
+constexpr int kHolguraTabla = 10;  // a table's frame and the gaps beside it
+// The client height that is not tables: the size edits, the labels, the
+// controls, "Aplicar" and the credit line.
+constexpr int kBandas = 188;
 // The longest text the operation box shows, which it is wide enough for.
 constexpr const char* kOperacionMasLarga = "Generar el sistema (λI - A)X=0";
 }  // namespace
@@ -78,9 +85,21 @@ VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma,
   });
   habilitarGrafica();
 
+  OrdenarTabulacion();
   setWindowTitle(AQString(modelo_.Caption()));
-  setMinimumSize(kAnchoMinimo, kAltoMinimo);
-  resize(kAncho, std::max(kAlto + menuBar()->sizeHint().height(), kAltoMinimo));
+  const int menu = menuBar()->sizeHint().height();
+  const QSize minimo(kAncho, kAlto + menu);
+  const QSize tabla(kFilasAlAbrir * modelo_.A.AnchoColumna() + kHolguraTabla,
+                    kFilasAlAbrir * modelo_.A.AltoFila() + kHolguraTabla);
+  QSize deseado(std::max(kAncho, 3 * tabla.width() + 16),
+                std::max(kAlto, tabla.height() + kBandas) + menu);
+  if (const QScreen* pantalla = QApplication::primaryScreen()) {
+    // The frame the window manager adds is left out of the free area too.
+    const QSize libre = pantalla->availableGeometry().size() - QSize(16, 40);
+    deseado = deseado.boundedTo(libre).expandedTo(minimo);
+  }
+  setMinimumSize(minimo);
+  resize(deseado);
   if (const QScreen* pantalla = QApplication::primaryScreen()) {
     move(pantalla->availableGeometry().center() - rect().center());
   }
@@ -133,6 +152,8 @@ QWidget* VistaMatricial::CrearTablas() {
   for (int t = 0; t < 3; ++t) {
     auto* vista = new VistaTabla(modelo_, plataforma_, *tablas[t]);
     vista->SetHistorial(&modelo_.Historia(), tablas[t]->Name());
+    TablaCeldas* tabla = tablas[t];
+    vista->SetPegador([this, tabla](const Texto& texto) { modelo_.PegarRango(*tabla, texto); });
     vista->setMinimumWidth(60);
     plataforma_.Vincular(*tablas[t], vista);
     fila->addWidget(vista, kProporcion[t]);
@@ -152,11 +173,13 @@ QWidget* VistaMatricial::CrearFranjaInferior() {
   auto* matrizB = new QLabel(QStringLiteral("Matriz : B"));
   matrizA->setObjectName(QStringLiteral("LabelMatrizA"));
   matrizB->setObjectName(QStringLiteral("LabelMatrizB"));
-  // Under C, what C holds in words; cut to the column's width (the whole
+  // Under C, what C holds in words, wrapped to the column's width (the whole
   // text is its tooltip).
   auto* matrizC = new QLabel;
   matrizC->setObjectName(QStringLiteral("LabelMatrizC"));
   matrizC->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // A long label (the eigenvalue of every column) wraps instead of being cut.
+  matrizC->setWordWrap(true);
   auto mostrarC = [this, matrizC] {
     matrizC->setText(AQString(modelo_.RotuloC.Text()));
     matrizC->setToolTip(matrizC->text());
@@ -182,26 +205,29 @@ QWidget* VistaMatricial::CrearFranjaInferior() {
   editor->setObjectName(QStringLiteral("Editor"));
   editor->setFont(FuenteNegrita());
   Enlazar(modelo_, plataforma_, modelo_.Editor, editor);
-  new TeclasEditorDeDatos(
+  auto* teclas = new TeclasEditorDeDatos(
       plataforma_, editor, [this] { return modelo_.TablaDelEditor(); },
       [this](int32_t dc, int32_t dr) { modelo_.EditorAvanza(dc, dr); });
-  fila->addWidget(ConEtiqueta(QStringLiteral("Editor de Datos"), editor), 3);
+  teclas->pegar = [this](TablaCeldas& tabla, const Texto& texto) {
+    modelo_.PegarRango(tabla, texto);
+  };
+  fila->addWidget(ConEtiqueta(QStringLiteral("Edito&r de Datos"), editor), 3);
 
   auto* funciones = new QComboBox;
   funciones->setObjectName(QStringLiteral("ComboBox2"));
   funciones->setMaxVisibleItems(6);
   Enlazar(modelo_, plataforma_, modelo_.ComboBox2, funciones);
-  fila->addWidget(ConEtiqueta(QStringLiteral("Función"), funciones), 1);
+  fila->addWidget(ConEtiqueta(QStringLiteral("F&unción"), funciones), 1);
 
   auto* exponente = new CajaNumerica;
   exponente->setObjectName(QStringLiteral("Exponente"));
   Enlazar(modelo_, plataforma_, modelo_.Exponente, exponente);
-  fila->addWidget(ConEtiqueta(QStringLiteral("Exponente: k"), exponente), 1);
+  fila->addWidget(ConEtiqueta(QStringLiteral("Exponente: &k"), exponente), 1);
 
   auto* numt = new QLineEdit;
   numt->setObjectName(QStringLiteral("btnNumt"));
   Enlazar(modelo_, plataforma_, modelo_.btnNumt, numt);
-  fila->addWidget(ConEtiqueta(QStringLiteral("Número: t"), numt), 1);
+  fila->addWidget(ConEtiqueta(QStringLiteral("Número: &t"), numt), 1);
 
   auto* operacion = new QComboBox;
   operacion->setObjectName(QStringLiteral("ComboBox3"));
@@ -214,12 +240,12 @@ QWidget* VistaMatricial::CrearFranjaInferior() {
       QFontMetrics(operacion->font()).horizontalAdvance(QString::fromUtf8(kOperacionMasLarga));
   operacion->setMinimumWidth(anchoTexto +
                              operacion->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
-  fila->addWidget(ConEtiqueta(QStringLiteral("Operación"), operacion), 3);
+  fila->addWidget(ConEtiqueta(QStringLiteral("Operació&n"), operacion), 3);
 
   auto* decimal = new CajaNumerica;
   decimal->setObjectName(QStringLiteral("Decimal"));
   Enlazar(modelo_, plataforma_, modelo_.Decimal, decimal);
-  fila->addWidget(ConEtiqueta(QStringLiteral("Decimales"), decimal), 1);
+  fila->addWidget(ConEtiqueta(QStringLiteral("De&cimales"), decimal), 1);
 
   auto* fracciones = new QCheckBox(QStringLiteral("&Fracciones"));
   fracciones->setObjectName(QStringLiteral("Fracciones"));
@@ -237,13 +263,20 @@ QWidget* VistaMatricial::CrearFranjaAplicar() {
   franja->setFixedHeight(35);
   auto* fila = new QHBoxLayout(franja);
   fila->setContentsMargins(4, 3, 4, 3);
-  aplicar_ = new QPushButton(QStringLiteral("&Aplicar"));
+  // Its own mnemonic (Alt+L; Alt+A is the menu "&Archivo") and Ctrl+Return,
+  // from anywhere in the window.
+  aplicar_ = new QPushButton(QStringLiteral("Ap&licar"));
   aplicar_->setObjectName(QStringLiteral("btnAplicar"));
   aplicar_->setFont(FuenteNegrita());
   aplicar_->setMinimumWidth(120);
   EnlazarFoco(modelo_, plataforma_, aplicar_);
   connect(aplicar_, &QPushButton::clicked, this,
           [this] { Ejecutar([this] { modelo_.Orden(&TMatricialForm::btnAplicarClick); }); });
+  for (const QKeySequence& teclas :
+       {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+    auto* atajo = new QShortcut(teclas, this);
+    connect(atajo, &QShortcut::activated, aplicar_, &QPushButton::click);
+  }
   // "Gráfica", beside it, shows the picture of the last result.
   graficaBoton_ = new QPushButton(QStringLiteral("Gráfica"));
   graficaBoton_->setObjectName(QStringLiteral("btnGrafica"));
@@ -305,13 +338,20 @@ void VistaMatricial::CrearMenu() {
   for (const MenuDeOperaciones& m : MenusDeOperaciones()) {
     QMenu* menu = barra->addMenu(AQString(Texto(m.caption)));
     menu->menuAction()->setObjectName(AQString(Texto(m.nombre)));
-    bool primero = true;
+    std::vector<const Operacion*> entradas;
+    std::vector<Texto> captions;
     for (const Operacion& op : Operaciones()) {
       if (op.menu != m.nombre) continue;
-      if (!primero) menu->addSeparator();
-      primero = false;
-      const Operacion* entrada = &op;
-      Item(menu, AQString(Texto(op.item)), AQString(Texto(op.caption)), [this, entrada] {
+      entradas.push_back(&op);
+      captions.emplace_back(op.caption);
+    }
+    // The registry's captions carry no "&": each item gets a letter of its
+    // own within its menu.
+    captions = ConMnemonicos(captions);
+    for (size_t i = 0; i < entradas.size(); ++i) {
+      if (i > 0) menu->addSeparator();
+      const Operacion* entrada = entradas[i];
+      Item(menu, AQString(Texto(entrada->item)), AQString(captions[i]), [this, entrada] {
         modelo_.Orden([this, entrada] { modelo_.EjecutarDesdeMenu(*entrada); });
       });
     }
@@ -328,6 +368,57 @@ void VistaMatricial::CrearMenu() {
        ordenes_.documentacion);
   sobre->addSeparator();
   Item(sobre, QStringLiteral("SobreTessaru2"), QStringLiteral("&Sobre Tessaru"), ordenes_.acercaDe);
+}
+
+void VistaMatricial::OrdenarTabulacion() {
+  const char* nombres[] = {"AFilas",     "AColumnas",       "BFilas",     "BColumnas",
+                           "CFilas",     "CColumnas",       "A",          "B",
+                           "Editor",     "ComboBox2",       "btnNumt",    "Exponente",
+                           "ComboBox3",  "Decimal",         "Fracciones", "btnAplicar",
+                           "btnGrafica", "btnPasosInversa", "C"};
+  tabulacion_.clear();
+  for (const char* nombre : nombres) {
+    if (auto* w = findChild<QWidget*>(QString::fromUtf8(nombre))) tabulacion_.push_back(w);
+  }
+  for (size_t i = 1; i < tabulacion_.size(); ++i) {
+    setTabOrder(tabulacion_[i - 1], tabulacion_[i]);
+  }
+}
+
+void VistaMatricial::SaltarControl(bool adelante) {
+  const QWidget* foco = QApplication::focusWidget();
+  if (foco == nullptr || tabulacion_.empty()) return;
+  auto lugar = [this](const QWidget* w) -> std::ptrdiff_t {
+    for (size_t i = 0; i < tabulacion_.size(); ++i) {
+      if (tabulacion_[i] == w) return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+  };
+  std::ptrdiff_t i = -1;
+  for (const QWidget* w = foco; w != nullptr && i < 0; w = w->parentWidget()) i = lugar(w);
+  if (i < 0) return;
+  if (tabulacion_[static_cast<size_t>(i)]->objectName() == QLatin1String("Editor")) {
+    if (const TablaCeldas* T = modelo_.TablaDelEditor()) {
+      i = lugar(findChild<QWidget*>(AQString(T->Name())));
+    }
+  }
+  const auto n = static_cast<std::ptrdiff_t>(tabulacion_.size());
+  for (std::ptrdiff_t k = 1; k < n; ++k) {
+    QWidget* w = tabulacion_[static_cast<size_t>(((i + (adelante ? k : -k)) % n + n) % n)];
+    if (!w->isVisible() || !w->isEnabled()) continue;
+    w->setFocus(Qt::TabFocusReason);
+    if (auto* tabla = qobject_cast<VistaTabla*>(w);
+        tabla != nullptr && tabla->Tabla().EdicionEnSitio()) {
+      // Entering A or B: the data editor takes its current cell, as a click would.
+      Ejecutar([tabla] {
+        TablaCeldas& T = tabla->Tabla();
+        bool puede = true;
+        if (T.OnSelectCell) T.OnSelectCell(T.Col(), T.Row(), puede);
+        T.UsuarioClick();
+      });
+    }
+    return;
+  }
 }
 
 bool VistaMatricial::event(QEvent* evento) {
@@ -365,6 +456,18 @@ bool VistaMatricial::TeclaDeVentana(QObject* objeto, QKeyEvent* evento) {
 
 bool VistaMatricial::eventFilter(QObject* objeto, QEvent* evento) {
   if (deshacer_ != nullptr && deshacer_->Atender(objeto, evento)) return true;
+  if (evento->type() == QEvent::KeyPress) {
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    auto* widget = qobject_cast<QWidget*>(objeto);
+    const bool tab = tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab;
+    if (tab && (tecla->modifiers() & Qt::ControlModifier) && widget != nullptr &&
+        widget->window() == this) {
+      const bool atras =
+          tecla->key() == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier);
+      SaltarControl(!atras);
+      return true;
+    }
+  }
   if (evento->type() == QEvent::KeyPress &&
       TeclaDeVentana(objeto, static_cast<QKeyEvent*>(evento))) {
     return true;

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <vector>
 
 #include "app/Teclas.h"
 #include "workbench/MatricialForm.h"
@@ -52,6 +53,15 @@ class VistaMatricial : public QMainWindow {
   // A key typed anywhere in the window outside the tables, which report
   // their keys themselves.
   bool TeclaDeVentana(QObject* objeto, QKeyEvent* evento);
+  // The Tab order as the window reads: sizes, A, B, the data editor, the
+  // function list, t, k, the operation box, the decimals, the fractions,
+  // "Aplicar" and its neighbours, C.
+  void OrdenarTabulacion();
+  // Ctrl+Tab (adelante) and Ctrl+Shift+Tab: on to the next control in that
+  // order from the one with the focus, leaving a table whose cells Tab
+  // walks. The data editor while it writes A or B stands for that table,
+  // and entering A or B binds the editor to its current cell.
+  void SaltarControl(bool adelante);
 
   TMatricialForm& modelo_;
   PlataformaQt& plataforma_;
@@ -62,6 +72,7 @@ class VistaMatricial : public QMainWindow {
   int observadorGrafica_ = 0;
   MenuDeshacer* deshacer_ = nullptr;
   PulsacionEnCurso pulsacion_;
+  std::vector<QWidget*> tabulacion_;
 };
 
 }  // namespace tessaru

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -83,6 +84,9 @@ VistaPasos::VistaPasos(TPasosForm& modelo, PlataformaQt& plataforma, QWidget* pa
   connect(cerrar, &QPushButton::clicked, this,
           [this] { Proteger(plataforma_, [this] { modelo_.Cerrar(); }); });
   botones->addWidget(cerrar);
+  // Esc closes it, as the button does.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, cerrar, &QPushButton::click);
   columna->addLayout(botones);
 
   suscripcion_ = modelo_.Observar([this](const Cambio& cambio) {
@@ -103,8 +107,7 @@ void VistaPasos::showEvent(QShowEvent* evento) {
   QWidget::showEvent(evento);
   if (colocada_ || parentWidget() == nullptr) return;
   // The first time, beside the window whose steps it lists, so that both can be read.
-  const QRect dueno = parentWidget()->window()->frameGeometry();
-  move(dueno.topRight() + QPoint(8, 0));
+  ColocarVentana(this, parentWidget()->window(), Colocacion::AlLado);
   colocada_ = true;
 }
 

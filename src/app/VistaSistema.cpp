@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/Conversion.h"
@@ -35,7 +36,6 @@ constexpr int kAlto = 208;
 constexpr int kAnchoMinimo = 570 - 16;
 constexpr int kAltoMinimo = 266 - 31;
 // The gap between the main window and this one when it stands beside it.
-constexpr int kSeparacion = 8;
 // The band's five columns, in hundredths of a percent.
 constexpr int kColumnas[5] = {2049, 2072, 2119, 2079, 1680};
 }  // namespace
@@ -55,6 +55,7 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   columna->addWidget(CrearBanda());
   tabla_ = new VistaTabla(modelo_, plataforma_, modelo_.StringGrid1);
   tabla_->SetHistorial(&modelo_.Historia(), u"el sistema");
+  tabla_->SetPegador([this](const Texto& texto) { modelo_.PegarRango(texto); });
   plataforma_.Vincular(modelo_.StringGrid1, tabla_);
   columna->addWidget(tabla_, 1);
   // A cell just selected: the first key typed into the data editor starts
@@ -91,8 +92,12 @@ QWidget* VistaSistema::CrearLectura() {
   lectura->setTextFormat(Qt::PlainText);
   lectura->setContentsMargins(6, 2, 6, 2);
   const auto mostrar = [this, lectura] {
+    const int alto = tabla_->height();
     lectura->setText(AQString(modelo_.Lectura.Text()));
     lectura->setVisible(!modelo_.Lectura.Text().empty());
+    // Once the layout has made room for the line, the window grows by what
+    // the table lost, so that no row of the system hides behind it.
+    if (isVisible()) QTimer::singleShot(0, this, [this, alto] { DevolverAltoDeLaTabla(alto); });
   };
   suscripcionLectura_ = modelo_.Lectura.Observar([mostrar](const Cambio& cambio) {
     if (cambio.aspecto == Aspecto::Text) mostrar();
@@ -115,8 +120,8 @@ QWidget* VistaSistema::CrearBanda() {
   rejilla->setContentsMargins(4, 2, 4, 2);
   rejilla->setHorizontalSpacing(6);
   rejilla->setVerticalSpacing(1);
-  const char* etiquetas[5] = {"Número de Ecuaciones", "Número de Variables", "Total de Columnas",
-                              "Editor", "Función"};
+  const char* etiquetas[5] = {"&Número de Ecuaciones", "Número de &Variables", "Total de &Columnas",
+                              "Edit&or", "F&unción"};
   QWidget* controles[5] = {};
   Edicion* tamanos[3] = {&modelo_.MFilas, &modelo_.MVariables, &modelo_.MColumnas};
   for (int i = 0; i < 3; ++i) {
@@ -133,6 +138,7 @@ QWidget* VistaSistema::CrearBanda() {
       plataforma_, editor, [this] { return &modelo_.StringGrid1; },
       [this](int32_t dc, int32_t dr) { modelo_.EditorAvanza(dc, dr); });
   teclas->otraTecla = [this](QKeyEvent& tecla) { return TeclaEnCeldaElegida(tecla); };
+  teclas->pegar = [this](TablaCeldas&, const Texto& texto) { modelo_.PegarRango(texto); };
   // Any change of the editor's text, and a click in it, make its next key
   // an edit of that text.
   connect(editor, &QLineEdit::textChanged, this, [this] { celdaRecienElegida_ = false; });
@@ -165,8 +171,8 @@ QWidget* VistaSistema::CrearBotones() {
   } botones[] = {
       {"MatrizEscalonada", "&Escalonada", &TSistemaForm::MatrizEscalonadaClick},
       {"EscalonReducida", "Escalonada &Reducida", &TSistemaForm::EscalonReducidaClick},
-      {"Deter", "&Determinante", &TSistemaForm::DeterClick},
-      {"btnAgregaIn", "&Agrega Identidad", &TSistemaForm::btnAgregaInClick},
+      {"Deter", "De&terminante", &TSistemaForm::DeterClick},
+      {"btnAgregaIn", "Agrega &Identidad", &TSistemaForm::btnAgregaInClick},
       {"btnPasos", "&Pasos", &TSistemaForm::btnPasosClick},
   };
   for (const auto& b : botones) {
@@ -240,21 +246,9 @@ bool VistaSistema::eventFilter(QObject* objeto, QEvent* evento) {
 void VistaSistema::Colocar() {
   QWidget* principal = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
   if (principal == nullptr) return;
-  const QRect dueno = principal->frameGeometry();
-  const QRect propio = frameGeometry();
-  const QScreen* pantalla = principal->screen();
-  const QRect libre = pantalla != nullptr ? pantalla->availableGeometry() : QRect();
-  // Beside the main window, right or left, when the screen has room there;
-  // otherwise centred on it.
-  const int y =
-      std::clamp(dueno.top(), libre.top(), std::max(libre.bottom() - propio.height(), libre.top()));
-  if (dueno.right() + kSeparacion + propio.width() <= libre.right()) {
-    move(dueno.right() + kSeparacion, y);
-  } else if (dueno.left() - kSeparacion - propio.width() >= libre.left()) {
-    move(dueno.left() - kSeparacion - propio.width(), y);
-  } else {
-    move(dueno.center() - QPoint(propio.width() / 2, propio.height() / 2));
-  }
+  // Beside the main window when the screen has room there, wholly on the
+  // screen in any case.
+  ColocarVentana(this, principal, Colocacion::AlLado);
 }
 
 void VistaSistema::showEvent(QShowEvent* evento) {
@@ -279,6 +273,22 @@ void VistaSistema::moveEvent(QMoveEvent* evento) {
 void VistaSistema::resizeEvent(QResizeEvent* evento) {
   QMainWindow::resizeEvent(evento);
   GuardarRectangulo();
+}
+
+void VistaSistema::DevolverAltoDeLaTabla(int alto) {
+  const int falta = alto - tabla_->height();
+  if (falta <= 0 || isMaximized()) return;
+  const QScreen* pantalla = screen();
+  if (pantalla == nullptr) return;
+  const QRect libre = pantalla->availableGeometry();
+  const int bordes = frameGeometry().height() - height();
+  const int nuevo = std::min(height() + falta, libre.height() - bordes);
+  if (nuevo <= height()) return;
+  resize(width(), nuevo);
+  // The bottom edge stays on the screen.
+  if (frameGeometry().bottom() > libre.bottom()) {
+    move(x(), std::max(libre.top(), libre.bottom() + 1 - frameGeometry().height()));
+  }
 }
 
 void VistaSistema::GuardarRectangulo() {

@@ -40,6 +40,9 @@ class VistaSistema : public QMainWindow {
   // Runs a button's or menu item's handler of the model.
   void Manejar(void (TSistemaForm::*manejador)());
   void GuardarRectangulo();
+  // The table is `alto` high again, the window growing as far as the screen
+  // allows (after the reading line took room).
+  void DevolverAltoDeLaTabla(int alto);
   // The first place of the window: beside the main window.
   void Colocar();
   // A key typed into the data editor right after a cell was selected.

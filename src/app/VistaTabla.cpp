@@ -11,11 +11,11 @@
 #include <cstdint>
 
 #include "app/Conversion.h"
-#include "app/CopiarPegar.h"
 #include "app/Estilo.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
 #include "app/Teclas.h"
+#include "controls/CopiarPegar.h"
 
 namespace tessaru {
 
@@ -466,6 +466,10 @@ void VistaTabla::Avanzar(int32_t dc, int32_t dr) {
 void VistaTabla::Pegar() {
   Proteger(plataforma_, [this] {
     const Texto texto = plataforma_.LeerPortapapeles();
+    if (pegador_ && tabla_.EdicionEnSitio()) {
+      pegador_(texto);
+      return;
+    }
     if (historial_ == nullptr || !tabla_.EdicionEnSitio()) {
       PegarEnTabla(tabla_, texto);
       return;

@@ -22,6 +22,7 @@
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <functional>
 #include <map>
 
 #include "controls/Historial.h"
@@ -88,6 +89,9 @@ class VistaTabla : public QTableView {
     historial_ = historial;
     destino_ = std::move(destino);
   }
+  // A window that pastes a range itself (growing the table, one step of its
+  // history) takes every paste of a range into this table.
+  void SetPegador(std::function<void(const Texto&)> pegador) { pegador_ = std::move(pegador); }
   // The move of Tab, Shift+Tab, Enter or Shift+Enter from the in-place
   // editor (TablaCeldas::UsuarioAvanza).
   void Avanzar(int32_t dc, int32_t dr);
@@ -126,6 +130,7 @@ class VistaTabla : public QTableView {
   QWidget* esquina_ = nullptr;
   HistorialBase* historial_ = nullptr;
   Texto destino_;
+  std::function<void(const Texto&)> pegador_;
   bool ajustando_ = false;
   // The widths the user gave columns by hand, by view section.
   std::map<int, int> anchosManuales_;

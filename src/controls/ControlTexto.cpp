@@ -86,16 +86,20 @@ void ControlTexto::UsuarioSelecciona(int32_t selStart, int32_t selLength) {
 
 void ControlTexto::EscribirTecla(char16_t tecla) { ReemplazarSeleccion(Texto(1, tecla)); }
 
+void ControlTexto::Retroceder() {
+  if (selLength_ == 0 && selStart_ > 0) {
+    selStart_ -= 1;
+    selLength_ = 1;
+  }
+  if (selLength_ > 0) ReemplazarSeleccion(Texto());
+}
+
 char16_t ControlTexto::UsuarioTecla(char16_t tecla) {
   AntesDeTecla();
   if (OnKeyPress) OnKeyPress(tecla);
   if (tecla == 0 || readOnly_) return tecla;
   if (tecla == kRetroceso) {
-    if (selLength_ == 0 && selStart_ > 0) {
-      selStart_ -= 1;
-      selLength_ = 1;
-    }
-    if (selLength_ > 0) ReemplazarSeleccion(Texto());
+    Retroceder();
     return tecla;
   }
   if (tecla < u' ') return tecla;

@@ -93,6 +93,8 @@ class ControlTexto : public Control {
   // let through (by default it replaces the selection).
   virtual void AntesDeTecla() {}
   virtual void EscribirTecla(char16_t tecla);
+  // Backspace: deletes the selection, or the character before the caret.
+  virtual void Retroceder();
   void AlRecibirFoco() override;
   // Stores a new text with the caret at `caret`; notifies; raises OnChange
   // when `avisar`. Returns whether the text changed.

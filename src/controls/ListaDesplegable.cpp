@@ -71,33 +71,52 @@ const Texto* ListaDesplegable::Completar(const Texto& prefijo) const {
   return entrada == items_.end() ? nullptr : &*entrada;
 }
 
-void ListaDesplegable::AntesDeTecla() {
-  const auto largo = static_cast<int32_t>(tecleado_.size());
-  sigue_ = autoCompletar_ && !tecleado_.empty() && SelStart() == largo &&
-           Caret() == static_cast<int32_t>(Text().size()) && EmpiezaCon(Text(), tecleado_);
+const Texto* ListaDesplegable::EntradaIgual(const Texto& texto) const {
+  if (const int32_t i = ItemIndex(); i >= 0) return &items_[static_cast<size_t>(i)];
+  const auto entrada = std::find_if(items_.begin(), items_.end(), [&](const Texto& e) {
+    return e.size() == texto.size() && EmpiezaCon(e, texto);
+  });
+  return entrada == items_.end() ? nullptr : &*entrada;
+}
+
+bool ListaDesplegable::MuestraCompletado() const {
+  return desde_ >= 0 && Text() == completado_ && SelStart() == desde_ &&
+         Caret() == static_cast<int32_t>(Text().size()) && SelLength() > 0;
 }
 
 void ListaDesplegable::EscribirTecla(char16_t tecla) {
+  desde_ = -1;
   if (!autoCompletar_) {
     ControlTexto::EscribirTecla(tecla);
     return;
   }
-  Texto prefijo = (sigue_ ? tecleado_ : Texto()) + tecla;
-  const Texto* entrada = Completar(prefijo);
-  if (entrada == nullptr && sigue_) {
-    prefijo = Texto(1, tecla);
-    entrada = Completar(prefijo);
-  }
+  Texto texto = Text();
+  texto.replace(static_cast<size_t>(SelStart()), static_cast<size_t>(SelLength()), 1, tecla);
+  const int32_t caret = SelStart() + 1;
+  const auto largo = static_cast<int32_t>(texto.size());
+  const Texto* entrada = caret == largo ? Completar(texto) : nullptr;
   if (entrada == nullptr) {
-    tecleado_.clear();
-    ControlTexto::EscribirTecla(tecla);
+    Reemplazar(std::move(texto), caret, true);
     return;
   }
-  tecleado_ = prefijo;
-  const auto largo = static_cast<int32_t>(prefijo.size());
+  // The entry's own spelling: "suma(a" shows "Suma(A+A)", the rest selected.
   const Texto completo = *entrada;
   Reemplazar(completo, largo, true);
   SetSelLength(static_cast<int32_t>(completo.size()) - largo);
+  if (SelLength() > 0) {
+    completado_ = completo;
+    desde_ = largo;
+  }
+}
+
+void ListaDesplegable::Retroceder() {
+  if (MuestraCompletado()) {
+    // The completion goes, and with it the last character typed.
+    SetSelStart(desde_ - 1);
+    SetSelLength(static_cast<int32_t>(Text().size()) - SelStart());
+  }
+  desde_ = -1;
+  ControlTexto::Retroceder();
 }
 
 }  // namespace tessaru

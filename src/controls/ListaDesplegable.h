@@ -13,14 +13,17 @@
 //   selected, then raises OnClick and then OnChange.
 // - A typed key (UsuarioTecla, inherited) runs OnKeyPress first, which may
 //   change the key, and then replaces the selection with it.
-// - With AutoCompletar on, a typed key completes inline instead: the keys
-//   typed so far are compared, without regard to case, with the start of
-//   every entry, and the first entry that matches becomes the text, its
-//   part beyond the typed keys selected (so the next key goes on typing).
-//   The typed keys count only while the box still shows that completion as
-//   it was left; otherwise a key starts anew. A key that no entry continues
-//   is tried alone; when no entry starts with it either, it is typed as
-//   without completion.
+// - With AutoCompletar on, a typed key completes inline. The rule reads
+//   nothing but the text and the selection, so the same keys give the same
+//   text at any typing speed: the key replaces the selection; when the caret
+//   then stands at the end and some entry starts with the text (without
+//   regard to case), the first such entry becomes the text, its part beyond
+//   the typed characters selected, so the next key goes on typing over it.
+//   When no entry starts with the text, the text stays as typed: the box
+//   never jumps to an entry that does not start with what was typed.
+//   Backspace over a completion removes the completion and the character
+//   typed before it; anywhere else it deletes one character (or the
+//   selection the user made).
 
 #include <vector>
 
@@ -41,6 +44,9 @@ class ListaDesplegable : public ControlTexto {
   void Limpiar();
   // The index of the entry equal to the text (exactly), or -1.
   int32_t ItemIndex() const;
+  // The entry equal to `texto` without regard to case (the exact one first),
+  // or null.
+  const Texto* EntradaIgual(const Texto& texto) const;
 
   // The user chose entry `indice` of the shown (sorted) list. An index
   // outside the list throws ErrorIndice.
@@ -51,17 +57,20 @@ class ListaDesplegable : public ControlTexto {
 
  protected:
   bool SetTextAvisa() const override { return false; }
-  void AntesDeTecla() override;
   void EscribirTecla(char16_t tecla) override;
+  void Retroceder() override;
 
  private:
   // The first entry that starts with `prefijo` without regard to case.
   const Texto* Completar(const Texto& prefijo) const;
+  // Whether the selection is the completion the last key left.
+  bool MuestraCompletado() const;
 
   std::vector<Texto> items_;
   bool autoCompletar_ = false;
-  Texto tecleado_;      // the keys typed into the completion shown
-  bool sigue_ = false;  // the key in course goes on from tecleado_
+  // The text and the completion's start the last completing key left.
+  Texto completado_;
+  int32_t desde_ = -1;
 };
 
 // The order of the box: case-insensitive for ASCII and Latin-1 letters, then

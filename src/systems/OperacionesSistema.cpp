@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/CopiarPegar.h"
 #include "controls/Entero.h"
 #include "eval/Evaluador.h"
 #include "eval/Motivo.h"
@@ -32,7 +33,8 @@ void TSistemaForm::ValidarSistema(TablaCeldas& T) {
       EvaluarExpresion(T.Cells(c, r), error, codigo);
       if (!error) continue;
       Plat().MostrarError(
-          ConMotivo(u"Error en dato [" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]", codigo));
+          ConMotivo(u"Error en dato [" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]", codigo) +
+          PistaComaDecimal(T.Cells(c, r)));
       T.SetCol(c);
       T.SetRow(r);
       ErrorD = true;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "controls/CopiarPegar.h"
 #include "controls/Entero.h"
 #include "systems/TBloqueForm.h"
 #include "systems/TDeterminanteForm.h"
@@ -132,6 +133,35 @@ void TSistemaForm::RestaurarEdicionesDeTamano(int32_t ecuaciones, int32_t variab
   MFilas.SetText(EnteroATexto(ecuaciones));
   MVariables.SetText(EnteroATexto(variables));
   MColumnas.SetText(EnteroATexto(columnas));
+}
+
+void TSistemaForm::PegarRango(const Texto& texto) {
+  auto filas = PartirPegado(texto);
+  const auto [m, n] = TamanoDeRango(filas);
+  const auto paso = Paso(u"pegar " + EnteroATexto(m) + u"x" + EnteroATexto(n) + u" en el sistema");
+  TablaCeldas& T = StringGrid1;
+  const int32_t col = T.Col();
+  const int32_t row = T.Row();
+  const int32_t ecuaciones = row - 1 + m;
+  const int32_t columnas = col - 1 + n;
+  if (ecuaciones > kMaxEcuaciones || columnas > kMaxColumnas) {
+    Plat().MostrarError(
+        u"No se peg\u00F3 nada: el rango copiado es de " + EnteroATexto(m) + u" x " +
+        EnteroATexto(n) + u" (filas x columnas) y, pegado desde [" + EnteroATexto(row) + u"," +
+        EnteroATexto(col) + u"], el sistema tendr\u00EDa que ser de " + EnteroATexto(ecuaciones) +
+        u" x " + EnteroATexto(columnas) + u". " +
+        (ecuaciones > kMaxEcuaciones ? MensajeMaximoEcuaciones() : MensajeMaximoColumnas()));
+    return;
+  }
+  if (ecuaciones > NEcuaciones || columnas > NColumnas) {
+    MFilas.SetText(EnteroATexto(std::max(ecuaciones, NEcuaciones)));
+    MColumnas.SetText(EnteroATexto(std::max(columnas, NColumnas)));
+    ActualizarTamano();
+    T.SetCol(col);
+    T.SetRow(row);
+  }
+  CambiarComasDecimales(filas);
+  EscribirRango(T, col, row, filas);
 }
 
 TSistemaForm::Tamano TSistemaForm::ActualizarTamano() {

@@ -149,6 +149,12 @@ class TSistemaForm : public Ventana {
   // The size update, run when the focus leaves MFilas, MVariables or
   // MColumnas, and by the commands that change the system's size.
   void MFilasExit();
+  // Ctrl+V of a range from the table's current cell, one step named
+  // "pegar 3x3 en el sistema": the system grows to take the whole range (its
+  // size edits with it) up to 10 equations and 1000 columns; a range beyond
+  // that pastes nothing and says how large it is. Decimal commas of a
+  // spreadsheet become points (CambiarComasDecimales).
+  void PegarRango(const Texto& texto);
   void MFilasClick();
   void MVariablesClick();
   void MColumnasClick();

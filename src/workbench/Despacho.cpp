@@ -28,8 +28,14 @@ void TMatricialForm::EjecutarOrden(const Operacion& op) {
 
 // A menu text is compared whole, before any command name; every other text
 // goes to its command name's family, which decides what happens around the
-// command and what operands that name no text of it do.
+// command. Only a text of the list runs: a text typed by halves ("Producto(")
+// or with other operands says so and leaves C as it was, rather than blank C
+// and do nothing. A text that differs from an entry only in case is that entry.
 void TMatricialForm::btnAplicarClick() {
+  if (const Texto* entrada = ComboBox3.EntradaIgual(ComboBox3.Text());
+      entrada != nullptr && *entrada != ComboBox3.Text()) {
+    ComboBox3.SetText(*entrada);
+  }
   const Texto texto = ComboBox3.Text();
   const Operacion* op = BuscarOperacion(texto);
   if (op != nullptr && EsTextoDeMenu(*op)) {
@@ -37,7 +43,7 @@ void TMatricialForm::btnAplicarClick() {
     return;
   }
   const Familia* familia = BuscarFamilia(NombreDeOperacion(texto));
-  if (familia == nullptr) {
+  if (familia == nullptr || op == nullptr) {
     Plat().MostrarError(u"Debe elegir una operaci\u00F3n de la lista");
     return;
   }
@@ -45,11 +51,7 @@ void TMatricialForm::btnAplicarClick() {
   // The assignment replaces the cells of A or B: the data editor lets go of
   // them first.
   if (familia->sueltaEditor) Seleccion = 0;
-  if (op != nullptr) {
-    EjecutarOrden(*op);
-  } else {
-    (this->*familia->sinVariante)();
-  }
+  EjecutarOrden(*op);
 }
 
 void TMatricialForm::EjecutarDesdeMenu(const Operacion& op) {
@@ -75,10 +77,12 @@ void TMatricialForm::ComboBox3Change() {
 
 void TMatricialForm::ComboBox3Click() { SeleccionarEdicion(ComboBox3); }
 
-// The typed key replaces the whole text, in capitals.
+// The typed keys complete against the list (ListaDesplegable); Enter runs
+// "&Aplicar" as the button does, one step of the history.
 void TMatricialForm::ComboBox3KeyPress(char16_t& Key) {
-  if (Key >= u'a' && Key <= u'z') Key = static_cast<char16_t>(Key - (u'a' - u'A'));
-  ComboBox3Click();
+  if (Key != u'\r') return;
+  Key = 0;
+  Orden(&TMatricialForm::btnAplicarClick);
 }
 
 }  // namespace tessaru

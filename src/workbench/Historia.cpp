@@ -49,6 +49,7 @@ EstadoMatricial TMatricialForm::Captura() const {
   e.decimales = Decimal.Value();
   e.rotuloC = RotuloC.Text();
   e.fracciones = Fracciones.Checked();
+  e.operacion = ComboBox3.Text();
   return e;
 }
 
@@ -63,6 +64,7 @@ void TMatricialForm::Restaurar(const EstadoMatricial& e) {
   for (size_t i = 0; i < e.tamanos.size(); ++i) tamanos[i]->SetText(e.tamanos[i]);
   Resultado = e.resultado;
   RotuloC.SetText(e.rotuloC);
+  ComboBox3.SetText(e.operacion);
   // The data editor shows the cell it edits as that cell now reads.
   if (Seleccion == 1) Editor.SetText(A.Cells(AColx, ARowy));
   if (Seleccion == 2) Editor.SetText(B.Cells(AColx, ARowy));

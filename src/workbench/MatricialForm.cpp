@@ -1,5 +1,9 @@
 #include "workbench/MatricialForm.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "controls/CopiarPegar.h"
 #include "controls/Entero.h"
 #include "numeric/NumeroTexto.h"
 #include "systems/TSistemaForm.h"
@@ -157,6 +161,47 @@ void TMatricialForm::BFilasExit() {
   RedimensionarTabla(B, BFilas, BColumnas, u'x');
 }
 
+// Pasting into A or B.
+
+void TMatricialForm::PegarRango(TablaCeldas& T, const Texto& texto) {
+  const bool esA = &T == &A;
+  if (!esA && &T != &B) return;
+  auto filas = PartirPegado(texto);
+  const auto [m, n] = TamanoDeRango(filas);
+  Texto nombre = u"pegar " + EnteroATexto(m) + u"x" + EnteroATexto(n) + u" en " + T.Name();
+  const EventoMatricial paso{*this, HistorialBase::Tipo::Paso,
+                             [nombrePaso = std::move(nombre)] { return nombrePaso; }, false};
+  const int32_t col = T.Col();
+  const int32_t row = T.Row();
+  const int32_t filasNecesarias = row - 1 + m;
+  const int32_t columnasNecesarias = col - 1 + n;
+  if (filasNecesarias > kMaximoDatos || columnasNecesarias > kMaximoDatos) {
+    Plat().MostrarError(u"No se peg\u00F3 nada: el rango copiado es de " + EnteroATexto(m) +
+                        u" x " + EnteroATexto(n) + u" (filas x columnas) y, pegado desde " +
+                        T.Name() + u"[" + EnteroATexto(row) + u"," + EnteroATexto(col) + u"], " +
+                        T.Name() + u" tendr\u00EDa que ser de " + EnteroATexto(filasNecesarias) +
+                        u" x " + EnteroATexto(columnasNecesarias) + u". " +
+                        MensajeTamanoMaximo(esA ? u'X' : u'x'));
+    return;
+  }
+  Edicion& filasT = esA ? AFilas : BFilas;
+  Edicion& columnasT = esA ? AColumnas : BColumnas;
+  if (filasNecesarias > T.RowCount() - 1 || columnasNecesarias > T.ColCount() - 1) {
+    filasT.SetText(EnteroATexto(std::max(filasNecesarias, T.RowCount() - 1)));
+    columnasT.SetText(EnteroATexto(std::max(columnasNecesarias, T.ColCount() - 1)));
+    RedimensionarTabla(T, filasT, columnasT, esA ? u'X' : u'x');
+    T.SetCol(col);
+    T.SetRow(row);
+  }
+  CambiarComasDecimales(filas);
+  EscribirRango(T, col, row, filas);
+  // The data editor edits the cell the paste started from; the table's exit
+  // as the focus goes to the editor unbinds it, and the click that follows
+  // every selection binds it again.
+  SeleccionarCelda(T, esA ? 1 : 2, T.Col(), T.Row());
+  Seleccion = esA ? 1 : 2;
+}
+
 // The new size is checked before the table takes it, so an absurd count
 // never reaches the table (the outcome is the same as taking it and giving
 // it back).
@@ -306,15 +351,18 @@ void TMatricialForm::btnNumtExit() {
   if (btnNumt.Text().empty()) btnNumt.SetText(u"1");
 }
 
-void TMatricialForm::DecimalChange() { MostrarEnForma(); }
+void TMatricialForm::DecimalChange() { MostrarEnForma(false); }
 
-void TMatricialForm::FraccionesClick() { MostrarEnForma(); }
+// Only the cells C shows are written again: a blank C (right after start-up,
+// or blanked by a change of operation) stays blank, with no zeros of a
+// result never computed.
+void TMatricialForm::FraccionesClick() { MostrarEnForma(true); }
 
 // The number form changed: C and the open steps of the inverse are written
 // again from the values held. Not a step: nothing is lost.
-void TMatricialForm::MostrarEnForma() {
+void TMatricialForm::MostrarEnForma(bool soloLoQueMuestraC) {
   const EventoMatricial evento{*this, HistorialBase::Tipo::SinPaso, [] { return Texto(); }, false};
-  MostrarResultado();
+  EscribirResultado(soloLoQueMuestraC);
   if (PasosInversa.Visible()) MostrarPasosInversa();
 }
 

@@ -63,6 +63,9 @@ struct EstadoMatricial {
   Texto rotuloC;
   // Whether C's texts were written in the fraction view. Not compared: the view is no step.
   bool fracciones = false;
+  // The operation box: undo puts back the command whose result C then shows, so that
+  // "&Aplicar" repeats what is on screen. Not compared: choosing an operation is no step.
+  Texto operacion;
   // Values compared bit for bit (a not-a-number equals itself).
   bool operator==(const EstadoMatricial& otro) const;
 };
@@ -168,6 +171,13 @@ class TMatricialForm : public Ventana {
   // user's move, and the editor follows it. Nothing when the editor writes
   // no table.
   void EditorAvanza(int32_t dc, int32_t dr);
+  // Ctrl+V of a range into A or B from the table's current cell, one step
+  // named "pegar 3x3 en A". The table grows to take the whole range, its
+  // size edits with it, as if the sizes had been set first, up to 11 x 11;
+  // a range beyond that pastes nothing and says how large it is. Decimal
+  // commas of a spreadsheet become points (CambiarComasDecimales). The data
+  // editor then shows the current cell's text.
+  void PegarRango(TablaCeldas& T, const Texto& texto);
   void EditorChange();
   void EditorDblClick();
   void ComboBox2Click();
@@ -345,7 +355,10 @@ class TMatricialForm : public Ventana {
   Extended ValorDeterminante(int32_t& n);
   void InversaTabla(const TablaCeldas& X);
   void MostrarPasosInversa();
-  void MostrarEnForma();
+  // C written again from Resultado in the present number form (every cell
+  // Resultado covers, or only those C shows), and the open steps of the inverse.
+  void MostrarEnForma(bool soloLoQueMuestraC);
+  void EscribirResultado(bool soloLoQueMuestra);
   void PotenciaTabla(const TablaCeldas& X);
   void ExcedeRango();
   // Matrix properties (Propiedades.cpp).

@@ -136,15 +136,18 @@ void TMatricialForm::ValoresPropios(const Operandos& o) {
 // The text that names an eigenvalue below C.
 Texto TMatricialForm::TextoDeValorPropio(Extended re, Extended im) const {
   if (im == 0.0L) return NumeroTexto(re);
-  const Texto parte = NumeroTexto(std::fabs(im)) + u"i";
+  // "i", not "1i".
+  const Texto modulo = NumeroTexto(std::fabs(im));
+  const Texto parte = (modulo == u"1" ? Texto() : modulo) + u"i";
   if (re == 0.0L) return (im < 0.0L ? u"-" : u"") + parte;
   return NumeroTexto(re) + (im < 0.0L ? u" - " : u" + ") + parte;
 }
 
 // "VectoresPropios(A)": one column per eigenvector (two, real part and
-// imaginary part, for a complex one), those of real eigenvalues first; the
-// label below C names the eigenvalue of each column.
-//   [[2, 0], [0, 3]] -> columns (0, 1) for 3 and (1, 0) for 2
+// imaginary part, for a complex one), those of real eigenvalues first. The
+// column headers say which vector each column is ("v1", or "Re v2" and
+// "Im v2"), and the label below C names each vector's eigenvalue.
+//   [[2, 0], [0, 3]] -> columns v1 = (0, 1) for 3 and v2 = (1, 0) for 2
 void TMatricialForm::VectoresPropios(const Operandos& o) {
   TMatrices M;
   if (CuadradaConValores(o, M) == nullptr) return;
@@ -153,20 +156,28 @@ void TMatricialForm::VectoresPropios(const Operandos& o) {
   if (!PropiosCalculados(VectoresPropiosDe(M, n, vectores))) return;
   TMatrices columnas(static_cast<size_t>(n));
   Texto rotulo;
-  int32_t columna = 1;
+  std::vector<Texto> cabeceras;
+  int64_t numero = 0;
   for (const VectorPropio& p : vectores) {
     const bool complejo = p.valor.imag() != 0.0L;
     for (size_t i = 0; i < p.v.size(); ++i) {
       columnas[i].push_back(p.v[i].real());
       if (complejo) columnas[i].push_back(p.v[i].imag());
     }
+    const Texto v = u"v" + EnteroATexto(++numero);
     if (!rotulo.empty()) rotulo += u"; ";
-    rotulo += u"C" + EnteroATexto(columna);
-    if (complejo) rotulo += u"-C" + EnteroATexto(columna + 1);
-    rotulo += u": \u03BB = " + TextoDeValorPropio(p.valor.real(), p.valor.imag());
-    columna += complejo ? 2 : 1;
+    rotulo += v + u": \u03BB = " + TextoDeValorPropio(p.valor.real(), p.valor.imag());
+    if (complejo) {
+      cabeceras.push_back(u" Re " + v);
+      cabeceras.push_back(u" Im " + v);
+    } else {
+      cabeceras.push_back(u" " + v);
+    }
   }
   MostrarValoresEnC(std::move(columnas));
+  for (size_t j = 0; j < cabeceras.size() && static_cast<int32_t>(j) + 1 < C.ColCount(); ++j) {
+    C.SetCells(static_cast<int32_t>(j) + 1, 0, cabeceras[j]);
+  }
   RotuloC.SetText(rotulo);
 }
 

@@ -18,8 +18,8 @@ constexpr std::u16string_view kMenuPropiedades = u"Propiedades1";
 
 constexpr MenuDeOperaciones kMenus[] = {
     {kMenuPolinomio, u"&Polinomio Caracter\u00EDstico"},
-    {kMenuAjuste, u"Ajuste Polinomial"},
-    {kMenuMinimos, u"L\u00EDnea M\u00EDnimos Cuadrados"},
+    {kMenuAjuste, u"A&juste Polinomial"},
+    {kMenuMinimos, u"L\u00EDnea &M\u00EDnimos Cuadrados"},
     {kMenuPropiedades, u"Pr&opiedades"},
 };
 

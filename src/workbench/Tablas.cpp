@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls/CopiarPegar.h"
 #include "controls/Entero.h"
 #include "eval/Evaluador.h"
 #include "eval/Motivo.h"
@@ -51,9 +52,10 @@ void TMatricialForm::ValidarTabla(TablaCeldas& T) {
 }
 
 void TMatricialForm::MarcarDatoErroneo(TablaCeldas& T, int32_t c, int32_t r, uint8_t codigo) {
-  Plat().MostrarError(ConMotivo(
-      u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]",
-      codigo));
+  Plat().MostrarError(ConMotivo(u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," +
+                                    EnteroATexto(c) + u"]",
+                                codigo) +
+                      PistaComaDecimal(T.Cells(c, r)));
   // Column first, then row: for A and B each move binds the data editor.
   T.SetCol(c);
   T.SetRow(r);
@@ -122,13 +124,16 @@ bool TMatricialForm::CopyMatrizATabla(TablaCeldas& T, const TMatrices& M, int32_
   return true;
 }
 
-void TMatricialForm::MostrarResultado() {
+void TMatricialForm::MostrarResultado() { EscribirResultado(false); }
+
+void TMatricialForm::EscribirResultado(bool soloLoQueMuestra) {
   for (int32_t r = 1; r < C.RowCount(); ++r) {
     const auto i = static_cast<size_t>(r - 1);
     if (i >= Resultado.size()) return;
     for (int32_t c = 1; c < C.ColCount(); ++c) {
       const auto j = static_cast<size_t>(c - 1);
       if (j >= Resultado[i].size()) break;
+      if (soloLoQueMuestra && (C.Cells(c, r).empty() || C.Cells(c, r) == u" ")) continue;
       if (!std::isfinite(Resultado[i][j])) {
         Plat().MostrarError(u"Error desconocido");
         return;

@@ -14,10 +14,10 @@
 #include "app/AboutBox.h"
 #include "app/Arranque.h"
 #include "app/Conversion.h"
-#include "app/CopiarPegar.h"
 #include "app/Dialogos.h"
 #include "app/Estilo.h"
 #include "app/Proteger.h"
+#include "controls/CopiarPegar.h"
 #include "controls/Errores.h"
 #include "controls/PlataformaFalsa.h"
 

@@ -318,7 +318,7 @@ TEST_F(VentanaGrafica, GuardarImagenEnPngYSvgYCopiar) {
   archivos.push_back(svg);
   archivos.push_back(carpeta.filePath(QStringLiteral("ajuste.txt")));
   auto* guardar = En<QPushButton>(Vista(), "btnGuardarImagen");
-  EXPECT_EQ(guardar->text(), QStringLiteral("Guardar imagen…"));
+  EXPECT_EQ(guardar->text(), QStringLiteral("&Guardar imagen…"));
   Click(guardar);
   Click(guardar);
   Click(guardar);

@@ -99,10 +99,10 @@ TEST_F(VentanaPrincipal, TablasAlArrancar) {
 TEST_F(VentanaPrincipal, MenuPrincipalConSusCaptionsYEspacios) {
   QStringList arriba;
   for (QAction* a : Principal().menuBar()->actions()) arriba << a->text();
-  EXPECT_EQ(arriba,
-            (QStringList{"&Archivo", "E&dición", "&Ecuaciones Lineales",
-                         "&Polinomio Característico", "Ajuste Polinomial",
-                         "Línea Mínimos Cuadrados", "Pr&opiedades", "&Gráfica", "&Sobre Tessaru"}));
+  EXPECT_EQ(arriba, (QStringList{"&Archivo", "E&dición", "&Ecuaciones Lineales",
+                                 "&Polinomio Característico", "A&juste Polinomial",
+                                 "Línea &Mínimos Cuadrados", "Pr&opiedades", "&Gráfica",
+                                 "&Sobre Tessaru"}));
   QStringList archivo;
   for (QAction* a : Principal().menuBar()->actions().first()->menu()->actions()) {
     archivo << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -255,8 +255,9 @@ TEST_F(VentanaPrincipal, CopiarYPegarUnRango) {
   QTest::keyClick(a, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2\t3\n5\t6"));
 
-  // Pasted from B's current cell (2, 3): what falls outside the 4 x 3 extent
-  // is dropped; each cell is an in-place edit, so C is blanked.
+  // Pasted from B's current cell (2, 3): B grows to 5 x 4 to take the whole
+  // range, its size edits with it; each cell is an in-place edit, so C is
+  // blanked; the data editor shows the cell the paste started from.
   M().C.SetCells(1, 1, u"9");
   VistaTabla* b = Tabla("B");
   M().B.SetCol(2);
@@ -266,11 +267,16 @@ TEST_F(VentanaPrincipal, CopiarYPegarUnRango) {
   QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Celda(b, 2, 3), "x");
   EXPECT_EQ(Celda(b, 3, 3), "y");
+  EXPECT_EQ(Celda(b, 4, 3), "z");
   EXPECT_EQ(Celda(b, 2, 4), "1");
-  EXPECT_EQ(Celda(b, 3, 4), "2");
+  EXPECT_EQ(Celda(b, 4, 5), "9");
   EXPECT_EQ(Celda(b, 1, 3), "");
-  EXPECT_EQ(AQString(M().B.Cells(4, 3)), "");  // beyond the extent: not written
+  EXPECT_EQ(AQString(M().BFilas.Text()), "5");
+  EXPECT_EQ(AQString(M().BColumnas.Text()), "4");
+  EXPECT_EQ(b->model()->rowCount(), 5);
+  EXPECT_EQ(En<QLineEdit>(Principal(), "Editor")->text(), "x");
   EXPECT_EQ(Celda(Tabla("C"), 1, 1), " ");
+  EXPECT_EQ(AQString(M().Historia().NombreDeshacer()), "pegar 3x3 en B");
 
   // C takes no in-place edits, so nothing is pasted into it.
   VistaTabla* c = Tabla("C");
@@ -403,8 +409,9 @@ TEST_F(VentanaPrincipal, MenuDePropiedadesAplicaSusOperaciones) {
     for (int c = 1; c <= 2; ++c) M().A.SetCells(c, r, textos[r - 1][c - 1]);
   }
   QStringList items;
+  // Each item has a mnemonic of its own (MnemonicosUnicosEnCadaVentana).
   for (QAction* a : Principal().findChild<QAction*>("Propiedades1")->menu()->actions()) {
-    if (!a->isSeparator()) items << a->text();
+    if (!a->isSeparator()) items << QString(a->text()).remove(QLatin1Char('&'));
   }
   EXPECT_EQ(items, (QStringList{"Traza de A", "Traza de B", "Rango de A", "Rango de B",
                                 "Valores Propios de A", "Valores Propios de B",
@@ -429,7 +436,7 @@ TEST_F(VentanaPrincipal, MenuDePropiedadesAplicaSusOperaciones) {
   ASSERT_EQ(c->model()->columnCount(), 1);
   EXPECT_EQ(Celda(c, 1, 1), "1");
   EXPECT_EQ(Celda(c, 1, 2), "0");
-  EXPECT_EQ(rotulo->text(), QStringLiteral("Vectores propios de A: C1: λ = 2"));
+  EXPECT_EQ(rotulo->text(), QStringLiteral("Vectores propios de A: v1: λ = 2"));
   EXPECT_TRUE(cajas.empty());
   // Another result in C says what it is instead.
   Principal().findChild<QAction*>("TrazadeA1")->trigger();
@@ -446,7 +453,7 @@ TEST_F(VentanaPrincipal, DialogosAlArrancar) {
   EXPECT_EQ(det.windowTitle(), QStringLiteral("Información"));
   EXPECT_EQ(det.size(), QSize(266, 101));
   auto* ok = det.findChild<QPushButton*>("btnOk");
-  EXPECT_EQ(ok->text(), "&OK");
+  EXPECT_EQ(ok->text(), "&Aceptar");
   EXPECT_FALSE(ok->isDefault());
 }
 
@@ -761,6 +768,7 @@ TEST_F(Legibilidad, EscribirEnOperacionCompletaLaOperacion) {
   auto* operacion = En<QComboBox>(Principal(), "ComboBox3");
   QLineEdit* linea = operacion->lineEdit();
   Click(linea);
+  QTest::keyClick(linea, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(linea, "inv");
   EXPECT_EQ(operacion->currentText(), "Inversa(A)");
   EXPECT_EQ(linea->selectedText(), "ersa(A)");

@@ -265,8 +265,8 @@ TEST(ListaDesplegable, TeclaTecleadaReemplazaLaSeleccionYAvisa) {
   EXPECT_EQ(cambios, 1);
 }
 
-// The operation box completes what is typed, as its window's handler makes
-// every key a capital and selects the whole text before the key lands.
+// The operation box completes what is typed from the text and the selection
+// alone: no state of earlier keys, so no typing speed changes the outcome.
 class Autocompletado : public ::testing::Test {
  protected:
   Autocompletado() {
@@ -276,13 +276,10 @@ class Autocompletado : public ::testing::Test {
     }
     box.SetAutoCompletar(true);
     box.OnChange = [this] { cambios.push_back(box.Text()); };
-    box.OnKeyPress = [this](char16_t& k) {
-      if (k >= u'a' && k <= u'z') k = static_cast<char16_t>(k - 32);
-      box.SelectAll();
-    };
-    box.SetText(u"Suma(A+B)");
   }
+  // Keys typed over the whole text selected.
   void Teclear(const Texto& teclas) {
+    box.SelectAll();
     for (char16_t k : teclas) box.UsuarioTecla(k);
   }
 
@@ -290,7 +287,7 @@ class Autocompletado : public ::testing::Test {
   std::vector<Texto> cambios;
 };
 
-TEST_F(Autocompletado, CompletaLaPrimeraEntradaYSeleccionaElResto) {
+TEST_F(Autocompletado, CompletaLaPrimeraEntradaQueEmpiezaConLoTecleado) {
   const struct {
     const char16_t* teclas;
     const char16_t* texto;
@@ -301,10 +298,10 @@ TEST_F(Autocompletado, CompletaLaPrimeraEntradaYSeleccionaElResto) {
       {u"inversa(b", u"Inversa(B)", 9},
       {u"SUMA(A+A", u"Suma(A+A)", 8},
       {u"r", u"Resta(A-B)", 1},
-      // A key that no entry continues starts anew; one that starts none is
-      // typed alone.
-      {u"sx", u"X", 1},
-      {u"ir", u"Resta(A-B)", 1},
+      // What no entry starts with stays as typed, never another entry.
+      {u"sx", u"Sx", 2},
+      {u"ir", u"Ir", 2},
+      {u"x", u"x", 1},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(AUtf8(caso.teclas));
@@ -321,11 +318,27 @@ TEST_F(Autocompletado, CadaTeclaAvisaUnaVezConElTextoCompletado) {
   EXPECT_EQ(cambios, (std::vector<Texto>{u"Identidad(A)", u"Inversa(A)"}));
 }
 
-TEST_F(Autocompletado, MoverElCursorEmpiezaDeNuevo) {
-  Teclear(u"i");
-  box.UsuarioSelecciona(0, 0);  // the user moved the caret
-  Teclear(u"s");
-  EXPECT_EQ(box.Text(), u"Suma(A+A)");
+TEST_F(Autocompletado, UnaTeclaEnMedioDelTextoNoCompleta) {
+  box.SetText(u"Suma(A+B)");
+  box.UsuarioSelecciona(0, 0);  // Home
+  box.UsuarioTecla(u'I');
+  EXPECT_EQ(box.Text(), u"ISuma(A+B)");
+  EXPECT_EQ(box.Caret(), 1);
+}
+
+TEST_F(Autocompletado, RetrocesoBorraUnCaracter) {
+  Teclear(u"inv");
+  ASSERT_EQ(box.SelText(), u"ersa(A)");
+  box.UsuarioTecla(8);  // the completion and the "v"
+  EXPECT_EQ(box.Text(), u"In");
+  EXPECT_EQ(box.SelLength(), 0);
+  box.UsuarioTecla(8);
+  EXPECT_EQ(box.Text(), u"I");
+  // A selection the user made goes whole, as in any edit.
+  box.SetText(u"Resta(A-B)");
+  box.UsuarioSelecciona(5, 5);
+  box.UsuarioTecla(8);
+  EXPECT_EQ(box.Text(), u"Resta");
 }
 
 TEST(ListaDesplegable, SinAutocompletarLaTeclaSoloReemplaza) {

@@ -294,5 +294,33 @@ TEST_F(SistemaTest, LasEdicionesDeTamanoSoloAceptanDigitos) {
   EXPECT_EQ(s.MFilas.Text(), u"12");
 }
 
+// A range pasted into the system: it grows to take it (one step), decimal
+// commas become points, and beyond 10 equations nothing is pasted.
+TEST_F(SistemaTest, PegarUnRangoHaceCrecerElSistema) {
+  s.StringGrid1.SetCol(4);
+  s.StringGrid1.SetRow(3);
+  s.PegarRango(u"1,5\t2\t3\n4\t5\t6,25\n7\t8\t9\n");
+  EXPECT_THAT(p.Cajas(), IsEmpty());
+  EXPECT_EQ(s.NEcuaciones, 5);
+  EXPECT_EQ(s.NColumnas, 6);
+  EXPECT_EQ(s.MColumnas.Text(), u"6");
+  EXPECT_EQ(s.StringGrid1.Cells(4, 3), u"1.5");
+  EXPECT_EQ(s.StringGrid1.Cells(6, 4), u"6.25");
+  EXPECT_EQ(s.StringGrid1.Cells(6, 5), u"9");
+  EXPECT_EQ(s.Historia().NombreDeshacer(), u"pegar 3x3 en el sistema");
+  s.Historia().Deshacer();
+  EXPECT_EQ(s.NEcuaciones, 4);
+  EXPECT_EQ(s.NColumnas, 5);
+  s.StringGrid1.SetRow(1);
+  s.StringGrid1.SetCol(1);
+  s.PegarRango(u"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n");
+  EXPECT_THAT(
+      p.Errores(),
+      ElementsAre(u"No se peg\u00F3 nada: el rango copiado es de 11 x 1 (filas x columnas) y, "
+                  u"pegado desde [1,1], el sistema tendr\u00EDa que ser de 11 x 1. El "
+                  u"m\u00E1ximo n\u00FAmero de ecuaciones es: 10"));
+  EXPECT_EQ(s.NEcuaciones, 4);
+}
+
 }  // namespace
 }  // namespace tessaru::prueba

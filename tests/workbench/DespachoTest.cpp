@@ -16,8 +16,11 @@ const Texto kElegir = u"Debe elegir una operaci\u00F3n de la lista";
 TEST_F(DespachoTest, LosTextosSinOrdenConocidaPidenElegirUnaOperacion) {
   const Texto textos[] = {
       u"",
-      u"suma(A+B)",
       u"Suma",
+      u"Suma(",
+      u"Producto(",
+      u"producto(aa",
+      u"Suma(A+B) ",
       u"(A+B)",
       u"Potencias(A^k)",
       // The menu items' captions are not the texts their commands write
@@ -54,11 +57,9 @@ TEST_F(DespachoTest, CadaNombreLlegaASuOrdenYBorraCSoloSiCorresponde) {
       {{u"Producto(AA)", true}, u"El producto no est\u00E1 definido"},
       {{u"Vectorial(AxB)", true}, u"El producto vectorial no esta definido"},
       {{u"Determinante(A)", true}, u"La matriz debe ser cuadrada"},
-      {{u"Determinante(C)", true}, u"Debe seleccionar una matriz"},
       {{u"Inversa(A)", false}, u"La matriz debe ser cuadrada"},
       {{u"Potencia(B^k)", false}, u"La matriz debe ser cuadrada"},
       {{u"Identidad(A)", false}, u"La matriz debe ser cuadrada"},
-      {{u"Guarda(D)", false}, u"Debe elegir la matriz a guardar"},
   };
   for (const auto& [caso, mensaje] : casos) {
     SCOPED_TRACE(AUtf8(caso.texto));
@@ -72,33 +73,35 @@ TEST_F(DespachoTest, CadaNombreLlegaASuOrdenYBorraCSoloSiCorresponde) {
   }
 }
 
-TEST_F(DespachoTest, UnNombreConocidoConOperandosDesconocidosLlegaALaOrden) {
-  struct Caso {
-    Texto texto;
-    bool soloEpilogo;  // the command runs its epilogue on the blank C
+// A known command name with operands of no text of the list is not run: it
+// says so and leaves C and the result as they were.
+TEST_F(DespachoTest, UnNombreConocidoConOperandosDesconocidosPideElegirYDejaC) {
+  const Texto textos[] = {
+      u"Suma(A+C)",       u"Resta(A+B)",    u"Traspuesta(C)",
+      u"Escalar(C.C)",    u"Producto(CC)",  u"MultiploEscalar(tC)",
+      u"Inversa(C)",      u"Potencia(C^k)", u"Cero(D)",
+      u"Borra(D)",        u"Identidad(C)",  u"Asignar(C=A)",
+      u"Determinante(C)", u"Guarda(D)",     u"Vectorial(BxA)",
   };
-  const Caso casos[] = {
-      {u"Suma(A+C)", true},    {u"Resta(A+B)", true},     {u"Traspuesta(C)", true},
-      {u"Escalar(C.C)", true}, {u"Producto(CC)", true},   {u"MultiploEscalar(tC)", true},
-      {u"Inversa(C)", false},  {u"Potencia(C^k)", false}, {u"Cero(D)", false},
-      {u"Borra(D)", false},    {u"Identidad(C)", false},  {u"Asignar(C=A)", false},
-  };
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE(AUtf8(caso.texto));
+  for (const Texto& texto : textos) {
+    SCOPED_TRACE(AUtf8(texto));
     p.OlvidarRegistro();
     f.C.SetCells(1, 1, u"7");
     f.Resultado = {{9.0L}};
-    Aplicar(caso.texto);
-    EXPECT_THAT(p.Cajas(), IsEmpty());
-    if (caso.soloEpilogo) {
-      EXPECT_EQ(f.C.Cells(1, 1), u" ");
-      EXPECT_EQ(f.C.Cells(1, 0), u" C1");
-      EXPECT_EQ(f.Resultado, TMatrices(4, std::vector<Extended>(3, 0.0L)));
-    } else {
-      EXPECT_EQ(f.C.Cells(1, 1), u"7");
-      EXPECT_EQ(f.Resultado, TMatrices{{9.0L}});
-    }
+    Aplicar(texto);
+    EXPECT_THAT(Errores(), ElementsAre(kElegir));
+    EXPECT_EQ(f.C.Cells(1, 1), u"7");
+    EXPECT_EQ(f.Resultado, TMatrices{{9.0L}});
   }
+}
+
+// A text that differs from an entry only in case is that entry.
+TEST_F(DespachoTest, UnaEntradaEnOtrasMayusculasEsLaEntrada) {
+  PonerA({{u"1", u"2"}, {u"3", u"4"}});
+  Aplicar(u"TRASPUESTA(a)");
+  EXPECT_THAT(p.Cajas(), IsEmpty());
+  EXPECT_EQ(f.ComboBox3.Text(), u"Traspuesta(A)");
+  EXPECT_EQ(f.C.Cells(2, 1), u"3");
 }
 
 TEST_F(DespachoTest, AsignarSueltaElEditorDeDatosAntesDeCopiar) {
@@ -144,24 +147,83 @@ TEST_F(DespachoTest, LosTextosDeMenuQueEscribenFueraDeCNoLoBorran) {
 
 // The key becomes a capital and replaces the whole text; the box then
 // completes it to the first operation that starts with what was typed.
-TEST_F(DespachoTest, UnaTeclaEnLaCajaSeVuelveMayusculaYCompletaLaOperacion) {
-  f.ComboBox3.SetCaret(3);
-  EXPECT_EQ(f.ComboBox3.UsuarioTecla(u'i'), u'I');
-  EXPECT_EQ(f.ComboBox3.Text(), u"Identidad(A)");
-  EXPECT_EQ(f.ComboBox3.SelText(), u"dentidad(A)");
-  EXPECT_TRUE(f.FocoVentana().Tiene(f.ComboBox3));
-  EXPECT_EQ(f.ComboBox3.UsuarioTecla(u'n'), u'N');
-  EXPECT_EQ(f.ComboBox3.Text(), u"Inversa(A)");
-  // No operation starts with the key: it stands alone, as typed.
-  EXPECT_EQ(f.ComboBox3.UsuarioTecla(u'('), u'(');
-  EXPECT_EQ(f.ComboBox3.Text(), u"(");
-  // What completion chose runs on "&Aplicar".
-  f.ComboBox3.UsuarioTecla(u'c');
-  f.ComboBox3.UsuarioTecla(u'e');
-  EXPECT_EQ(f.ComboBox3.Text(), u"Cero(A)");
-  f.A.SetCells(1, 1, u"5");
-  f.btnAplicarClick();
-  EXPECT_EQ(f.A.Cells(1, 1), u"0");
+// What is typed into the box, key by key over the whole text selected (as a
+// click and Ctrl+A leave it), decides what the box shows and what "&Aplicar"
+// runs: the rule reads only the keys, so every typing speed gives the same.
+// "\b" is Backspace; "\x01" Home and "\x05" End (the caret moved, as the
+// widget reports it).
+TEST_F(DespachoTest, LoTecleadoEnLaCajaDecideLoQueMuestraYLoQueCorre) {
+  struct Caso {
+    const char16_t* teclas;
+    const char16_t* texto;      // the box afterwards
+    const char16_t* seleccion;  // its selected part (the completion)
+  };
+  const Caso casos[] = {
+      // Full names with their parenthesis, in any case.
+      {u"producto(aa", u"Producto(AA)", u")"},
+      {u"producto(aa)", u"Producto(AA)", u""},
+      {u"suma(a+b)", u"Suma(A+B)", u""},
+      {u"suma(a+b", u"Suma(A+B)", u")"},
+      {u"SUMA(b+B)", u"Suma(B+B)", u""},
+      {u"InVeRsA(b)", u"Inversa(B)", u""},
+      {u"abre(un archivo)", u"Abre(Un Archivo)", u""},
+      // Prefixes complete to the first entry that starts with them.
+      {u"i", u"Identidad(A)", u"dentidad(A)"},
+      {u"in", u"Inversa(A)", u"versa(A)"},
+      {u"prod", u"Producto(AA)", u"ucto(AA)"},
+      {u"producto(", u"Producto(AA)", u"AA)"},
+      {u"producto(b", u"Producto(BA)", u"A)"},
+      {u"det", u"Determinante(A)", u"erminante(A)"},
+      // A text no entry starts with stays as typed: no jump elsewhere.
+      {u"sx", u"Sx", u""},
+      {u"ir", u"Ir", u""},
+      {u"producto(x", u"Producto(x", u""},
+      {u"(", u"(", u""},
+      {u"suma(a+b))", u"Suma(A+B))", u""},
+      // Backspace deletes one character: over a completion, the completion
+      // and the last key typed.
+      {u"prod\b", u"Pro", u""},
+      {u"prod\b\b", u"Pr", u""},
+      {u"inversa(a)\b", u"Inversa(A", u""},
+      {u"inversa(a)\b\bb)", u"Inversa(B)", u""},
+      {u"prod\x05\b", u"Producto(AA", u""},
+      // Home, then a key: typed at the start, no completion.
+      {u"resta(a-b)\x01x", u"xResta(A-B)", u""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(AUtf8(caso.teclas));
+    f.ComboBox3.SetText(u"Suma(A+B)");
+    f.ComboBox3.SelectAll();
+    for (const char16_t* k = caso.teclas; *k != 0; ++k) {
+      const auto largo = static_cast<int32_t>(f.ComboBox3.Text().size());
+      if (*k == u'\x01') {
+        f.ComboBox3.UsuarioSelecciona(0, 0);
+      } else if (*k == u'\x05') {
+        f.ComboBox3.UsuarioSelecciona(largo, 0);
+      } else {
+        f.ComboBox3.UsuarioTecla(*k);
+      }
+    }
+    EXPECT_EQ(f.ComboBox3.Text(), caso.texto);
+    EXPECT_EQ(f.ComboBox3.SelText(), caso.seleccion);
+  }
+}
+
+TEST_F(DespachoTest, IntroEnLaCajaAplicaLoQueMuestraComoUnPaso) {
+  PonerA({{u"1", u"2"}, {u"3", u"4"}});
+  f.ComboBox3.SetText(u"");
+  for (char16_t k : Texto(u"producto(aa")) f.ComboBox3.UsuarioTecla(k);
+  EXPECT_EQ(f.ComboBox3.UsuarioTecla(u'\r'), 0);  // taken: no newline, no beep
+  EXPECT_THAT(p.Cajas(), IsEmpty());
+  EXPECT_EQ(f.C.Cells(1, 1), u"7");
+  EXPECT_EQ(f.C.Cells(2, 2), u"22");
+  EXPECT_EQ(f.Historia().NombreDeshacer(), u"Producto(AA)");
+  // A text typed by halves says so and keeps C (typing it has blanked no C
+  // here: the text is set as a menu would set it).
+  f.ComboBox3.SetText(u"Producto(");
+  f.ComboBox3.UsuarioTecla(u'\r');
+  EXPECT_THAT(Errores(), ElementsAre(kElegir));
+  EXPECT_EQ(f.C.Cells(2, 2), u"22");
 }
 
 TEST_F(DespachoTest, ElegirDeLaListaSeleccionaTodoElTexto) {

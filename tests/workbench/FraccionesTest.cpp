@@ -37,6 +37,25 @@ TEST_F(FraccionesTest, InversasYDeterminanteEnFracciones) {
   EXPECT_THAT(p.Cajas(), IsEmpty());
 }
 
+// The switch writes again only what C shows: right after start-up C is
+// blank and stays blank, ticked or not; a result is rewritten whole, and the
+// cells of C it does not cover keep their texts.
+TEST_F(FraccionesTest, LaCasillaNoEscribeUnResultadoQueCNoMuestra) {
+  const Filas blanca = Datos(f.C);
+  f.Fracciones.UsuarioMarca(true);
+  EXPECT_EQ(Datos(f.C), blanca);
+  f.Fracciones.UsuarioMarca(false);
+  EXPECT_EQ(Datos(f.C), blanca);
+  // Decimals keep their rule: the 3 x 3 block Resultado covers is written.
+  f.Decimal.UsuarioEdita(u"2", 1);
+  EXPECT_EQ(f.C.Cells(1, 1), u"0");
+  EXPECT_EQ(f.C.Cells(1, 4), blanca[3][0]);
+  PonerA({{u"1", u"2"}, {u"3", u"4"}});
+  Aplicar(u"Inversa(A)");
+  f.Fracciones.UsuarioMarca(true);
+  EXPECT_EQ(Datos(f.C), (Filas{{u"-2", u"1"}, {u"3/2", u"-1/2"}}));
+}
+
 TEST_F(FraccionesTest, LaVistaNoCambiaLoQueNoEsFraccion) {
   PonerA({{u"pi", u"raiz(2)"}, {u"1/10007", u"1*10^(300)"}});
   PonerB({{u"0", u"0"}, {u"0", u"0"}});

@@ -170,6 +170,30 @@ TEST_F(HistoriaTest, RecorrerLaListaYDeshacerDevuelveLaCPerdida) {
             u"Coeficientes del polinomio caracter\u00EDstico de A, de \u03BB^n a \u03BB^0");
 }
 
+// Undo puts back the operation whose result C shows, so that "&Aplicar"
+// then repeats what is on screen.
+TEST_F(HistoriaTest, DeshacerDevuelveLaOperacionDeLoQueMuestraC) {
+  InversaEnC();
+  const auto& items = f.ComboBox3.Items();
+  const auto traspuesta = std::find(items.begin(), items.end(), u"Traspuesta(A)");
+  ASSERT_NE(traspuesta, items.end());
+  f.ComboBox3.UsuarioElige(static_cast<int32_t>(traspuesta - items.begin()));
+  f.Orden(&TMatricialForm::btnAplicarClick);
+  ASSERT_EQ(Datos(f.C), (Filas{{u"2", u"1"}, {u"1", u"1"}}));
+  f.Deshacer1Click();  // the transpose
+  EXPECT_EQ(f.ComboBox3.Text(), u"Traspuesta(A)");
+  EXPECT_EQ(Datos(f.C), Blanca(2, 2));
+  f.Deshacer1Click();  // choosing it, which blanked C
+  EXPECT_EQ(f.ComboBox3.Text(), u"Inversa(A)");
+  EXPECT_EQ(Datos(f.C), (Filas{{u"1", u"-1"}, {u"-1", u"2"}}));
+  f.Orden(&TMatricialForm::btnAplicarClick);
+  EXPECT_EQ(Datos(f.C), (Filas{{u"1", u"-1"}, {u"-1", u"2"}}));
+  EXPECT_EQ(f.Historia().NombreDeshacer(), u"Inversa(A)");
+  f.Deshacer1Click();
+  f.Rehacer1Click();
+  EXPECT_EQ(f.ComboBox3.Text(), u"Inversa(A)");
+}
+
 TEST_F(HistoriaTest, EditarAConGuardaElegidoYDeshacer) {
   InversaEnC();
   f.ComboBox3.SetText(u"Guarda(A)");

@@ -108,8 +108,9 @@ TEST_F(PropiedadesTest, LasCuadradasRechazanOtrasFormasYLasCeldasMalas) {
   Aplicar(u"Rango(B)");
   EXPECT_THAT(Errores(), ElementsAre(u"Error en dato B[2,1]\ntexto mal formado"));
   p.OlvidarRegistro();
+  // Only a text of the list runs.
   Aplicar(u"Traza(C)");
-  EXPECT_THAT(Errores(), ElementsAre(u"Debe seleccionar una matriz"));
+  EXPECT_THAT(Errores(), ElementsAre(u"Debe elegir una operaci\u00F3n de la lista"));
   PonerA({{kEnorme, u"0"}, {u"0", kEnorme}});
   p.OlvidarRegistro();
   Aplicar(u"Traza(A)");
@@ -162,21 +163,29 @@ TEST_F(PropiedadesTest, VectoresPropiosUnaColumnaCadaUnoYDosSiEsComplejo) {
     Filas a;
     Filas c;
     Texto rotulo;
+    std::vector<Texto> cabeceras;  // of C's columns: which vector each is
   };
   const Caso casos[] = {
-      {"defectuosa_un_vector", {{u"2", u"1"}, {u"0", u"2"}}, {{u"1"}, {u"0"}}, u"C1: \u03BB = 2"},
+      {"defectuosa_un_vector",
+       {{u"2", u"1"}, {u"0", u"2"}},
+       {{u"1"}, {u"0"}},
+       u"v1: \u03BB = 2",
+       {u" v1"}},
       {"identidad_tres",
        {{u"1", u"0", u"0"}, {u"0", u"1", u"0"}, {u"0", u"0", u"1"}},
        {{u"1", u"0", u"0"}, {u"0", u"1", u"0"}, {u"0", u"0", u"1"}},
-       u"C1: \u03BB = 1; C2: \u03BB = 1; C3: \u03BB = 1"},
+       u"v1: \u03BB = 1; v2: \u03BB = 1; v3: \u03BB = 1",
+       {u" v1", u" v2", u" v3"}},
       {"diagonal",
        {{u"2", u"0"}, {u"0", u"3"}},
        {{u"0", u"1"}, {u"1", u"0"}},
-       u"C1: \u03BB = 3; C2: \u03BB = 2"},
+       u"v1: \u03BB = 3; v2: \u03BB = 2",
+       {u" v1", u" v2"}},
       {"rotacion_compleja",
        {{u"0", u"-1"}, {u"1", u"0"}},
        {{u"1", u"0", u"1", u"0"}, {u"0", u"-1", u"0", u"1"}},
-       u"C1-C2: \u03BB = 1i; C3-C4: \u03BB = -1i"},
+       u"v1: \u03BB = i; v2: \u03BB = -i",
+       {u" Re v1", u" Im v1", u" Re v2", u" Im v2"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -185,6 +194,9 @@ TEST_F(PropiedadesTest, VectoresPropiosUnaColumnaCadaUnoYDosSiEsComplejo) {
     EXPECT_THAT(p.Cajas(), IsEmpty());
     EXPECT_EQ(Datos(f.C), c.c);
     EXPECT_EQ(f.RotuloC.Text(), c.rotulo);
+    std::vector<Texto> cabeceras;
+    for (int32_t j = 1; j < f.C.ColCount(); ++j) cabeceras.push_back(f.C.Cells(j, 0));
+    EXPECT_EQ(cabeceras, c.cabeceras);
   }
   // Any other result, and any blanking of C, takes the label away.
   Aplicar(u"Borra(C)");

@@ -1,0 +1,56 @@
+#include "controls/Colocacion.h"
+
+#include <algorithm>
+
+namespace tessaru {
+
+namespace {
+
+// The start of a span of `largo` as near to `deseado` as [desde, hasta)
+// allows.
+int32_t Acotar(int32_t deseado, int32_t largo, int32_t desde, int32_t hasta) {
+  return std::max(desde, std::min(deseado, hasta - largo));
+}
+
+// The area two frames share.
+int64_t Solape(const Marco& a, const Marco& b) {
+  const int64_t ancho = std::min(a.Derecha(), b.Derecha()) - std::max(a.x, b.x);
+  const int64_t alto = std::min(a.Abajo(), b.Abajo()) - std::max(a.y, b.y);
+  return ancho > 0 && alto > 0 ? ancho * alto : 0;
+}
+
+}  // namespace
+
+bool Dentro(const Marco& marco, const Marco& libre) {
+  return marco.x >= libre.x && marco.y >= libre.y && marco.Derecha() <= libre.Derecha() &&
+         marco.Abajo() <= libre.Abajo();
+}
+
+Marco Colocar(const Marco& libre, const Marco& principal, int32_t ancho, int32_t alto,
+              Colocacion como) {
+  Marco m{0, 0, std::clamp(ancho, 0, libre.ancho), std::clamp(alto, 0, libre.alto)};
+  auto en = [&](int32_t x, int32_t y) {
+    return Marco{Acotar(x, m.ancho, libre.x, libre.Derecha()),
+                 Acotar(y, m.alto, libre.y, libre.Abajo()), m.ancho, m.alto};
+  };
+  if (como == Colocacion::Centrada) {
+    return en(principal.x + (principal.ancho - m.ancho) / 2,
+              principal.y + (principal.alto - m.alto) / 2);
+  }
+  const int32_t g = kSeparacionVentanas;
+  // Right, left, below, above, each moved into the free area: the first that
+  // covers the least of the main window (none, where there is room).
+  const Marco lugares[] = {
+      en(principal.Derecha() + g, principal.y),
+      en(principal.x - g - m.ancho, principal.y),
+      en(principal.x, principal.Abajo() + g),
+      en(principal.x, principal.y - g - m.alto),
+  };
+  Marco mejor = lugares[0];
+  for (const Marco& lugar : lugares) {
+    if (Solape(lugar, principal) < Solape(mejor, principal)) mejor = lugar;
+  }
+  return mejor;
+}
+
+}  // namespace tessaru
