@@ -29,11 +29,13 @@ namespace {
 struct Programa {
   std::string nombre;
   std::string ruta;
-  std::vector<double> cpu;     // ms
+  std::vector<double> cpu;    // ms
   std::vector<long> memoria;  // KB
 };
 
-double Segundos(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+double Segundos(const timeval& t) {
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
 
 // Runs the program once; false when it could not start or did not end well.
 bool Correr(Programa& p, bool anotar) {
