@@ -27,7 +27,7 @@ inline constexpr char kSimboloFabricaGrafica[] = "tessaru_crear_vista_grafica";
 
 // Where the module is looked for, first to last: beside the executable (the
 // build tree) and in the program's library folder of an installation
-// (<prefix>/lib/<arch>/tessaru for <prefix>/bin).
+// (<prefix>/lib/tessaru/modulos for <prefix>/bin).
 QStringList RutasModuloGrafica(const QString& carpetaEjecutable);
 
 // Loads the module (once: later calls give the same factory) and returns its

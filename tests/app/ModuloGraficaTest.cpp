@@ -28,7 +28,7 @@ TEST(ModuloGrafica, SeBuscaJuntoAlProgramaYLuegoEnSuCarpetaDeBibliotecas) {
   ASSERT_EQ(rutas.size(), 2);
   EXPECT_EQ(rutas[0], QStringLiteral("/opt/tessaru/bin/tessaru-grafica.so"));
   EXPECT_TRUE(rutas[1].startsWith(QStringLiteral("/opt/tessaru/lib"))) << rutas[1].toStdString();
-  EXPECT_TRUE(rutas[1].endsWith(QStringLiteral("/tessaru/tessaru-grafica.so")));
+  EXPECT_TRUE(rutas[1].endsWith(QStringLiteral("/tessaru/modulos/tessaru-grafica.so")));
   EXPECT_FALSE(rutas[1].contains(QStringLiteral(".."))) << rutas[1].toStdString();
 }
 
