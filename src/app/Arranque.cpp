@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <mutex>
 
 #include "Version.h"
 #include "app/AboutBox.h"
@@ -20,14 +21,35 @@ namespace tessaru {
 
 namespace {
 
-// The words of the file dialogs that Qt's Spanish catalogue leaves in
-// English: the kinds of entries that the file icon provider names.
-class TraduccionDeDialogos : public QTranslator {
+// Qt's Spanish catalogue (qtbase_es, package qt6-translations-l10n), read
+// the first time Qt asks for one of its texts: the main window as it opens
+// shows none of them, so start-up does without reading it. In front of it,
+// the words of the file dialogs that the catalogue leaves in English: the
+// kinds of entries that the file icon provider names. Qt asks from more than
+// one thread (the file dialogs gather file information in one of their own),
+// hence the catalogue is read under std::call_once.
+class TraduccionDiferida : public QTranslator {
  public:
-  using QTranslator::QTranslator;
+  TraduccionDiferida(QString carpeta, QObject* parent)
+      : QTranslator(parent), carpeta_(std::move(carpeta)) {}
 
-  QString translate(const char* contexto, const char* texto, const char*, int) const override {
-    if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0) return {};
+  QString translate(const char* contexto, const char* texto, const char* desambiguacion,
+                    int n) const override {
+    if (qstrcmp(contexto, "QAbstractFileIconProvider") == 0) return TipoDeEntrada(texto);
+    // Asked whenever a catalogue is installed; Spanish reads left to right.
+    if (qstrcmp(contexto, "QGuiApplication") == 0 && qstrcmp(texto, "QT_LAYOUT_DIRECTION") == 0) {
+      return QStringLiteral("LTR");
+    }
+    std::call_once(leido_, [this] {
+      // Without the catalogue Qt's own texts stay in English.
+      [[maybe_unused]] const bool leido = catalogo_.load(QStringLiteral("qtbase_es"), carpeta_);
+    });
+    return catalogo_.translate(contexto, texto, desambiguacion, n);
+  }
+  bool isEmpty() const override { return false; }
+
+ private:
+  static QString TipoDeEntrada(const char* texto) {
     static constexpr std::pair<const char*, const char*> kTextos[] = {
         {"Folder", "Carpeta"},      {"Drive", "Unidad"},
         {"Unknown", "Desconocido"}, {"Shortcut", "Acceso directo"},
@@ -39,22 +61,18 @@ class TraduccionDeDialogos : public QTranslator {
     }
     return {};
   }
-  bool isEmpty() const override { return false; }
+
+  QString carpeta_;
+  mutable std::once_flag leido_;
+  mutable QTranslator catalogo_;
 };
 
 }  // namespace
 
 bool PrepararAplicacion(QApplication& app) {
   RegistrarRecursos();
-  auto* traductor = new QTranslator(&app);
-  const bool cargado = traductor->load(QStringLiteral("qtbase_es"),
-                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  if (cargado) {
-    QApplication::installTranslator(traductor);
-  } else {
-    delete traductor;
-  }
-  QApplication::installTranslator(new TraduccionDeDialogos(&app));
+  const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  QApplication::installTranslator(new TraduccionDiferida(carpeta, &app));
   // The dialogs name file types, dates and sizes in the language of the
   // default locale; the program's own numbers never go through QLocale.
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
@@ -69,7 +87,7 @@ bool PrepararAplicacion(QApplication& app) {
       QLatin1String(kVersion.data(), static_cast<qsizetype>(kVersion.size())));
   QApplication::setDesktopFileName(
       QLatin1String(kIdEscritorio.data(), static_cast<qsizetype>(kIdEscritorio.size())));
-  return cargado;
+  return QFileInfo::exists(QDir(carpeta).filePath(QStringLiteral("qtbase_es.qm")));
 }
 
 QIcon IconoAplicacion() {

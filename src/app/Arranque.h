@@ -12,10 +12,10 @@ class QIcon;
 
 namespace tessaru {
 
-// Loads "qtbase_es" from Qt's translations folder (package
-// qt6-translations-l10n) when it is there, sets the program's style, font,
-// icon and names.
-// Returns whether the translation was loaded.
+// Installs Qt's Spanish translations ("qtbase_es" from Qt's translations
+// folder, package qt6-translations-l10n, read when Qt first asks for one of
+// its texts), sets the program's style, font, icon and names.
+// Returns whether the Spanish catalogue is there.
 bool PrepararAplicacion(QApplication& app);
 
 // The program's icon (tessaru.png from the resources), read the first time

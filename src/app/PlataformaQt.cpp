@@ -52,7 +52,15 @@ QWidget* PlataformaQt::WidgetDe(const Ventana& ventana) {
   if (diferida == diferidas_.end()) return nullptr;
   Diferida pendiente = std::move(diferida->second);
   diferidas_.erase(diferida);
-  QWidget* widget = pendiente.crear();
+  QWidget* widget = nullptr;
+  try {
+    widget = pendiente.crear();
+  } catch (...) {
+    // A view that could not be built (its module missing) is tried again
+    // the next time it is needed.
+    diferidas_.emplace(&ventana, std::move(pendiente));
+    throw;
+  }
   if (!ventanas_.contains(&ventana)) Vincular(*pendiente.ventana, widget);
   if (Control* enfocado = pendiente.ventana->FocoVentana().Actual()) Enfocar(*enfocado);
   return widget;
@@ -170,7 +178,15 @@ void PlataformaQt::Enfocar(Control& control) {
 }
 
 void PlataformaQt::MostrarVentana(Ventana& ventana) {
-  QWidget* widget = WidgetDe(ventana);
+  QWidget* widget = nullptr;
+  try {
+    widget = WidgetDe(ventana);
+  } catch (...) {
+    // The window never came up: to its model it is closed, as if the user
+    // had closed it, so that asking again tries again.
+    ventana.UsuarioCierra();
+    throw;
+  }
   if (widget == nullptr) return;
   widget->show();
   if (QGuiApplication::platformName() != QStringLiteral("offscreen")) widget->raise();

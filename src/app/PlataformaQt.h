@@ -49,7 +49,8 @@ class PlataformaQt : public Plataforma {
   // A window whose view is built the first time anything needs its widget
   // (showing it, or WidgetDe). crear builds the view, which binds itself with
   // Vincular; the focus the model gave one of its controls meanwhile is then
-  // given to that control's widget.
+  // given to that control's widget. When crear throws, the exception passes
+  // on and the view is built the next time instead.
   void VincularDiferida(Ventana& ventana, std::function<QWidget*()> crear);
   QWidget* WidgetDe(const Control& control) const;
   // Builds the view of a window bound with VincularDiferida if it is not

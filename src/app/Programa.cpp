@@ -10,14 +10,13 @@
 #include "app/VistaAcercaDe.h"
 #include "app/VistaBloque.h"
 #include "app/VistaDeterminante.h"
-#include "app/VistaGrafica.h"
 #include "app/VistaMatricial.h"
 #include "app/VistaPasos.h"
 #include "app/VistaSistema.h"
 
 namespace tessaru {
 
-Programa::Programa(Texto titulo, QString carpeta)
+Programa::Programa(Texto titulo, QString carpeta, FabricaVistaGrafica fabricaGrafica)
     : Terminar([] { QApplication::quit(); }),
       MatricialForm(plataforma, &separador),
       DeterminanteForm(plataforma),
@@ -25,7 +24,8 @@ Programa::Programa(Texto titulo, QString carpeta)
       SistemaForm(plataforma, DeterminanteForm, BloqueForm),
       AboutBox(plataforma, titulo),
       titulo_(std::move(titulo)),
-      carpeta_(std::move(carpeta)) {
+      carpeta_(std::move(carpeta)),
+      fabricaGrafica_(fabricaGrafica) {
   MatricialForm.SetVentanaSistemas(&SistemaForm);
   VistaMatricial::Ordenes ordenes{[this] { Salir1Click(); }, [this] { Documentacn1Click(); },
                                   [this] { SobreTessaru2Click(); }};
@@ -41,7 +41,8 @@ Programa::Programa(Texto titulo, QString carpeta)
     return new VistaPasos(MatricialForm.PasosInversa, plataforma, principal_.get());
   });
   plataforma.VincularDiferida(MatricialForm.GraficaForm, [this] {
-    return new VistaGrafica(MatricialForm.GraficaForm, MatricialForm, plataforma, principal_.get());
+    if (fabricaGrafica_ == nullptr) fabricaGrafica_ = CargarModuloGrafica(carpeta_);
+    return fabricaGrafica_(MatricialForm.GraficaForm, MatricialForm, plataforma, principal_.get());
   });
 }
 
@@ -55,10 +56,6 @@ VistaDeterminante& Programa::Determinante() {
 
 VistaBloque& Programa::Bloque() {
   return *static_cast<VistaBloque*>(plataforma.WidgetDe(BloqueForm));
-}
-
-VistaGrafica& Programa::Graficas() {
-  return *static_cast<VistaGrafica*>(plataforma.WidgetDe(MatricialForm.GraficaForm));
 }
 
 Programa::~Programa() {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/AboutBox.h"
+#include "app/ModuloGrafica.h"
 #include "app/PlataformaQt.h"
 #include "app/SeparadorLocale.h"
 #include "systems/TBloqueForm.h"
@@ -30,8 +31,10 @@ class VistaSistema;
 class Programa {
  public:
   // titulo: the application title; carpeta: the folder of the executable,
-  // where the manual is looked for.
-  Programa(Texto titulo, QString carpeta);
+  // where the manual and the module of the "Gráfica" window are looked for.
+  // fabricaGrafica builds the "Gráfica" window's view; without one, the
+  // module tessaru-grafica.so is loaded the first time the window is needed.
+  Programa(Texto titulo, QString carpeta, FabricaVistaGrafica fabricaGrafica = nullptr);
   ~Programa();
   Programa(const Programa&) = delete;
   Programa& operator=(const Programa&) = delete;
@@ -71,7 +74,8 @@ class Programa {
   TAboutBox AboutBox;
 
   // The views. The main one is built with the program; the others the first
-  // time they are shown or asked for here.
+  // time they are shown or asked for here. Graficas() is defined with the
+  // view it returns (library tessaru_grafica).
   VistaMatricial& Principal() const { return *principal_; }
   VistaSistema& Sistemas();
   VistaDeterminante& Determinante();
@@ -82,6 +86,7 @@ class Programa {
  private:
   Texto titulo_;
   QString carpeta_;
+  FabricaVistaGrafica fabricaGrafica_;
   // The main view owns the systems view, which owns the two dialogs (Qt
   // parents).
   std::unique_ptr<VistaMatricial> principal_;

@@ -96,3 +96,10 @@ class VistaGrafica : public QMainWindow {
 };
 
 }  // namespace tessaru
+
+// The entry of the module tessaru-grafica.so (EntradaGrafica.cpp), a
+// FabricaVistaGrafica: a new VistaGrafica. The tests, which link the view,
+// hand it to Programa themselves.
+extern "C" QWidget* tessaru_crear_vista_grafica(tessaru::TGraficaForm& modelo,
+                                                tessaru::TMatricialForm& principal,
+                                                tessaru::PlataformaQt& plataforma, QWidget* padre);

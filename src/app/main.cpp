@@ -11,8 +11,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <string_view>
 
 #include "Version.h"
@@ -23,7 +23,10 @@ int main(int argc, char** argv) {
   // Answered before QApplication exists, which needs a display.
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--version") {
-      std::cout << "tessaru " << tessaru::kVersion << "\n";
+      // stdio rather than iostream: the iostream objects' set-up would run at
+      // every start.
+      std::printf("tessaru %.*s\n", static_cast<int>(tessaru::kVersion.size()),
+                  tessaru::kVersion.data());
       return 0;
     }
   }

@@ -82,6 +82,28 @@ TEST(IconoDiferido, ElIconoDelProgramaYElDelDesbordeDelMenu) {
   EXPECT_FALSE(estilo.standardIcon(QStyle::SP_MessageBoxCritical).isNull());
 }
 
+// PrepararAplicacion (PruebasMain.cpp) installs the translations: Qt's
+// catalogue, read at its first text, and the dialogs' words in front of it.
+TEST(Traducciones, ElCatalogoDeQtLasPalabrasDeLosDialogosYElSentidoDeLectura) {
+  const struct {
+    const char* contexto;
+    const char* texto;
+    const char* esperado;
+  } casos[] = {
+      {"QAbstractFileIconProvider", "Folder", "Carpeta"},
+      {"QAbstractFileIconProvider", "%1 File", "Archivo %1"},
+      {"QGuiApplication", "QT_LAYOUT_DIRECTION", "LTR"},
+      {"QPlatformTheme", "Cancel", "Cancelar"},
+      {"QLineEdit", "&Copy", "&Copiar"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(QCoreApplication::translate(caso.contexto, caso.texto),
+              QString::fromUtf8(caso.esperado));
+  }
+  EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+}
+
 TEST(AboutBox, CaptionNombreVersionYCreditos) {
   PlataformaFalsa p;
   TAboutBox caja(p, u"calc");

@@ -20,6 +20,7 @@
 #include "app/Arranque.h"
 #include "app/Conversion.h"
 #include "app/Programa.h"
+#include "app/VistaGrafica.h"
 #include "app/VistaMatricial.h"
 #include "app/VistaSistema.h"
 #include "app/VistaTabla.h"
@@ -43,8 +44,9 @@ class ProgramaPrueba : public ::testing::Test {
  protected:
   void SetUp() override {
     QApplication::clipboard()->clear();
-    programa = std::make_unique<Programa>(TituloDeEsteEjecutable(),
-                                          QCoreApplication::applicationDirPath());
+    programa =
+        std::make_unique<Programa>(TituloDeEsteEjecutable(), QCoreApplication::applicationDirPath(),
+                                   &tessaru_crear_vista_grafica);
     programa->Terminar = [this] { ++terminaciones; };
     programa->plataforma.PonerGanchos(Ganchos());
     programa->Iniciar();
