@@ -145,6 +145,10 @@ Extended ConvertirDiminuto(const std::string& cifras) {
 }  // namespace
 
 Texto RealATexto(Extended x, uint8_t N) {
+  // No stored value is infinite or NaN; a caller that slips one through gets
+  // a text no cell reads back as a number, never digits of garbage.
+  if (std::isnan(x)) return u"NaN";
+  if (std::isinf(x)) return x < 0.0L ? u"-\u221E" : u"\u221E";
   const int decimales = N;
   if (std::fabs(x) <= 1E20L) {
     Texto s = Fija(Descomponer(x, kSignificativas), decimales);

@@ -17,7 +17,8 @@ namespace tessaru {
 // beyond the 18th significant digit read "0". Up to and including 1E20 the
 // text is fixed notation, above it a mantissa and "E+dd". Trailing zeros of
 // the decimals and a trailing point are removed. A negative value that
-// rounds to zero keeps its sign ("-0").
+// rounds to zero keeps its sign ("-0"). A value that is not finite, which
+// no cell or matrix ever holds, gives a fixed text: "NaN", "∞" or "-∞".
 //   RealATexto(3.14159, 2) == u"3.14"; RealATexto(1.5E25, 4) == u"1.5E+25"
 Texto RealATexto(Extended x, uint8_t N);
 

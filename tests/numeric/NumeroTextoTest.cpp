@@ -4,6 +4,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -68,6 +69,23 @@ TEST(RealATexto, NotacionFijaYExponente) {
     SCOPED_TRACE(AUtf8(c.esperado));
     EXPECT_EQ(RealATexto(c.valor, c.decimales), c.esperado);
   }
+}
+
+// No cell holds such a value, but a text built from one must be a fixed
+// word, not digits read from beyond the conversion's buffer, at every number
+// of decimals and in both notations' ranges.
+TEST(RealATexto, ValorNoFinitoDaUnTextoFijo) {
+  const Extended inf = std::numeric_limits<Extended>::infinity();
+  const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+  for (uint8_t n = 0; n <= 16; ++n) {
+    EXPECT_EQ(RealATexto(inf, n), u"\u221E");
+    EXPECT_EQ(RealATexto(-inf, n), u"-\u221E");
+    EXPECT_EQ(RealATexto(nan, n), u"NaN");
+    EXPECT_EQ(RealATexto(-nan, n), u"NaN");
+  }
+  // The evaluator does not read them back as numbers.
+  EXPECT_EQ(ExponenteATexto(RealATexto(inf, 4)), u"\u221E");
+  EXPECT_EQ(ExponenteATexto(RealATexto(nan, 4)), u"NaN");
 }
 
 TEST(RealATexto, NoDependeDeLaConfiguracionRegionalDelProceso) {
