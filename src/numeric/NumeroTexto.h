@@ -22,6 +22,12 @@ namespace tessaru {
 //   RealATexto(3.14159, 2) == u"3.14"; RealATexto(1.5E25, 4) == u"1.5E+25"
 Texto RealATexto(Extended x, uint8_t N);
 
+// The mantissa-and-exponent form RealATexto gives above 1E20, for a value of
+// any size: 17 significant digits, one before the point, rounded to N
+// decimals without trailing zeros, then "E+dd" or "E-dd". 0 gives "0E+0".
+//   RealATextoExponente(1.5E-17, 16) == u"1.5E-17";  (1E-17, 0) == u"1E-17"
+Texto RealATextoExponente(Extended x, uint8_t N);
+
 // Rewrites a RealATexto text whose exponent the evaluator would misread
 // (E is the constant e there) into the "*10^(" form; a text without "E" is
 // returned unchanged.   u"1.5E+25" -> u"1.5*10^(25)", u"-2E-21" -> u"-2*10^(-21)"

@@ -88,6 +88,22 @@ TEST(RealATexto, ValorNoFinitoDaUnTextoFijo) {
   EXPECT_EQ(ExponenteATexto(RealATexto(nan, 4)), u"NaN");
 }
 
+TEST(RealATextoExponente, MantisaYExponenteParaCualquierTamano) {
+  const CasoReal casos[] = {
+      {1E-17L, 16, u"1E-17"},   {1.5E-17L, 16, u"1.5E-17"}, {-2.5E-2000L, 3, u"-2.5E-2000"},
+      {1.5E25L, 4, u"1.5E+25"},  // what RealATexto gives above 1E20
+      {1.26E-5L, 1, u"1.3E-5"}, {0.0L, 16, u"0E+0"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(AUtf8(c.esperado));
+    EXPECT_EQ(RealATextoExponente(c.valor, c.decimales), c.esperado);
+  }
+  for (const Extended x : {1E21L, -3.7E300L, LDBL_MAX}) {
+    EXPECT_EQ(RealATextoExponente(x, 7), RealATexto(x, 7));
+  }
+  EXPECT_EQ(RealATextoExponente(std::numeric_limits<Extended>::infinity(), 4), u"\u221E");
+}
+
 TEST(RealATexto, NoDependeDeLaConfiguracionRegionalDelProceso) {
   const char* anterior = std::setlocale(LC_ALL, nullptr);
   const std::string guardada = anterior ? anterior : "C";
