@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -414,6 +415,14 @@ bool NombreOcupado(const RutaArchivo& ruta) {
 }
 
 Texto NombreSinCarpeta(const RutaArchivo& ruta) { return Nombre(ruta); }
+
+std::optional<Texto> AvisoDeFinAnticipado(const Texto& archivo, int64_t anunciados,
+                                          int64_t presentes, const Texto& resto) {
+  if (presentes >= anunciados) return std::nullopt;
+  return u"El archivo " + archivo + u" termina antes de tiempo\nsu encabezado anuncia " +
+         EnteroATexto(anunciados) + (anunciados == 1 ? u" dato" : u" datos") + u" y solo trae " +
+         EnteroATexto(std::max<int64_t>(presentes, 0)) + u"; " + resto;
+}
 
 Texto CausaDelSistema(int numero) {
   switch (numero) {
