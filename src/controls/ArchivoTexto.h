@@ -13,7 +13,10 @@
 // created when it is missing) while the link stays a link; links that lead
 // round in a circle are refused. A file that has other names (hard links)
 // is written in place, so that every name shows the new content: its former
-// content is first copied aside and put back if the writing fails.
+// content is first copied aside and put back if the writing fails. A
+// writable file in a folder where no file may be created is written in place
+// too, its former content held in memory and put back if the writing fails;
+// a new file there is refused with a message that names the folder.
 //
 // The temporary files are named ".<name>.tessaru-<process>-<number>.tmp".
 // One left behind by a save that was killed before its rename is removed by
