@@ -132,7 +132,8 @@ void ComprobarLectura(const TSistemaForm& s) {
     Fallo("la lectura no nombra cada variable", AUtf8(linea));
   }
   if (l.Rango < 0 || l.Rango > l.RangoAumentada || l.Rango > s.NVariables) {
-    Fallo("rangos imposibles", AUtf8(linea));
+    Fallo("rangos imposibles", AUtf8(linea) + "\nvariables " + std::to_string(s.NVariables) +
+                                   ", ecuaciones " + std::to_string(s.NEcuaciones));
   }
 }
 
