@@ -382,6 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoHostil{"SistemaSinEcuaciones", "0;3;2;16;*SisLin**\r\n", kNoPositivos},
         CasoHostil{"SinEncabezado", "1\r\n2\r\n3\r\n", kNoEnteros},
         CasoHostil{"EncabezadoIncompleto", "A;1;1\r\n5\r\n", kNoEnteros},
+        CasoHostil{"CincoMillonesDePuntosYComa", std::string(5000000, ';'), kNoEnteros},
         CasoHostil{"Binario",
                    std::string("\x7F"
                                "ELF\x02\x01\x01\x00\x00;\xFF\xFE;\x01",
