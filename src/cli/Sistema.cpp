@@ -221,11 +221,12 @@ Suborden SubordenSistema() {
       "      Con escalonada o reducida, --pasos escribe antes del resultado un paso\n"
       "      por línea (F1 <-> F3, F3 <- (k)*F3, F2 <- F2 + (k)*F1, y F2[3] <- 0 para\n"
       "      una entrada que la regla de 1e-6 pone a cero), con k a 16 decimales (o\n"
-      "      su fracción con --fracciones); y --solucion escribe después lo que dice\n"
-      "      el sistema reducido: compatible determinado, compatible indeterminado o\n"
-      "      incompatible; rango R RA; y xI = valor, xI = expresión o xI libre por\n"
-      "      variable, o la fila I que se lee 0 = c. Una línea \"--\" separa cada\n"
-      "      parte; con --salida, el archivo recibe solo el sistema.\n"
+      "      su fracción con --fracciones; un k distinto de 0 que así se leería 0 va\n"
+      "      con su potencia de diez, 1*10^(-17)); y --solucion escribe después lo\n"
+      "      que dice el sistema reducido: compatible determinado, compatible\n"
+      "      indeterminado o incompatible; rango R RA; y xI = valor, xI = expresión\n"
+      "      o xI libre por variable, o la fila I que se lee 0 = c. Una línea \"--\"\n"
+      "      separa cada parte; con --salida, el archivo recibe solo el sistema.\n"
       "      Un mensaje de error o de información va a la salida de errores (estado 1).\n",
       &Ejecutar,
   };

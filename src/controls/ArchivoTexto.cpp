@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -226,6 +227,19 @@ void QuitarTemporalesAbandonados(const fs::path& destino) {
   }
 }
 
+// Whether this process may create files in the folder of `destino`.
+bool CarpetaEscribible(const fs::path& destino) {
+  return ::faccessat(AT_FDCWD, Carpeta(destino).c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Why a file cannot be created beside `destino`: a folder that refuses new
+// files is named, since the file itself is not to blame.
+Texto CausaAlCrear(const fs::path& destino, int numero) {
+  if (numero != EACCES && numero != EPERM && numero != EROFS) return CausaDelSistema(numero);
+  return u"no se pueden crear archivos en la carpeta " + RutaLegible(Carpeta(destino)) + u" (" +
+         CausaDelSistema(numero) + u")";
+}
+
 // Creates a new file beside `destino` that no one else has; returns its
 // descriptor and name.
 std::pair<int, fs::path> CrearTemporal(const fs::path& destino) {
@@ -235,7 +249,7 @@ std::pair<int, fs::path> CrearTemporal(const fs::path& destino) {
     const fs::path nombre = Carpeta(destino) / (prefijo + std::to_string(azar()) + ".tmp");
     const int fd = ::open(nombre.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return {fd, nombre};
-    if (errno != EEXIST) FallaEscritura(destino, CausaDelSistema(errno));
+    if (errno != EEXIST) FallaEscritura(destino, CausaAlCrear(destino, errno));
   }
   FallaEscritura(destino, u"no se pudo crear un archivo temporal");
 }
@@ -302,6 +316,24 @@ void Reemplazar(const fs::path& destino, std::string_view datos, const struct st
   SincronizarCarpeta(destino);
 }
 
+// A writable file in a folder that takes no new files (a shared folder, a
+// teacher's) is written in place, as the user may: no temporary file can
+// stand beside it. Its former content is kept in memory and written back if
+// the new content cannot be written whole.
+void EscribirEnSitioSinCopia(const fs::path& destino, std::string_view datos) {
+  const std::string antes = LeerBytes(destino, std::numeric_limits<std::uintmax_t>::max());
+  Descriptor fd(::open(destino.c_str(), O_WRONLY | O_CLOEXEC));
+  if (fd.get() < 0) FallaEscritura(destino, CausaDelSistema(errno));
+  const int error = Sobrescribir(fd.get(), datos);
+  if (error == 0) return;
+  if (Sobrescribir(fd.get(), antes) != 0) {
+    FallaEscritura(destino, CausaDelSistema(error) +
+                                u"; el contenido anterior no se pudo devolver y la carpeta " +
+                                RutaLegible(Carpeta(destino)) + u" no admite una copia");
+  }
+  FallaEscritura(destino, CausaDelSistema(error));
+}
+
 // A file with other names is written in place: a rename would give this
 // name a new file and leave the others with the old content. Its former
 // content is copied aside first, and written back if the new content cannot
@@ -345,7 +377,9 @@ void EscribirAtomico(const fs::path& ruta, std::string_view datos) {
   bool existe = false;
   ComprobarDestino(destino, anterior, existe);
   QuitarTemporalesAbandonados(destino);
-  if (existe && anterior.st_nlink > 1) {
+  if (existe && !CarpetaEscribible(destino)) {
+    EscribirEnSitioSinCopia(destino, datos);
+  } else if (existe && anterior.st_nlink > 1) {
     EscribirEnSitio(destino, datos);
   } else {
     Reemplazar(destino, datos, existe ? &anterior : nullptr);
@@ -414,6 +448,14 @@ bool NombreOcupado(const RutaArchivo& ruta) {
 }
 
 Texto NombreSinCarpeta(const RutaArchivo& ruta) { return Nombre(ruta); }
+
+std::optional<Texto> AvisoDeFinAnticipado(const Texto& archivo, int64_t anunciados,
+                                          int64_t presentes, const Texto& resto) {
+  if (presentes >= anunciados) return std::nullopt;
+  return u"El archivo " + archivo + u" termina antes de tiempo\nsu encabezado anuncia " +
+         EnteroATexto(anunciados) + (anunciados == 1 ? u" dato" : u" datos") + u" y solo trae " +
+         EnteroATexto(std::max<int64_t>(presentes, 0)) + u"; " + resto;
+}
 
 Texto CausaDelSistema(int numero) {
   switch (numero) {

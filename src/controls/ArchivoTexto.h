@@ -13,7 +13,10 @@
 // created when it is missing) while the link stays a link; links that lead
 // round in a circle are refused. A file that has other names (hard links)
 // is written in place, so that every name shows the new content: its former
-// content is first copied aside and put back if the writing fails.
+// content is first copied aside and put back if the writing fails. A
+// writable file in a folder where no file may be created is written in place
+// too, its former content held in memory and put back if the writing fails;
+// a new file there is refused with a message that names the folder.
 //
 // The temporary files are named ".<name>.tessaru-<process>-<number>.tmp".
 // One left behind by a save that was killed before its rename is removed by
@@ -31,6 +34,7 @@
 // messages show them with RutaLegible.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +74,15 @@ bool NombreOcupado(const RutaArchivo& ruta);
 // The file name without its folder, readable ("/tmp/datos.dat" gives
 // "datos.dat").
 Texto NombreSinCarpeta(const RutaArchivo& ruta);
+
+// The box of a matrix or system file that ends before the cells its header
+// announces (the readers load what is there): a first line that says so, and
+// a second with the counts and what became of the other cells. Nothing when
+// the file holds them all.
+//   "El archivo x.dat termina antes de tiempo\nsu encabezado anuncia 6 datos
+//    y solo trae 2; las demás celdas quedan vacías"
+std::optional<Texto> AvisoDeFinAnticipado(const Texto& archivo, int64_t anunciados,
+                                          int64_t presentes, const Texto& resto);
 
 // The Spanish sentence for a system error number, as the file layer's
 // messages end: "No se pudo escribir el archivo x.dat: <sentence>".

@@ -58,9 +58,21 @@ TLecturaSistema LeerSistema(const TMatrices& M, int32_t filas, int32_t columnas,
 
   TLecturaSistema lectura;
   std::vector<int32_t> principal(static_cast<size_t>(filas));
+  std::vector<bool> tomada(static_cast<size_t>(variables), false);
   for (int32_t i = 0; i < filas; ++i) {
     principal[i] = Principal(W[i], variables);
-    if (principal[i] >= 0) ++lectura.Rango;
+    if (principal[i] < 0) continue;
+    // With very large entries the elimination can leave a residue above the
+    // 1e-6 rule under a pivot; the reduction then takes it as a second pivot
+    // of the same column. Such a row is rounding left where the exact
+    // elimination gives zero coefficients, and is read as one: a column
+    // gives the rank one pivot at most.
+    if (tomada[static_cast<size_t>(principal[i])]) {
+      principal[i] = -1;
+      continue;
+    }
+    tomada[static_cast<size_t>(principal[i])] = true;
+    ++lectura.Rango;
   }
   lectura.RangoAumentada = lectura.Rango;
   if (columnaB < 0 || columnaB >= columnas) return lectura;

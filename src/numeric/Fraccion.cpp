@@ -97,4 +97,10 @@ Texto TextoEnForma(Extended x, const FormaNumero& forma) {
   return ExponenteATexto(RealATexto(x, forma.Decimales));
 }
 
+Texto TextoDeCelda(Extended x, const FormaNumero& forma) {
+  Texto texto = TextoEnForma(x, forma);
+  if (texto == u"-0") texto.erase(0, 1);
+  return texto;
+}
+
 }  // namespace tessaru

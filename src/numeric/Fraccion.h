@@ -63,4 +63,12 @@ struct FormaNumero {
 //   TextoEnForma(0.5, {4, true}) == u"1/2";  TextoEnForma(0.5, {4, false}) == u"0.5"
 Texto TextoEnForma(Extended x, const FormaNumero& forma);
 
+// The text a table cell shows for a computed value: TextoEnForma, except
+// that a value which rounds to zero reads "0" whatever its sign. A residue
+// such as -1E-2000 left by an elimination is no negative number, and the
+// cell of one result must not read "-0" where the same value typed alone
+// reads "0".
+//   TextoDeCelda(-0.00001, {4, false}) == u"0";  TextoEnForma(...) == u"-0"
+Texto TextoDeCelda(Extended x, const FormaNumero& forma);
+
 }  // namespace tessaru

@@ -145,12 +145,21 @@ Extended ConvertirDiminuto(const std::string& cifras) {
 }  // namespace
 
 Texto RealATexto(Extended x, uint8_t N) {
-  const int decimales = N;
+  // No stored value is infinite or NaN; a caller that slips one through gets
+  // a text no cell reads back as a number, never digits of garbage.
+  if (std::isnan(x)) return u"NaN";
+  if (std::isinf(x)) return x < 0.0L ? u"-\u221E" : u"\u221E";
   if (std::fabs(x) <= 1E20L) {
-    Texto s = Fija(Descomponer(x, kSignificativas), decimales);
+    Texto s = Fija(Descomponer(x, kSignificativas), N);
     QuitarCerosFinales(s);
     return s;
   }
+  return RealATextoExponente(x, N);
+}
+
+Texto RealATextoExponente(Extended x, uint8_t N) {
+  if (!std::isfinite(x)) return RealATexto(x, N);
+  const int decimales = N;
   // The "0.0000000000000000E+0000" template: 17 significant digits, one of
   // them before the point; the mantissa is then written with N decimals.
   Decimal mantisa = Descomponer(x, 17);

@@ -17,9 +17,16 @@ namespace tessaru {
 // beyond the 18th significant digit read "0". Up to and including 1E20 the
 // text is fixed notation, above it a mantissa and "E+dd". Trailing zeros of
 // the decimals and a trailing point are removed. A negative value that
-// rounds to zero keeps its sign ("-0").
+// rounds to zero keeps its sign ("-0"). A value that is not finite, which
+// no cell or matrix ever holds, gives a fixed text: "NaN", "∞" or "-∞".
 //   RealATexto(3.14159, 2) == u"3.14"; RealATexto(1.5E25, 4) == u"1.5E+25"
 Texto RealATexto(Extended x, uint8_t N);
+
+// The mantissa-and-exponent form RealATexto gives above 1E20, for a value of
+// any size: 17 significant digits, one before the point, rounded to N
+// decimals without trailing zeros, then "E+dd" or "E-dd". 0 gives "0E+0".
+//   RealATextoExponente(1.5E-17, 16) == u"1.5E-17";  (1E-17, 0) == u"1E-17"
+Texto RealATextoExponente(Extended x, uint8_t N);
 
 // Rewrites a RealATexto text whose exponent the evaluator would misread
 // (E is the constant e there) into the "*10^(" form; a text without "E" is

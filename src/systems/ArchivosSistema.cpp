@@ -32,6 +32,24 @@ std::array<Texto, 5> PartirEncabezado(const Texto& linea) {
   return campos;
 }
 
+// Why a first line without a known mark is no header, for the line under
+// "Archivo ... Invalidado". The line is cut at its first four ";", so a line
+// with fewer has an empty mark and one with more keeps them in the mark.
+Texto PorQueNoEsEncabezado(const std::array<Texto, 5>& campos) {
+  const Texto marcas =
+      Texto(u"la marca ") + kMarcaSistema + u" (sistema) o " + kMarcaMatriz + u" (matriz)";
+  if (campos[4].empty()) {
+    return u"su primera línea no es un encabezado: debe tener cinco campos separados por «;» y "
+           u"terminar en " +
+           marcas;
+  }
+  if (campos[4].find(u';') != Texto::npos) {
+    return u"su primera línea tiene más de cinco campos separados por «;»; el quinto debe ser " +
+           marcas;
+  }
+  return u"su primera línea debe terminar en " + marcas + u", sin nada después";
+}
+
 // The counts a header announces, read and checked before anything changes.
 struct Encabezado {
   int64_t ecuaciones = 0;
@@ -150,7 +168,7 @@ void TSistemaForm::LeerArchivo(const RutaArchivo& ruta) {
   const auto campos = PartirEncabezado(Entrada[0]);
   const bool esSistema = campos[4] == kMarcaSistema;
   if (!esSistema && campos[4] != kMarcaMatriz) {
-    Plat().MostrarError(u"Archivo  " + nombre + u"  Invalidado");
+    Plat().MostrarError(u"Archivo  " + nombre + u"  Invalidado\n" + PorQueNoEsEncabezado(campos));
     return;
   }
   const auto encabezado = LeerEncabezado(campos, esSistema);
@@ -171,6 +189,11 @@ void TSistemaForm::LeerArchivo(const RutaArchivo& ruta) {
   CargarSistema(static_cast<int32_t>(encabezado->ecuaciones), encabezado->columnas,
                 encabezado->variables, encabezado->decimales);
   LlenarDesdeEntrada();
+  if (const auto aviso =
+          AvisoDeFinAnticipado(nombre, static_cast<int64_t>(NEcuaciones) * NColumnas,
+                               Entrada.Count() - 1, u"las demás celdas quedan vacías")) {
+    Plat().MostrarError(*aviso);
+  }
 }
 
 void TSistemaForm::CargarSistema(int32_t ecuaciones, int32_t columnas, int32_t variables,

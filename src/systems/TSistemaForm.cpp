@@ -264,6 +264,6 @@ FormaNumero TSistemaForm::Forma() const {
   return {static_cast<uint8_t>(Decimal.Value()), Fracciones.Checked()};
 }
 
-Texto TSistemaForm::TextoNumero(Extended x) const { return TextoEnForma(x, Forma()); }
+Texto TSistemaForm::TextoNumero(Extended x) const { return TextoDeCelda(x, Forma()); }
 
 }  // namespace tessaru

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controls/Entero.h"
+#include "numeric/NumeroTexto.h"
 
 namespace tessaru {
 
@@ -14,15 +15,34 @@ Texto Entrada(int32_t i, int32_t j) {
   return Fila(i) + u"[" + EnteroATexto(static_cast<int64_t>(j) + 1) + u"]";
 }
 
-// "k·" before a row or a variable; nothing for a factor of 1.
+// Whether a number text reads as zero ("0", "-0", "0/1" never occurs).
+bool LeeCero(const Texto& t) { return t == u"0" || t == u"-0"; }
+
+// A step's factor: the caller's text, unless that text reads 0 for a factor
+// that is not 0 (a row scaled by 10^-17 would read "(0)*F1", an operation
+// that changes nothing). Such a factor is written with its exponent,
+// "1*10^(-17)", as large values always are, with every significant digit.
+Texto Factor(Extended k, const TextoDeNumero& numero) {
+  Texto t = numero(k);
+  if (k != 0.0L && LeeCero(t)) t = ExponenteATexto(RealATextoExponente(k, 16));
+  return t;
+}
+
+// "k·" before a row; nothing for a factor of 1.
+Texto CoeficienteDeFila(Extended k, const TextoDeNumero& numero, const Texto& por) {
+  return k == 1.0L ? Texto() : Factor(k, numero) + por;
+}
+
+// "k·" before a variable; nothing for a factor of 1.
 Texto Coeficiente(Extended k, const TextoDeNumero& numero, const Texto& por) {
   return k == 1.0L ? Texto() : numero(k) + por;
 }
 
-// "a + k·b" or "a − |k|·b", as the windows write a sum.
+// "a + k·b" or "a − |k|·b", as the windows write a sum; `coeficiente` writes k.
+template <typename Escribir>
 Texto Sumando(Extended k, const Texto& que, const TextoDeNumero& numero, const Texto& menos,
-              const Texto& por) {
-  return (k < 0 ? u" " + menos + u" " : Texto(u" + ")) + Coeficiente(std::fabs(k), numero, por) +
+              const Texto& por, Escribir coeficiente) {
+  return (k < 0 ? u" " + menos + u" " : Texto(u" + ")) + coeficiente(std::fabs(k), numero, por) +
          que;
 }
 
@@ -31,10 +51,11 @@ Texto OperacionEnVentana(const TPaso& p, const TextoDeNumero& numero) {
     case TipoPaso::Intercambio:
       return Fila(p.Fila) + u" \u2194 " + Fila(p.Otra);
     case TipoPaso::Escala:
-      return Fila(p.Fila) + u" \u2190 " + Coeficiente(p.Factor, numero, u"\u00B7") + Fila(p.Fila);
+      return Fila(p.Fila) + u" \u2190 " + CoeficienteDeFila(p.Factor, numero, u"\u00B7") +
+             Fila(p.Fila);
     case TipoPaso::Suma:
       return Fila(p.Fila) + u" \u2190 " + Fila(p.Fila) +
-             Sumando(p.Factor, Fila(p.Otra), numero, u"\u2212", u"\u00B7");
+             Sumando(p.Factor, Fila(p.Otra), numero, u"\u2212", u"\u00B7", CoeficienteDeFila);
     case TipoPaso::Cero:
       break;
   }
@@ -49,7 +70,7 @@ Texto Expresion(const TValorVariable& v, const TextoDeNumero& numero, const Text
   if (conConstante) t = numero(v.Constante);
   for (const auto& [f, k] : v.Terminos) {
     if (!t.empty()) {
-      t += Sumando(k, NombreVariable(f), numero, u"-", por);
+      t += Sumando(k, NombreVariable(f), numero, u"-", por, Coeficiente);
     } else {
       t = (k < 0 ? Texto(u"-") : Texto()) + Coeficiente(std::fabs(k), numero, por) +
           NombreVariable(f);
@@ -90,9 +111,9 @@ Texto PasoPlano(const TPaso& p, const TextoDeNumero& numero) {
     case TipoPaso::Intercambio:
       return Fila(p.Fila) + u" <-> " + Fila(p.Otra);
     case TipoPaso::Escala:
-      return Fila(p.Fila) + u" <- (" + numero(p.Factor) + u")*" + Fila(p.Fila);
+      return Fila(p.Fila) + u" <- (" + Factor(p.Factor, numero) + u")*" + Fila(p.Fila);
     case TipoPaso::Suma:
-      return Fila(p.Fila) + u" <- " + Fila(p.Fila) + u" + (" + numero(p.Factor) + u")*" +
+      return Fila(p.Fila) + u" <- " + Fila(p.Fila) + u" + (" + Factor(p.Factor, numero) + u")*" +
              Fila(p.Otra);
     case TipoPaso::Cero:
       break;

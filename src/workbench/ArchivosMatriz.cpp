@@ -252,6 +252,11 @@ void TMatricialForm::CargarMatriz(const RutaArchivo& ruta) {
   if (T == nullptr) return;
   LlenarTabla(*T, m, n);
   if (T == &C) CopiarAMatriz(C, Resultado);
+  if (const auto aviso =
+          AvisoDeFinAnticipado(archivo, static_cast<int64_t>(m) * n, Entrada.Count() - 1,
+                               u"las dem\u00E1s celdas conservan su texto")) {
+    Plat().MostrarError(*aviso);
+  }
 }
 
 // Lines beyond rows x columns are ignored; when the lines run out, the cells

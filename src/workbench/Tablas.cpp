@@ -26,7 +26,7 @@ uint8_t TMatricialForm::Decimales() const { return static_cast<uint8_t>(Decimal.
 
 FormaNumero TMatricialForm::Forma() const { return {Decimales(), Fracciones.Checked()}; }
 
-Texto TMatricialForm::NumeroTexto(Extended x) const { return TextoEnForma(x, Forma()); }
+Texto TMatricialForm::NumeroTexto(Extended x) const { return TextoDeCelda(x, Forma()); }
 
 // A single blank, not the empty text: a blanked cell still shows as written.
 void TMatricialForm::LimpiarTabla(TablaCeldas& T) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,30 +159,44 @@ TEST_F(CarpetaTemporal, ElMensajeNombraElArchivoSinCarpeta) {
   }
 }
 
-// Whether the save into `ruta` fails with ErrorArchivo. Root writes into any folder, so under
-// root the save runs in a child process that has dropped to the unprivileged user "nobody"
+// Whether `prueba` returns true when run without privileges. Root writes into any folder, so
+// under root it runs in a child process that has dropped to the unprivileged user "nobody"
 // (65534), the owner of `carpeta`; the folder keeps its read-only mode either way.
-bool GuardarFallaSinPrivilegios(const fs::path& carpeta, const fs::path& ruta) {
-  const auto intentar = [&ruta] {
-    try {
-      EscribirLineas(T(ruta), {u"nuevo"});
-    } catch (const ErrorArchivo&) {
-      return true;
-    }
-    return false;
-  };
-  if (::geteuid() != 0) return intentar();
+template <typename Prueba>
+bool SinPrivilegios(const fs::path& carpeta, Prueba prueba) {
+  if (::geteuid() != 0) return prueba();
   constexpr uid_t kNadie = 65534;
   if (::chown(carpeta.c_str(), kNadie, kNadie) != 0) return false;
   const pid_t hijo = ::fork();
   if (hijo == 0) {
     const bool sinPrivilegios = ::setgroups(0, nullptr) == 0 && ::setgid(kNadie) == 0 &&
                                 ::setuid(kNadie) == 0 && ::geteuid() == kNadie;
-    ::_exit(sinPrivilegios && intentar() ? 0 : 1);
+    ::_exit(sinPrivilegios && prueba() ? 0 : 1);
   }
   int estado = 0;
   return hijo > 0 && ::waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado) &&
          WEXITSTATUS(estado) == 0;
+}
+
+// The message of the save into `ruta`, or nothing when it succeeds.
+std::optional<Texto> MensajeAlGuardar(const fs::path& ruta,
+                                      const std::vector<Texto>& lineas = {u"nuevo"}) {
+  try {
+    EscribirLineas(T(ruta), lineas);
+  } catch (const ErrorArchivo& e) {
+    return e.Mensaje();
+  }
+  return std::nullopt;
+}
+
+// Whether the save into `ruta` fails with ErrorArchivo, run without privileges.
+bool GuardarFallaSinPrivilegios(const fs::path& carpeta, const fs::path& ruta) {
+  return SinPrivilegios(carpeta, [&ruta] { return MensajeAlGuardar(ruta).has_value(); });
+}
+
+void QuitarPermisoDeEscritura(const fs::path& carpeta) {
+  fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                               fs::perms::others_exec);
 }
 
 TEST_F(CarpetaTemporal, CarpetaSinPermisoDeEscrituraDejaElAnteriorIntacto) {
@@ -193,6 +208,67 @@ TEST_F(CarpetaTemporal, CarpetaSinPermisoDeEscrituraDejaElAnteriorIntacto) {
   fs::permissions(carpeta, fs::perms::owner_all);
   EXPECT_EQ(Bytes(ruta), "intacto");
   EXPECT_THAT(Contenido(), ElementsAre("datos.dat"));
+}
+
+// A file the user may write, in a folder that takes no new files, is written in place: no
+// temporary file can stand beside it, and the file is not to blame.
+TEST_F(CarpetaTemporal, ArchivoEscribibleEnCarpetaSinPermisoSeEscribeEnSitio) {
+  const fs::path ruta = carpeta / "datos.dat";
+  Poner(ruta, "contenido anterior mucho más largo que el nuevo");
+  fs::permissions(ruta, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                            ~fs::perms::others_exec);
+  struct stat antes {};
+  ASSERT_EQ(::stat(ruta.c_str(), &antes), 0);
+  QuitarPermisoDeEscritura(carpeta);
+  EXPECT_TRUE(SinPrivilegios(carpeta, [&ruta] { return !MensajeAlGuardar(ruta).has_value(); }));
+  fs::permissions(carpeta, fs::perms::owner_all);
+  EXPECT_EQ(Bytes(ruta), kBom + "nuevo\r\n");
+  struct stat despues {};
+  ASSERT_EQ(::stat(ruta.c_str(), &despues), 0);
+  EXPECT_EQ(despues.st_ino, antes.st_ino);
+  EXPECT_THAT(Contenido(), ElementsAre("datos.dat"));
+}
+
+// When the new content cannot be written whole there, the former content, held in memory, is
+// written back.
+TEST_F(CarpetaTemporal, FalloEnSitioSinCopiaDevuelveElContenidoAnterior) {
+  const fs::path ruta = carpeta / "datos.dat";
+  Poner(ruta, "intacto");
+  fs::permissions(ruta, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                            ~fs::perms::others_exec);
+  QuitarPermisoDeEscritura(carpeta);
+  const bool fallo = SinPrivilegios(carpeta, [&ruta] {
+    // No file may grow beyond 64 bytes, so the long content fails half-way; the limit is
+    // lifted again, since without root this runs in the test's own process.
+    struct rlimit antes {};
+    if (::getrlimit(RLIMIT_FSIZE, &antes) != 0) return false;
+    auto senalAntes = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit corto = antes;
+    corto.rlim_cur = 64;
+    if (::setrlimit(RLIMIT_FSIZE, &corto) != 0) return false;
+    const auto mensaje =
+        MensajeAlGuardar(ruta, std::vector<Texto>(100, u"una línea bastante larga"));
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    ::signal(SIGXFSZ, senalAntes);
+    return mensaje && mensaje->starts_with(u"No se pudo escribir el archivo datos.dat: ");
+  });
+  fs::permissions(carpeta, fs::perms::owner_all);
+  EXPECT_TRUE(fallo);
+  EXPECT_EQ(Bytes(ruta), "intacto");
+  EXPECT_THAT(Contenido(), ElementsAre("datos.dat"));
+}
+
+// A new file there cannot be made: the message names the folder, not the file.
+TEST_F(CarpetaTemporal, ArchivoNuevoEnCarpetaSinPermisoNombraLaCarpeta) {
+  const fs::path ruta = carpeta / "nuevo.dat";
+  QuitarPermisoDeEscritura(carpeta);
+  const Texto esperado =
+      u"No se pudo escribir el archivo nuevo.dat: no se pueden crear archivos "
+      u"en la carpeta " +
+      T(carpeta) + u" (permiso denegado)";
+  EXPECT_TRUE(SinPrivilegios(carpeta, [&] { return MensajeAlGuardar(ruta) == esperado; }));
+  fs::permissions(carpeta, fs::perms::owner_all);
+  EXPECT_THAT(Contenido(), IsEmpty());
 }
 
 // A name that is not UTF-8 (the Latin-1 "ñ", byte F1, of older Spanish

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Matrices.h"
 #include "kernels/Escalonar.h"
 #include "kernels/LecturaSistema.h"
@@ -120,6 +122,27 @@ TEST(LeerSistema, UnResiduoBajoLaToleranciaCuentaComoCero) {
   EXPECT_EQ(l.Rango, 1);
   EXPECT_EQ(l.Tipo, TipoSistema::Indeterminado);
   EXPECT_EQ(l.Parametros(), 1);
+}
+
+// 5^530 over about 4e86 leaves a residue of about -2.7e67 under the pivot, which
+// the reduction takes as a second pivot of the same column. The reading
+// gives a column one pivot at most, and reads the residue row as zero
+// coefficients: 9.7e50·x = 1 with 2.9e29·x = 1 has no solution.
+TEST(LeerSistema, UnaColumnaDaUnPivoteComoMucho) {
+  TMatrices M = {{0xc.4fa5a90ee5fc267p+1227L}, {0xc.dfe93c2d7fe06a8p+284L}, {0}};
+  Escalonar(M, 3, 1, 1);
+  ASSERT_NE(M[1][0], 0.0L);  // the residue this test is about
+  const TLecturaSistema l = LeerSistema(M, 3, 1, 1, -1);
+  EXPECT_EQ(l.Rango, 1);
+
+  TMatrices S = {{9.7E50L, 1}, {2.9E29L, 1}};
+  Escalonar(S, 2, 2, 1);
+  ASSERT_GT(std::fabs(S[1][0]), 1E-6L);
+  const TLecturaSistema s = LeerSistema(S, 2, 2, 1, 1);
+  EXPECT_EQ(s.Tipo, TipoSistema::Incompatible);
+  EXPECT_EQ(s.Rango, 1);
+  EXPECT_EQ(s.RangoAumentada, 2);
+  EXPECT_EQ(s.FilaIncompatible, 1);
 }
 
 TEST(LeerSistema, NoCambiaLaMatriz) {

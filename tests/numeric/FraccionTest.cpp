@@ -154,6 +154,10 @@ TEST(TextoEnForma, FraccionSoloConLaVistaYSiLaHay) {
   EXPECT_EQ(TextoEnForma(kPi, fracciones), u"3.1416");
   EXPECT_EQ(TextoEnForma(1.5E25L, fracciones), u"1.5*10^(25)");
   EXPECT_EQ(TextoEnForma(1.0L / 10007.0L, {16, true}), RealATexto(1.0L / 10007.0L, 16));
+  // A value that is not finite has no fraction and takes the fixed text.
+  EXPECT_EQ(TextoEnForma(std::numeric_limits<Extended>::infinity(), fracciones), u"\u221E");
+  EXPECT_EQ(TextoEnForma(-std::numeric_limits<Extended>::infinity(), decimales), u"-\u221E");
+  EXPECT_EQ(TextoEnForma(std::numeric_limits<Extended>::quiet_NaN(), fracciones), u"NaN");
   // The view off gives exactly what every result cell was given before.
   for (const Extended x : {0.5L, -2.0L / 3.0L, kPi, 1E300L, 1E-30L, 0.0L}) {
     for (uint8_t n = 0; n <= 16; ++n) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -68,6 +69,39 @@ TEST(RealATexto, NotacionFijaYExponente) {
     SCOPED_TRACE(AUtf8(c.esperado));
     EXPECT_EQ(RealATexto(c.valor, c.decimales), c.esperado);
   }
+}
+
+// No cell holds such a value, but a text built from one must be a fixed
+// word, not digits read from beyond the conversion's buffer, at every number
+// of decimals and in both notations' ranges.
+TEST(RealATexto, ValorNoFinitoDaUnTextoFijo) {
+  const Extended inf = std::numeric_limits<Extended>::infinity();
+  const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+  for (uint8_t n = 0; n <= 16; ++n) {
+    EXPECT_EQ(RealATexto(inf, n), u"\u221E");
+    EXPECT_EQ(RealATexto(-inf, n), u"-\u221E");
+    EXPECT_EQ(RealATexto(nan, n), u"NaN");
+    EXPECT_EQ(RealATexto(-nan, n), u"NaN");
+  }
+  // The evaluator does not read them back as numbers.
+  EXPECT_EQ(ExponenteATexto(RealATexto(inf, 4)), u"\u221E");
+  EXPECT_EQ(ExponenteATexto(RealATexto(nan, 4)), u"NaN");
+}
+
+TEST(RealATextoExponente, MantisaYExponenteParaCualquierTamano) {
+  const CasoReal casos[] = {
+      {1E-17L, 16, u"1E-17"},   {1.5E-17L, 16, u"1.5E-17"}, {-2.5E-2000L, 3, u"-2.5E-2000"},
+      {1.5E25L, 4, u"1.5E+25"},  // what RealATexto gives above 1E20
+      {1.26E-5L, 1, u"1.3E-5"}, {0.0L, 16, u"0E+0"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(AUtf8(c.esperado));
+    EXPECT_EQ(RealATextoExponente(c.valor, c.decimales), c.esperado);
+  }
+  for (const Extended x : {1E21L, -3.7E300L, LDBL_MAX}) {
+    EXPECT_EQ(RealATextoExponente(x, 7), RealATexto(x, 7));
+  }
+  EXPECT_EQ(RealATextoExponente(std::numeric_limits<Extended>::infinity(), 4), u"\u221E");
 }
 
 TEST(RealATexto, NoDependeDeLaConfiguracionRegionalDelProceso) {

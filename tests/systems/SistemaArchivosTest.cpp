@@ -159,6 +159,7 @@ struct CasoAbrir {
   std::string bytes;
   int32_t ecuaciones, variables, columnas, decimales;
   Filas tabla;
+  Texto aviso = {};  // the one box a file that ends early shows
 };
 void PrintTo(const CasoAbrir& caso, std::ostream* os) { *os << caso.nombre; }
 
@@ -184,8 +185,18 @@ const CasoAbrir kCasosAbrir[] = {
      2,
      3,
      16,
-     {{u"1", u"2", u"3"}, {u"4", u"", u""}}},
-    {"solo_encabezado", "-2;2;2;16;*SisLin**", 2, 2, 2, 16, {{u"", u""}, {u"", u""}}},
+     {{u"1", u"2", u"3"}, {u"4", u"", u""}},
+     u"El archivo x.dat termina antes de tiempo\nsu encabezado anuncia 6 datos y solo trae 4; "
+     u"las demás celdas quedan vacías"},
+    {"solo_encabezado",
+     "-2;2;2;16;*SisLin**",
+     2,
+     2,
+     2,
+     16,
+     {{u"", u""}, {u"", u""}},
+     u"El archivo x.dat termina antes de tiempo\nsu encabezado anuncia 4 datos y solo trae 0; "
+     u"las demás celdas quedan vacías"},
     {"lineas_de_mas", LineasLF({"-1;1;1;16;*SisLin**", "5", "6", "7"}), 1, 1, 1, 16, {{u"5"}}},
     {"menos_columnas_que_variables",
      LineasLF({"-1;1;3;16;*SisLin**", "1", "2", "3"}),
@@ -220,7 +231,11 @@ TEST_P(AbrirTest, AbrirCargaElSistemaDelArchivo) {
   const CasoAbrir& k = GetParam();
   Escribir("x.dat", k.bytes);
   Abrir("x.dat");
-  EXPECT_THAT(p.Cajas(), IsEmpty());
+  if (k.aviso.empty()) {
+    EXPECT_THAT(p.Cajas(), IsEmpty());
+  } else {
+    EXPECT_THAT(p.Errores(), ElementsAre(k.aviso));
+  }
   EXPECT_EQ(s.NEcuaciones, k.ecuaciones);
   EXPECT_EQ(s.NVariables, k.variables);
   EXPECT_EQ(s.NColumnas, k.columnas);
@@ -265,7 +280,20 @@ struct CasoRechazo {
 };
 void PrintTo(const CasoRechazo& caso, std::ostream* os) { *os << caso.nombre; }
 
-const Texto kInvalido = u"Archivo  x.dat  Invalidado";
+// "Invalidado" and, on its second line, why the first line is no header.
+const Texto kInvalido = u"Archivo  x.dat  Invalidado\n";
+const Texto kSinNadaDespues =
+    kInvalido +
+    u"su primera línea debe terminar en la marca *SisLin** (sistema) o *Alma** (matriz), sin nada "
+    u"después";
+const Texto kNoEsEncabezado =
+    kInvalido +
+    u"su primera línea no es un encabezado: debe tener cinco campos separados por «;» y terminar "
+    u"en la marca *SisLin** (sistema) o *Alma** (matriz)";
+const Texto kMasDeCincoCampos =
+    kInvalido +
+    u"su primera línea tiene más de cinco campos separados por «;»; el quinto debe ser la marca "
+    u"*SisLin** (sistema) o *Alma** (matriz)";
 const Texto kEncabezadoMalo =
     u"El encabezado del archivo x.dat no es válido: el número de filas, de columnas, de "
     u"variables y de decimales deben ser enteros";
@@ -273,11 +301,13 @@ const Texto kEncabezadoMalo =
 const char kBinario[] = "\x00\x01\xFF\xFE\x80;;;;\x00*SisLin**\x00\n\x00\x00";
 
 const CasoRechazo kRechazos[] = {
-    {"marca_seguida_de_blanco", LineasLF({"-1;2;1;16;*SisLin** ", "1", "2"}), kInvalido},
-    {"otra_marca", LineasLF({"-1;2;1;16;*Sislin**", "1", "2"}), kInvalido},
-    {"faltan_campos", LineasLF({"-1;2;*SisLin**", "1", "2"}), kInvalido},
-    {"linea_vacia", LineasLF({"", "1"}), kInvalido},
-    {"binario", std::string(kBinario, sizeof(kBinario) - 1), kInvalido},
+    {"marca_seguida_de_blanco", LineasLF({"-1;2;1;16;*SisLin** ", "1", "2"}), kSinNadaDespues},
+    {"otra_marca", LineasLF({"-1;2;1;16;*Sislin**", "1", "2"}), kSinNadaDespues},
+    {"faltan_campos", LineasLF({"-1;2;*SisLin**", "1", "2"}), kNoEsEncabezado},
+    {"linea_vacia", LineasLF({"", "1"}), kNoEsEncabezado},
+    {"binario", std::string(kBinario, sizeof(kBinario) - 1), kSinNadaDespues},
+    {"campo_de_mas", LineasLF({"-1;2;1;16;x;*SisLin**", "1", "2"}), kMasDeCincoCampos},
+    {"cinco_millones_de_puntos_y_coma", std::string(5000000, ';'), kMasDeCincoCampos},
     {"once_ecuaciones", LineasLF({"-11;2;1;16;*SisLin**", "1"}),
      u"El máximo número de ecuaciones es: 10"},
     {"matriz_de_once_filas", LineasLF({"A;11;3;16;*Alma**", "1"}),
@@ -377,7 +407,10 @@ TEST_F(ArchivosTest, ArchivosAlAzarNuncaDejanLaVentanaInconsistente) {
     const size_t cajas = p.Cajas().size();
     Abrir("x.dat");
     EXPECT_TRUE(s.Entrada.Vacia());
-    if (p.Cajas().size() > cajas) {
+    // A file that ends early is loaded as far as it goes, and says so.
+    const bool corto = p.Cajas().size() == cajas + 1 &&
+                       p.Cajas().back().texto.find(u"termina antes de tiempo") != Texto::npos;
+    if (p.Cajas().size() > cajas && !corto) {
       ++rechazados;
       EXPECT_EQ(p.Cajas().size(), cajas + 1);
       EXPECT_EQ(Tabla(), antes);

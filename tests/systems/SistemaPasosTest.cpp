@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Ayudas.h"
+#include "numeric/Fraccion.h"
 #include "numeric/NumeroTexto.h"
 #include "systems/TextoPasos.h"
 
@@ -102,6 +103,35 @@ TEST_P(PasosYLectura, PasosExactosYLectura) {
 
 INSTANTIATE_TEST_SUITE_P(Sistemas, PasosYLectura, ::testing::ValuesIn(kCasos),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// A factor whose text in the caller's form reads 0 is written with its
+// exponent, as a large one is: "(0)*F1" would be an operation that changes
+// nothing. In both notations, with few decimals and with fractions; a
+// factor that reads as a number keeps the caller's text.
+TEST(TextoPasos, UnFactorDiminutoSeEscribeConSuExponente) {
+  const TextoDeNumero dos = [](Extended x) { return TextoEnForma(x, {2, false}); };
+  const TextoDeNumero fracciones = [](Extended x) { return TextoEnForma(x, {16, true}); };
+  const TPaso escala{TipoPaso::Escala, 0, 0, 1E-17L};
+  const TPaso suma{TipoPaso::Suma, 1, 0, -2.5E-2000L};
+  EXPECT_EQ(PasoPlano(escala, A16), u"F1 <- (1*10^(-17))*F1");
+  EXPECT_EQ(PasoPlano(escala, fracciones), u"F1 <- (1*10^(-17))*F1");
+  EXPECT_EQ(PasoPlano(suma, A16), u"F2 <- F2 + (-2.5*10^(-2000))*F1");
+  EXPECT_EQ(PasoPlano({TipoPaso::Escala, 0, 0, 0.001L}, dos), u"F1 <- (1*10^(-3))*F1");
+  EXPECT_EQ(PasoPlano({TipoPaso::Escala, 0, 0, 0.25L}, dos), u"F1 <- (0.25)*F1");
+  EXPECT_EQ(PasoPlano({TipoPaso::Escala, 0, 0, 1E25L}, A16), u"F1 <- (1*10^(25))*F1");
+  EXPECT_EQ(PasoEnVentana({escala, {}, {0}, {}}, dos), u"F1 \u2190 1*10^(-17)\u00B7F1");
+  EXPECT_EQ(PasoEnVentana({suma, {}, {1}, {}}, fracciones),
+            u"F2 \u2190 F2 \u2212 2.5*10^(-2000)\u00B7F1");
+}
+
+// The system 10^17·x1 = 1 is scaled by 10^-17: its step says so.
+TEST_F(SistemaTest, EscalarPorUnFactorDiminutoDiceElFactor) {
+  Poner(1, {{u"10^17", u"1"}});
+  s.EscalonReducidaClick();
+  std::vector<Texto> pasos;
+  for (const TPaso& paso : s.RegistroPasos.Pasos()) pasos.push_back(PasoPlano(paso, A16));
+  EXPECT_THAT(pasos, ElementsAre(u"F1 <- (1*10^(-17))*F1"));
+}
 
 TEST_F(SistemaTest, LaLineaDeLecturaSigueALosDecimalesYSeBorraAlEditar) {
   Poner(2, {{u"3", u"0", u"1"}, {u"0", u"1", u"2"}});

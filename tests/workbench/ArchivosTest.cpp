@@ -264,6 +264,24 @@ TEST_F(ArchivosTest, UnArchivoCortoLlenaLoQuePuedeYElRestoQuedaComoEstaba) {
   EscribirBytes("corto.dat", "B;2;3;16;*Alma**\n1\n2\n3\n4");
   Abrir("corto.dat");
   EXPECT_EQ(Datos(f.B), (Filas{{u"1", u"2", u"3"}, {u"4", u"e", u"f"}}));
+  // The user learns why two cells did not change, instead of the next
+  // command blaming one of them.
+  EXPECT_THAT(Errores(), ElementsAre(u"El archivo corto.dat termina antes de tiempo\nsu "
+                                     u"encabezado anuncia 6 datos y solo trae 4; las dem\u00E1s "
+                                     u"celdas conservan su texto"));
+  // A system read into C, and a header with no cell after it, alike.
+  EscribirBytes("s.dat", "-2;2;1;16;*SisLin**\r\n1\r\n");
+  Abrir("s.dat");
+  EXPECT_EQ(f.C.Cells(1, 1), u"1");
+  EXPECT_EQ(Errores().back(),
+            u"El archivo s.dat termina antes de tiempo\nsu encabezado anuncia "
+            u"4 datos y solo trae 1; las dem\u00E1s celdas conservan su texto");
+  EscribirBytes("vacio.dat", "A;1;1;16;*Alma**\r\n");
+  Abrir("vacio.dat");
+  EXPECT_EQ(Errores().back(),
+            u"El archivo vacio.dat termina antes de tiempo\nsu encabezado "
+            u"anuncia 1 dato y solo trae 0; las dem\u00E1s celdas conservan "
+            u"su texto");
 }
 
 TEST_F(ArchivosTest, LasLineasSobrantesSeIgnoran) {
@@ -364,6 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoHostil{"SistemaSinEcuaciones", "0;3;2;16;*SisLin**\r\n", kNoPositivos},
         CasoHostil{"SinEncabezado", "1\r\n2\r\n3\r\n", kNoEnteros},
         CasoHostil{"EncabezadoIncompleto", "A;1;1\r\n5\r\n", kNoEnteros},
+        CasoHostil{"CincoMillonesDePuntosYComa", std::string(5000000, ';'), kNoEnteros},
         CasoHostil{"Binario",
                    std::string("\x7F"
                                "ELF\x02\x01\x01\x00\x00;\xFF\xFE;\x01",

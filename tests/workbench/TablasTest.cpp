@@ -409,6 +409,33 @@ TEST_F(TablasTest, ResultadoSeLeeDeCYNoRecuperaLosDigitosPerdidos) {
   EXPECT_EQ(f.Resultado[0][0], 0.67L);
 }
 
+// A negative residue that rounds to zero reads "0" in C, as the same value
+// typed alone does: an elimination's leftover is no negative number. Also
+// after the decimals change, which writes C again.
+TEST_F(TablasTest, NingunaCeldaDeResultadoMuestraMenosCero) {
+  const CasoOperacion casos[] = {
+      {"vector_propio_con_residuo",
+       u"VectoresPropios(A)",
+       {{u"10^2000", u"1"}, {u"1", u"10^(-2000)"}},
+       {},
+       {{u"1", u"0"}, {u"0", u"1"}}},
+      {"multiplo_diminuto", u"MultiploEscalar(tA)", {{u"10^(-30)", u"1"}}, {}, {{u"0", u"-1"}}},
+      {"suma_diminuta", u"Suma(A+B)", {{u"-10^(-30)", u"-1"}}, {{u"0", u"0"}}, {{u"0", u"-1"}}},
+  };
+  f.btnNumt.SetText(u"-1");
+  for (const CasoOperacion& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    PonerA(caso.a);
+    if (!caso.b.empty()) PonerB(caso.b);
+    Aplicar(caso.operacion);
+    EXPECT_THAT(p.Cajas(), IsEmpty());
+    EXPECT_EQ(Datos(f.C), caso.c);
+    f.Decimal.SetValue(4);
+    EXPECT_EQ(Datos(f.C), caso.c);
+    f.Decimal.SetValue(16);
+  }
+}
+
 TEST_F(TablasTest, UnDecimalQueNoEsNumeroCuentaComoCero) {
   f.Decimal.SetText(u"abc");
   EXPECT_EQ(f.Decimales(), 0);

@@ -6,7 +6,8 @@
 // validation and the reduction.
 //
 // Promises: no crash and no hang; either an error box was shown (or the
-// general error report was raised) or a system was loaded; a refused file
+// general error report was raised) or a system was loaded (a file that
+// ends early is loaded and says so in a box); a refused file
 // changes neither the table, the counts, the size edits nor the decimals; a
 // loaded system has 1 to 10 equations and 1 to 1000 columns, at least as
 // many columns as variables, and a table of exactly that size; Entrada is
@@ -84,7 +85,11 @@ int ProbarEntrada(const uint8_t* datos, size_t tamano) {
     informe = true;
   }
   if (!s.Entrada.Vacia()) Fallo("Entrada no quedo vacia", Cajas(p));
-  const bool cargado = p.Errores().empty() && !informe;
+  // A file that ends early is loaded as far as it goes, with the one box
+  // that says so.
+  const bool corto =
+      p.Errores().size() == 1 && p.Errores()[0].find(u"termina antes de tiempo") != Texto::npos;
+  const bool cargado = (p.Errores().empty() || corto) && !informe;
   if (!cargado) {
     if (!(Tomar(s) == antes)) Fallo("un archivo rechazado cambio la ventana", Cajas(p));
     return 0;
