@@ -75,7 +75,8 @@ void ComprobarC(const TMatricialForm& f, const PlataformaFalsa& p, const Texto& 
 }
 
 void ComprobarVectores(const TMatricialForm& f) {
-  if (!f.RotuloC.Text().starts_with(u"C1"))
+  // The label names each vector with its eigenvalue, the first as "v1: λ = 3".
+  if (!f.RotuloC.Text().starts_with(u"v1"))
     Fallo("los vectores propios sin rotulo", AUtf8(f.RotuloC.Text()));
   for (int32_t r = 1; r < f.C.RowCount(); ++r) {
     for (int32_t c = 1; c < f.C.ColCount(); ++c) {
