@@ -18,7 +18,7 @@ void Diez(arb_t p, int64_t k, slong prec) {
 }  // namespace
 
 int FuenteEncerrada::Decidir(const std::function<int(arb_t x, slong prec)>& paso) const {
-  for (slong prec = 128; prec <= (slong{1} << 20); prec *= 2) {
+  for (slong prec = 128; prec <= kPrecisionMaxima; prec *= 2) {
     arb_t x;
     arb_init(x);
     encerrar_(x, prec);

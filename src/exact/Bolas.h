@@ -14,6 +14,9 @@
 
 namespace tessaru::detail {
 
+// Past this precision a question that has not settled is given up.
+inline constexpr slong kPrecisionMaxima = slong{1} << 14;
+
 // Encloses the number at about prec bits.
 using Encierro = std::function<void(arb_t x, slong prec)>;
 
@@ -27,7 +30,7 @@ class FuenteEncerrada : public FuenteDecimal {
 
  private:
   // Runs paso on enclosures of doubling precision until it answers non-zero;
-  // std::runtime_error beyond a million bits.
+  // std::runtime_error beyond kPrecisionMaxima.
   int Decidir(const std::function<int(arb_t x, slong prec)>& paso) const;
 
   Encierro encerrar_;
