@@ -142,7 +142,8 @@ std::vector<RaizAislada> RaizAislada::Raices(const PolinomioRacional& p) {
     }
     if (contienen == enLinea) {
       for (slong k = 0; k < d->n; ++k) {
-        if (arb_is_zero(acb_imagref(d->z + k)) == 0 && arb_contains(acb_realref(d->z + k), q) != 0) {
+        if (arb_is_zero(acb_imagref(d->z + k)) == 0 &&
+            arb_contains(acb_realref(d->z + k), q) != 0) {
           d->realExacta[static_cast<size_t>(k)] = media;
         }
       }

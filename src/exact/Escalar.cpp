@@ -37,7 +37,8 @@ std::optional<ComplejoCuadratico> Multiplicar(const ComplejoCuadratico& x,
   return ComplejoCuadratico{*re, *im};
 }
 
-std::optional<ComplejoCuadratico> Dividir(const ComplejoCuadratico& x, const ComplejoCuadratico& y) {
+std::optional<ComplejoCuadratico> Dividir(const ComplejoCuadratico& x,
+                                          const ComplejoCuadratico& y) {
   // x / y = x·conj(y) / |y|^2.
   const ComplejoCuadratico conjugado{y.Re, -y.Im};
   const auto arriba = Multiplicar(x, conjugado);

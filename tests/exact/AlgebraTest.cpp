@@ -1,11 +1,10 @@
-#include "exact/Algebra.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
 #include "MatricesExactas.h"
+#include "exact/Algebra.h"
 #include "kernels/Caracteristico.h"
 
 namespace tessaru {
@@ -28,7 +27,8 @@ Racional Binomial(int64_t n, int64_t k) {
 // (H^-1)(i, j), from 1: (-1)^(i+j) (i+j-1) C(n+i-1, n-j) C(n+j-1, n-i) C(i+j-2, i-1)^2.
 Racional InversaHilbertConocida(int64_t n, int64_t i, int64_t j) {
   const Racional c = Binomial(i + j - 2, i - 1);
-  Racional v = Racional(i + j - 1) * Binomial(n + i - 1, n - j) * Binomial(n + j - 1, n - i) * c * c;
+  Racional v =
+      Racional(i + j - 1) * Binomial(n + i - 1, n - j) * Binomial(n + j - 1, n - i) * c * c;
   return (i + j) % 2 == 0 ? v : -v;
 }
 
@@ -109,12 +109,13 @@ TEST(AlgebraExacta, RangoDeProductosConstruidosDeficientes) {
 }
 
 TEST(AlgebraExacta, CasosQueLos80BitsLeenMal) {
-  const MatrizRacional casiSingular({{Racional(1), Racional(1)},
-                                     {Racional(1), Racional::DeTexto("1.0000001")}});
+  const MatrizRacional casiSingular(
+      {{Racional(1), Racional(1)}, {Racional(1), Racional::DeTexto("1.0000001")}});
   EXPECT_EQ(RangoExacto(casiSingular), 2);
   EXPECT_EQ(DeterminanteExacto(casiSingular), Racional(1, 10000000));
   const MatrizRacional grande = MatrizRacional::Identidad(3).PorEscalar(Racional(100000000));
-  EXPECT_EQ(*InversaExacta(grande), MatrizRacional::Identidad(3).PorEscalar(Racional(1, 100000000)));
+  EXPECT_EQ(*InversaExacta(grande),
+            MatrizRacional::Identidad(3).PorEscalar(Racional(1, 100000000)));
   // [H_n | H_n·1] has the only solution x = 1.
   for (int32_t n = 2; n <= 11; ++n) {
     const MatrizRacional H = Hilbert(n);

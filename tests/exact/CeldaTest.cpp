@@ -1,11 +1,10 @@
-#include "exact/Celda.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "eval/Evaluador.h"
+#include "exact/Celda.h"
 
 namespace tessaru {
 namespace {

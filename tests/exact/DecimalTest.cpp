@@ -1,5 +1,3 @@
-#include "exact/Decimal.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 
 #include "eval/Evaluador.h"
 #include "exact/Cuadratico.h"
+#include "exact/Decimal.h"
 
 namespace tessaru {
 namespace {

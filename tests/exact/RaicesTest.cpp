@@ -1,5 +1,3 @@
-#include "exact/Raices.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include "MatricesExactas.h"
 #include "eval/Evaluador.h"
 #include "exact/Algebra.h"
+#include "exact/Raices.h"
 
 namespace tessaru {
 namespace {
