@@ -146,6 +146,31 @@ TEST(AlgebraExacta, ResolverLeeLasTresClasesDeSistema) {
   EXPECT_THROW(ResolverExacto(DeEnteros({{1}}), DeEnteros({{1, 2}})), std::invalid_argument);
 }
 
+TEST(AlgebraExacta, AjustesDePuntosExactos) {
+  // (0, 1), (1, 3), (2, 7) lie on x^2 + x + 1.
+  EXPECT_EQ(*AjustePolinomicoExacto(DeEnteros({{0, 1}, {1, 3}, {2, 7}})),
+            (std::vector<Racional>{1, 1, 1}));
+  // Through (1/2, 1/3) and (1/3, 1/2): y = -x + 5/6.
+  const MatrizRacional dos({{Racional(1, 2), Racional(1, 3)}, {Racional(1, 3), Racional(1, 2)}});
+  EXPECT_EQ(*AjustePolinomicoExacto(dos), (std::vector<Racional>{-1, Racional(5, 6)}));
+  EXPECT_FALSE(AjustePolinomicoExacto(DeEnteros({{1, 2}, {1, 3}})).has_value());
+  // Eleven points of y = x^10 give exactly x^10.
+  MatrizRacional once(11, 2);
+  for (int32_t i = 0; i < 11; ++i) {
+    once.Poner(i, 0, Racional(i, 3));
+    once.Poner(i, 1, Racional(i, 3).Potencia(10));
+  }
+  std::vector<Racional> x10(11, Racional(0));
+  x10[0] = Racional(1);
+  EXPECT_EQ(*AjustePolinomicoExacto(once), x10);
+  const auto recta = RectaMinimosCuadradosExacta(DeEnteros({{0, 0}, {1, 1}, {2, 3}}));
+  ASSERT_TRUE(recta.has_value());
+  EXPECT_EQ(recta->Pendiente, Racional(3, 2));
+  EXPECT_EQ(recta->Ordenada, Racional(-1, 6));
+  EXPECT_FALSE(RectaMinimosCuadradosExacta(DeEnteros({{2, 0}, {2, 1}})).has_value());
+  EXPECT_THROW(RectaMinimosCuadradosExacta(MatrizRacional(2, 3)), std::invalid_argument);
+}
+
 TEST(AlgebraExacta, CaracteristicoSigueElConvenioDeLos80Bits) {
   const auto p = CaracteristicoExacto(DeEnteros({{1, 2}, {3, 4}}));
   EXPECT_EQ(p.CoeficientesDesdeMayor(), (std::vector<Racional>{1, -5, -2}));
