@@ -238,4 +238,9 @@ Texto Escalar::TextoCompleto() const {
   }
 }
 
+Texto Escalar::TextoImaginariaCompleta() const {
+  if (Tipo() == Clase::Complejo) return std::get<ComplejoCuadratico>(v_).Im.TextoExacto();
+  return TextoImaginaria({16, false});
+}
+
 }  // namespace tessaru
