@@ -112,7 +112,7 @@ Calculado CalcularVectorial(const Entradas& e) {
 }
 
 Calculado CalcularDeterminante(const Entradas& e) {
-  int32_t n = static_cast<int32_t>(e.x.size());
+  const auto n = static_cast<int32_t>(e.x.size());
   Extended d = CalcularDeterminante(e.x, n);
   if (!std::isfinite(d)) return Calculado::Desbordamiento();
   if (std::fabs(d) <= 1e-17L) d = 0.0L;
