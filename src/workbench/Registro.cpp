@@ -1,5 +1,9 @@
 #include "workbench/Registro.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "numeric/NumeroTexto.h"
@@ -53,6 +57,85 @@ constexpr Operacion CajaYMenu(std::u16string_view texto, std::u16string_view ope
           .rotulo = rotulo};
 }
 
+// --- The A and B variants of one row ---
+
+// A text fixed when the program is built, '#' standing for a table's letter
+// and '@' for the other one: u"Inversa(#)", u"Resta(#-@)".
+template <size_t N>
+struct Plantilla {
+  char16_t c[N] = {};
+  // Implicit, so that a literal stands for a template: CajaAyB<u"Inversa(#)", ...>.
+  constexpr Plantilla(const char16_t (&s)[N]) {
+    for (size_t i = 0; i < N; ++i) c[i] = s[i];
+  }
+};
+
+// The template with its '#' made `letra` and its '@' the other letter, a text
+// that lives as long as the program (the rows only view their texts).
+template <Plantilla P, char16_t letra>
+struct ConLetra {
+  static constexpr auto kTexto = [] {
+    std::array<char16_t, sizeof(P.c) / sizeof(char16_t)> t{};
+    const char16_t otra = letra == u'A' ? u'B' : u'A';
+    for (size_t i = 0; i < t.size(); ++i) {
+      t[i] = P.c[i] == u'#' ? letra : P.c[i] == u'@' ? otra : P.c[i];
+    }
+    return t;
+  }();
+  static constexpr std::u16string_view kVista{kTexto.data(), kTexto.size() - 1};
+};
+
+// Which variant the box receives first.
+enum class Primero : uint8_t { A, B };
+
+// One row for the two variants of an entry of the box, "X(A)" and "X(B)"
+// (or "Resta(A-B)" and "Resta(B-A)"): its text, the tables it reads and its
+// words under C, each with '#' and '@' for the letters.
+template <Plantilla texto, Plantilla operandos, Plantilla rotulo = u"">
+constexpr std::array<Operacion, 2> CajaAyB(Orden orden, Calculadora calcular = nullptr,
+                                           Primero primero = Primero::A) {
+  const auto de = [&]<char16_t L>() {
+    return Caja(ConLetra<texto, L>::kVista, ConLetra<operandos, L>::kVista, orden,
+                ConLetra<rotulo, L>::kVista, calcular);
+  };
+  const Operacion a = de.template operator()<u'A'>();
+  const Operacion b = de.template operator()<u'B'>();
+  return primero == Primero::A ? std::array{a, b} : std::array{b, a};
+}
+
+// The same for an operation of the box that the "Propiedades" menu also runs.
+template <Plantilla texto, Plantilla item, Plantilla caption, Plantilla rotulo = u"">
+constexpr std::array<Operacion, 2> CajaYMenuAyB(Orden orden) {
+  const auto de = [&]<char16_t L>() {
+    return CajaYMenu(ConLetra<texto, L>::kVista, ConLetra<u"#", L>::kVista, orden,
+                     ConLetra<item, L>::kVista, ConLetra<caption, L>::kVista,
+                     ConLetra<rotulo, L>::kVista);
+  };
+  return {de.template operator()<u'A'>(), de.template operator()<u'B'>()};
+}
+
+constexpr size_t Cuantas(const Operacion&) { return 1; }
+template <size_t N>
+constexpr size_t Cuantas(const std::array<Operacion, N>&) {
+  return N;
+}
+
+// The rows and pairs of rows, in order, as one table.
+template <typename... Piezas>
+constexpr auto Unir(const Piezas&... piezas) {
+  std::array<Operacion, (Cuantas(Piezas{}) + ...)> todas{};
+  size_t i = 0;
+  const auto poner = [&](const auto& pieza) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(pieza)>, Operacion>) {
+      todas[i++] = pieza;
+    } else {
+      for (const Operacion& op : pieza) todas[i++] = op;
+    }
+  };
+  (poner(piezas), ...);
+  return todas;
+}
+
 // What a menu text does around its command.
 struct Conducta {
   bool conservaC;
@@ -85,72 +168,43 @@ constexpr Operacion Menu(std::u16string_view texto, std::u16string_view operando
 // The box receives its entries in this order (it shows them sorted). The
 // menu texts follow in the order "&Aplicar" compares them; every menu lists
 // its items in the order they stand here.
-const Operacion kOperaciones[] = {
+constexpr auto kOperaciones = Unir(
     Caja(u"Suma(A+B)", u"AB", &F::bSumar, u"A + B", &CalcularSuma),
-    Caja(u"Suma(A+A)", u"AA", &F::bSumar, u"A + A", &CalcularSuma),
-    Caja(u"Suma(B+B)", u"BB", &F::bSumar, u"B + B", &CalcularSuma),
-    Caja(u"Resta(A-B)", u"AB", &F::bResta, u"A - B", &CalcularResta),
-    Caja(u"Resta(B-A)", u"BA", &F::bResta, u"B - A", &CalcularResta),
-    Caja(u"Traspuesta(A)", u"A", &F::bTraspuesta, u"Traspuesta de A"),
-    Caja(u"Traspuesta(B)", u"B", &F::bTraspuesta, u"Traspuesta de B"),
-    Caja(u"Borra(A)", u"A", &F::bBorra),
-    Caja(u"Borra(B)", u"B", &F::bBorra),
-    Caja(u"Borra(C)", u"C", &F::bBorra),
-    Caja(u"Cero(A)", u"A", &F::bCero),
-    Caja(u"Cero(B)", u"B", &F::bCero),
-    Caja(u"Cero(C)", u"C", &F::bCero, u"Matriz de ceros"),
-    Caja(u"MultiploEscalar(tA)", u"A", &F::bMultiploEscalar, u"t\u00B7A, con t = {t}",
-         &CalcularMultiplo),
-    Caja(u"MultiploEscalar(tB)", u"B", &F::bMultiploEscalar, u"t\u00B7B, con t = {t}",
-         &CalcularMultiplo),
-    Caja(u"Asignar(A=C)", u"AC", &F::bAsignar),
-    Caja(u"Asignar(B=C)", u"BC", &F::bAsignar),
-    Caja(u"Guarda(A)", u"A", &F::Guarda),
-    Caja(u"Guarda(B)", u"B", &F::Guarda),
+    CajaAyB<u"Suma(#+#)", u"##", u"# + #">(&F::bSumar, &CalcularSuma),
+    CajaAyB<u"Resta(#-@)", u"#@", u"# - @">(&F::bResta, &CalcularResta),
+    CajaAyB<u"Traspuesta(#)", u"#", u"Traspuesta de #">(&F::bTraspuesta),
+    CajaAyB<u"Borra(#)", u"#">(&F::bBorra), Caja(u"Borra(C)", u"C", &F::bBorra),
+    CajaAyB<u"Cero(#)", u"#">(&F::bCero), Caja(u"Cero(C)", u"C", &F::bCero, u"Matriz de ceros"),
+    CajaAyB<u"MultiploEscalar(t#)", u"#", u"t\u00B7#, con t = {t}">(&F::bMultiploEscalar,
+                                                                    &CalcularMultiplo),
+    CajaAyB<u"Asignar(#=C)", u"#C">(&F::bAsignar), CajaAyB<u"Guarda(#)", u"#">(&F::Guarda),
     Caja(u"Guarda(C)", u"C", &F::Guarda),
     Caja(u"Abre(Un Archivo)", u"", &F::Abre, u"Matriz le\u00EDda de un archivo"),
     Caja(u"Escalar(A.B)", u"AB", &F::ProEscalar, u"Producto escalar A\u00B7B: un solo n\u00FAmero",
          &CalcularEscalar),
-    Caja(u"Escalar(A.A)", u"AA", &F::ProEscalar, u"Producto escalar A\u00B7A: un solo n\u00FAmero",
-         &CalcularEscalar),
-    Caja(u"Escalar(B.B)", u"BB", &F::ProEscalar, u"Producto escalar B\u00B7B: un solo n\u00FAmero",
-         &CalcularEscalar),
-    Caja(u"Producto(AB)", u"AB", &F::bProductoMatricial, u"Producto A\u00B7B", &CalcularProducto),
-    Caja(u"Producto(BA)", u"BA", &F::bProductoMatricial, u"Producto B\u00B7A", &CalcularProducto),
-    Caja(u"Producto(AA)", u"AA", &F::bProductoMatricial, u"Producto A\u00B7A", &CalcularProducto),
-    Caja(u"Producto(BB)", u"BB", &F::bProductoMatricial, u"Producto B\u00B7B", &CalcularProducto),
-    Caja(u"Asignar(A=B)", u"AB", &F::bAsignar),
-    Caja(u"Asignar(B=A)", u"BA", &F::bAsignar),
-    Caja(u"Identidad(A)", u"A", &F::bIdentidad),
-    Caja(u"Identidad(B)", u"B", &F::bIdentidad),
+    CajaAyB<u"Escalar(#.#)", u"##", u"Producto escalar #\u00B7#: un solo n\u00FAmero">(
+        &F::ProEscalar, &CalcularEscalar),
+    CajaAyB<u"Producto(#@)", u"#@", u"Producto #\u00B7@">(&F::bProductoMatricial,
+                                                          &CalcularProducto),
+    CajaAyB<u"Producto(##)", u"##", u"Producto #\u00B7#">(&F::bProductoMatricial,
+                                                          &CalcularProducto),
+    CajaAyB<u"Asignar(#=@)", u"#@">(&F::bAsignar), CajaAyB<u"Identidad(#)", u"#">(&F::bIdentidad),
     Caja(u"Vectorial(AxB)", u"AB", &F::Vectorial, u"Producto vectorial A \u00D7 B",
          &CalcularVectorial),
-    Caja(u"Determinante(A)", u"A", &F::bDeterminante, u"Determinante de A: un solo n\u00FAmero",
-         &CalcularDeterminante),
-    Caja(u"Determinante(B)", u"B", &F::bDeterminante, u"Determinante de B: un solo n\u00FAmero",
-         &CalcularDeterminante),
-    Caja(u"Inversa(A)", u"A", &F::bInversa, u"Inversa de A"),
-    Caja(u"Inversa(B)", u"B", &F::bInversa, u"Inversa de B"),
-    Caja(u"Potencia(B^k)", u"B", &F::DeCuadrada, u"B^k, con k = {k}", &CalcularPotencia),
-    Caja(u"Potencia(A^k)", u"A", &F::DeCuadrada, u"A^k, con k = {k}", &CalcularPotencia),
-    CajaYMenu(u"Traza(A)", u"A", &F::Traza, u"TrazadeA1", u"Traza de A",
-              u"Traza de A: un solo n\u00FAmero"),
-    CajaYMenu(u"Traza(B)", u"B", &F::Traza, u"TrazadeB1", u"Traza de B",
-              u"Traza de B: un solo n\u00FAmero"),
-    CajaYMenu(u"Rango(A)", u"A", &F::Rango, u"RangodeA1", u"Rango de A",
-              u"Rango de A: un solo n\u00FAmero"),
-    CajaYMenu(u"Rango(B)", u"B", &F::Rango, u"RangodeB1", u"Rango de B",
-              u"Rango de B: un solo n\u00FAmero"),
-    CajaYMenu(u"ValoresPropios(A)", u"A", &F::ValoresPropios, u"ValoresPropiosdeA1",
-              u"Valores Propios de A",
-              u"Valores propios de A: parte real, imaginaria y multiplicidad"),
-    CajaYMenu(u"ValoresPropios(B)", u"B", &F::ValoresPropios, u"ValoresPropiosdeB1",
-              u"Valores Propios de B",
-              u"Valores propios de B: parte real, imaginaria y multiplicidad"),
-    CajaYMenu(u"VectoresPropios(A)", u"A", &F::VectoresPropios, u"VectoresPropiosdeA1",
-              u"Vectores Propios de A"),
-    CajaYMenu(u"VectoresPropios(B)", u"B", &F::VectoresPropios, u"VectoresPropiosdeB1",
-              u"Vectores Propios de B"),
+    CajaAyB<u"Determinante(#)", u"#", u"Determinante de #: un solo n\u00FAmero">(
+        &F::bDeterminante, &CalcularDeterminante),
+    CajaAyB<u"Inversa(#)", u"#", u"Inversa de #">(&F::bInversa),
+    CajaAyB<u"Potencia(#^k)", u"#", u"#^k, con k = {k}">(&F::DeCuadrada, &CalcularPotencia,
+                                                         Primero::B),
+    CajaYMenuAyB<u"Traza(#)", u"Trazade#1", u"Traza de #", u"Traza de #: un solo n\u00FAmero">(
+        &F::Traza),
+    CajaYMenuAyB<u"Rango(#)", u"Rangode#1", u"Rango de #", u"Rango de #: un solo n\u00FAmero">(
+        &F::Rango),
+    CajaYMenuAyB<u"ValoresPropios(#)", u"ValoresPropiosde#1", u"Valores Propios de #",
+                 u"Valores propios de #: parte real, imaginaria y multiplicidad">(
+        &F::ValoresPropios),
+    CajaYMenuAyB<u"VectoresPropios(#)", u"VectoresPropiosde#1", u"Vectores Propios de #">(
+        &F::VectoresPropios),
     Menu(kPolinomioA, u"A", &F::PolinomioCaracteristico, kMenuPolinomio,
          u"PolinomioCaracteristicodeA1", u"Polinomio Caracteristico de A",
          kConservaCYBorraAlTeclear,
@@ -182,8 +236,7 @@ const Operacion kOperaciones[] = {
          u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]"),
     Menu(kMinimosB, u"B", &F::MinimosCuadrados, kMenuMinimos, u"LneaMnimosCuadradosdeB1",
          u"L\u00EDnea M\u00EDnimos Cuadrados de B", kBorraCYAlTeclear,
-         u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]"),
-};
+         u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]"));
 
 // The commands that write a new C have C blanked by "&Aplicar" first; the
 // inverse, the power and the identity blank it themselves once their

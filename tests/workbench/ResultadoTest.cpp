@@ -2,6 +2,9 @@
 // own, what the window keeps of a result (ResultadoC), and the rows' words.
 
 #include <cmath>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "Banco.h"
 #include "controls/LecturaTabla.h"
@@ -73,6 +76,81 @@ TEST(FilasDelRegistro, CadaFilaQueCalculaDiceQueDejaEnC) {
   EXPECT_EQ(DescripcionDeResultado(u"Potencia(A^k)", u"1", u"3"), u"A^k, con k = 3");
   EXPECT_EQ(DescripcionDeResultado(u"Borra(A)", u"1", u"0"), u"");
   EXPECT_EQ(DescripcionDeResultado(u"Nada(A)", u"1", u"0"), u"");
+}
+
+// One row gives both variants of an entry: the box receives every text in
+// its order, each with the tables it reads and its words under C.
+TEST(FilasDelRegistro, LasVariantesDeUnaFilaDanCadaTextoEnSuOrden) {
+  struct Fila {
+    std::u16string_view texto;
+    std::u16string_view operandos;
+    std::u16string_view rotulo;
+  };
+  const Fila esperadas[] = {
+      {u"Suma(A+B)", u"AB", u"A + B"},
+      {u"Suma(A+A)", u"AA", u"A + A"},
+      {u"Suma(B+B)", u"BB", u"B + B"},
+      {u"Resta(A-B)", u"AB", u"A - B"},
+      {u"Resta(B-A)", u"BA", u"B - A"},
+      {u"Traspuesta(A)", u"A", u"Traspuesta de A"},
+      {u"Traspuesta(B)", u"B", u"Traspuesta de B"},
+      {u"Borra(A)", u"A", u""},
+      {u"Borra(B)", u"B", u""},
+      {u"Borra(C)", u"C", u""},
+      {u"Cero(A)", u"A", u""},
+      {u"Cero(B)", u"B", u""},
+      {u"Cero(C)", u"C", u"Matriz de ceros"},
+      {u"MultiploEscalar(tA)", u"A", u"t\u00B7A, con t = {t}"},
+      {u"MultiploEscalar(tB)", u"B", u"t\u00B7B, con t = {t}"},
+      {u"Asignar(A=C)", u"AC", u""},
+      {u"Asignar(B=C)", u"BC", u""},
+      {u"Guarda(A)", u"A", u""},
+      {u"Guarda(B)", u"B", u""},
+      {u"Guarda(C)", u"C", u""},
+      {u"Abre(Un Archivo)", u"", u"Matriz le\u00EDda de un archivo"},
+      {u"Escalar(A.B)", u"AB", u"Producto escalar A\u00B7B: un solo n\u00FAmero"},
+      {u"Escalar(A.A)", u"AA", u"Producto escalar A\u00B7A: un solo n\u00FAmero"},
+      {u"Escalar(B.B)", u"BB", u"Producto escalar B\u00B7B: un solo n\u00FAmero"},
+      {u"Producto(AB)", u"AB", u"Producto A\u00B7B"},
+      {u"Producto(BA)", u"BA", u"Producto B\u00B7A"},
+      {u"Producto(AA)", u"AA", u"Producto A\u00B7A"},
+      {u"Producto(BB)", u"BB", u"Producto B\u00B7B"},
+      {u"Asignar(A=B)", u"AB", u""},
+      {u"Asignar(B=A)", u"BA", u""},
+      {u"Identidad(A)", u"A", u""},
+      {u"Identidad(B)", u"B", u""},
+      {u"Vectorial(AxB)", u"AB", u"Producto vectorial A \u00D7 B"},
+      {u"Determinante(A)", u"A", u"Determinante de A: un solo n\u00FAmero"},
+      {u"Determinante(B)", u"B", u"Determinante de B: un solo n\u00FAmero"},
+      {u"Inversa(A)", u"A", u"Inversa de A"},
+      {u"Inversa(B)", u"B", u"Inversa de B"},
+      {u"Potencia(B^k)", u"B", u"B^k, con k = {k}"},
+      {u"Potencia(A^k)", u"A", u"A^k, con k = {k}"},
+      {u"Traza(A)", u"A", u"Traza de A: un solo n\u00FAmero"},
+      {u"Traza(B)", u"B", u"Traza de B: un solo n\u00FAmero"},
+      {u"Rango(A)", u"A", u"Rango de A: un solo n\u00FAmero"},
+      {u"Rango(B)", u"B", u"Rango de B: un solo n\u00FAmero"},
+      {u"ValoresPropios(A)", u"A", u"Valores propios de A: parte real, imaginaria y multiplicidad"},
+      {u"ValoresPropios(B)", u"B", u"Valores propios de B: parte real, imaginaria y multiplicidad"},
+      {u"VectoresPropios(A)", u"A", u""},
+      {u"VectoresPropios(B)", u"B", u""},
+  };
+  std::vector<const Operacion*> caja;
+  for (const Operacion& op : Operaciones()) {
+    if (op.enCaja) caja.push_back(&op);
+  }
+  ASSERT_EQ(caja.size(), std::size(esperadas));
+  for (size_t i = 0; i < caja.size(); ++i) {
+    SCOPED_TRACE(AUtf8(Texto(esperadas[i].texto)));
+    EXPECT_EQ(caja[i]->texto, esperadas[i].texto);
+    EXPECT_EQ(caja[i]->operandos, esperadas[i].operandos);
+    EXPECT_EQ(caja[i]->rotulo, esperadas[i].rotulo);
+  }
+  // The menu items of a pair name their own table.
+  const Operacion* rango = BuscarOperacion(u"Rango(B)");
+  ASSERT_NE(rango, nullptr);
+  EXPECT_EQ(rango->item, u"RangodeB1");
+  EXPECT_EQ(rango->caption, u"Rango de B");
 }
 
 // --- What the window keeps ---
