@@ -193,6 +193,12 @@ bool TMatricialForm::Presentar(Calculado calculado) {
   return true;
 }
 
+void TMatricialForm::GuardarResultadoC(MatrizNombrada matriz) {
+  resultadoC_ =
+      ResultadoOrden{{std::move(matriz)},
+                     DescripcionDeResultado(ComboBox3.Text(), btnNumt.Text(), Exponente.Text())};
+}
+
 void TMatricialForm::ExcedeRango() {
   LimpiarTabla(C);
   Plat().MostrarError(u"El resultado excede el rango num\u00E9rico");

@@ -183,6 +183,32 @@ TEST_F(ResultadoEnVentana, CMuestraElResultadoYGuardaLoQueMuestra) {
   EXPECT_FALSE(f.ResultadoC().has_value());
 }
 
+// The commands that write C by their own steps keep their result too, at
+// full precision, with the words of their row.
+TEST_F(ResultadoEnVentana, LasOrdenesDeMenuGuardanSuResultado) {
+  f.Decimal.SetValue(2);
+  PonerA({{u"1/3", u"0"}, {u"0", u"1"}});
+  Aplicar(u"Traza(A)");
+  ASSERT_TRUE(f.ResultadoC().has_value());
+  EXPECT_EQ(f.ResultadoC()->matrices[0].valores, (TMatrices{{EvaluarCelda(u"1/3+1").valor}}));
+  EXPECT_EQ(f.ResultadoC()->rotulo, u"Traza de A: un solo n\u00FAmero");
+  f.PolinomioCaracteristicodeA1Click();
+  ASSERT_TRUE(f.ResultadoC().has_value());
+  EXPECT_EQ(f.ResultadoC()->matrices[0].valores.size(), 3U);
+  EXPECT_EQ(f.ResultadoC()->rotulo,
+            u"Coeficientes del polinomio caracter\u00EDstico de A, de \u03BB^n a \u03BB^0");
+  // Roots of x^2 - 1/3: C shows two decimals, the result keeps every digit.
+  PonerA({{u"1"}, {u"0"}, {u"-1/3"}});
+  f.RaicesdePolinomioA1Click();
+  EXPECT_THAT(p.Cajas(), IsEmpty());
+  ASSERT_TRUE(f.ResultadoC().has_value());
+  const MatrizNombrada& raices = f.ResultadoC()->matrices[0];
+  EXPECT_EQ(raices.columnas, (std::vector<Texto>{u"Real", u"Imag"}));
+  ASSERT_EQ(raices.valores.size(), 2U);
+  EXPECT_NEAR(static_cast<double>(std::fabs(raices.valores[0][0])), 0.5773502691896258, 1e-15);
+  EXPECT_EQ(std::fabs(f.Resultado[0][0]), 0.58L);
+}
+
 TEST_F(ResultadoEnVentana, DeshacerYRehacerDevuelvenElResultado) {
   PonerA({{u"1", u"2"}});
   PonerB({{u"3", u"4"}});
