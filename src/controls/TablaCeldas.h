@@ -74,7 +74,7 @@ class TablaCeldas : public Control {
   // Every text written, visible or hidden, by (column, row): what a snapshot
   // of the table keeps, and what PonerTextos puts back.
   using Textos = std::map<std::pair<int32_t, int32_t>, Texto>;
-  const Textos& TodosLosTextos() const { return celdas_; }
+  Textos TodosLosTextos() const;
   void PonerTextos(Textos textos);
   // Grows with every change of a text: a snapshot taken at the same
   // version holds the same texts, so it can be shared instead of copied.
@@ -136,8 +136,13 @@ class TablaCeldas : public Control {
   bool MoverA(int32_t c, int32_t r);
   void AjustarActual();
   static void ComprobarIndice(int32_t c, int32_t r);
-  // Keeps the value of the text now in cell (c, r), when it is a data cell.
-  void Evaluar(std::pair<int32_t, int32_t> celda);
+  // A cell written: its text and, for a data cell, the value of that text.
+  struct Celda {
+    Texto texto;
+    ValorCelda valor;
+  };
+  // Keeps the value of the cell's text, when it is a data cell.
+  static void Evaluar(const std::pair<int32_t, int32_t>& clave, Celda& celda);
 
   int32_t rowCount_;
   int32_t colCount_;
@@ -146,11 +151,9 @@ class TablaCeldas : public Control {
   bool edicionEnSitio_ = true;
   int32_t anchoColumna_ = 48;
   int32_t altoFila_ = 24;
-  Textos celdas_;
+  // The cells written, by (column, row).
+  std::map<std::pair<int32_t, int32_t>, Celda> celdas_;
   uint64_t version_ = 0;
-  // The values of the data cells written, by (column, row): the same keys as
-  // celdas_ without the headers.
-  std::map<std::pair<int32_t, int32_t>, ValorCelda> valores_;
 };
 
 }  // namespace tessaru

@@ -247,7 +247,8 @@ void TMatricialForm::InversaTabla(const TablaCeldas& X) {
     return;
   }
   for (size_t i = 0; i < un; ++i) {
-    if (NumeroTexto(M[i][i]) != u"1") {
+    // An exact 1 reads "1" in every number form; only other values need their text.
+    if (M[i][i] != 1.0L && NumeroTexto(M[i][i]) != u"1") {
       Plat().MostrarError(u"La matriz no es invertible");
       return;
     }
