@@ -101,7 +101,7 @@ void TablaCeldas::SetCells(int32_t c, int32_t r, Texto texto) {
 // Each cell whose text changes is reported on its own, as SetCells reports
 // it, so that a view redraws (and an open in-place editor re-reads) just it;
 // only those cells are evaluated again.
-void TablaCeldas::PonerTextos(Textos textos) {
+void TablaCeldas::PonerTextos(const Textos& textos) {
   std::vector<std::pair<int32_t, int32_t>> cambiadas;
   auto antes = celdas_.cbegin();
   auto ahora = textos.cbegin();
@@ -119,11 +119,11 @@ void TablaCeldas::PonerTextos(Textos textos) {
   if (cambiadas.empty()) return;
   std::map<std::pair<int32_t, int32_t>, Celda> nuevas;
   auto vieja = celdas_.begin();
-  for (auto& [clave, texto] : textos) {
+  for (const auto& [clave, texto] : textos) {
     while (vieja != celdas_.end() && vieja->first < clave) ++vieja;
     const bool igual =
         vieja != celdas_.end() && vieja->first == clave && vieja->second.texto == texto;
-    auto nueva = nuevas.emplace_hint(nuevas.end(), clave, Celda{std::move(texto), {}});
+    auto nueva = nuevas.emplace_hint(nuevas.end(), clave, Celda{texto, {}});
     if (igual) {
       nueva->second.valor = vieja->second.valor;
     } else {

@@ -75,7 +75,7 @@ class TablaCeldas : public Control {
   // of the table keeps, and what PonerTextos puts back.
   using Textos = std::map<std::pair<int32_t, int32_t>, Texto>;
   Textos TodosLosTextos() const;
-  void PonerTextos(Textos textos);
+  void PonerTextos(const Textos& textos);
   // Grows with every change of a text: a snapshot taken at the same
   // version holds the same texts, so it can be shared instead of copied.
   uint64_t Version() const { return version_; }
