@@ -12,13 +12,15 @@ int32_t Columnas(const TablaCeldas& T) { return T.ColCount() - 1; }
 }  // namespace
 
 std::optional<CeldaErronea> PrimeraErronea(const TablaCeldas& T, int32_t filas, int32_t columnas) {
-  for (int32_t r = 1; r <= filas; ++r) {
-    for (int32_t c = 1; c <= columnas; ++c) {
-      const ValorCelda& v = T.Valor(c, r);
-      if (v.error) return CeldaErronea{c, r, v.codigo};
+  // The store runs down the columns; the first bad cell is the first by rows.
+  std::optional<CeldaErronea> primera;
+  T.RecorrerValores(filas, columnas, [&](int32_t c, int32_t r, const ValorCelda& v) {
+    if (!v.error) return;
+    if (!primera || r < primera->row || (r == primera->row && c < primera->col)) {
+      primera = CeldaErronea{c, r, v.codigo};
     }
-  }
-  return std::nullopt;
+  });
+  return primera;
 }
 
 std::optional<CeldaErronea> PrimeraErronea(const TablaCeldas& T) {
@@ -30,10 +32,9 @@ TMatrices ValoresDeTabla(const TablaCeldas& T, int32_t filas, int32_t columnas) 
   columnas = std::max(columnas, 0);
   TMatrices M;
   Redimensionar(M, filas, columnas);
-  for (int32_t r = 1; r <= filas; ++r) {
-    auto& fila = M[static_cast<size_t>(r - 1)];
-    for (int32_t c = 1; c <= columnas; ++c) fila[static_cast<size_t>(c - 1)] = T.Valor(c, r).valor;
-  }
+  T.RecorrerValores(filas, columnas, [&M](int32_t c, int32_t r, const ValorCelda& v) {
+    M[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] = v.valor;
+  });
   return M;
 }
 

@@ -69,6 +69,12 @@ class TablaCeldas : public Control {
   // text when it was never written. A header cell (c or r = 0) or a negative
   // index throws ErrorIndice.
   const ValorCelda& Valor(int32_t c, int32_t r) const;
+  // Calls ver(c, r, valor) for every data cell of columns 1..columnas and
+  // rows 1..filas, column by column and down each column (the store's own
+  // order, so no cell is looked up alone); cells never written give the
+  // empty text's value. controls/LecturaTabla.h reads tables through it.
+  template <typename Ver>
+  void RecorrerValores(int32_t filas, int32_t columnas, Ver ver) const;
   // Erases every text, visible or hidden, headers included.
   void BorrarTodo();
   // Every text written, visible or hidden, by (column, row): what a snapshot
@@ -155,5 +161,20 @@ class TablaCeldas : public Control {
   std::map<std::pair<int32_t, int32_t>, Celda> celdas_;
   uint64_t version_ = 0;
 };
+
+template <typename Ver>
+void TablaCeldas::RecorrerValores(int32_t filas, int32_t columnas, Ver ver) const {
+  for (int32_t c = 1; c <= columnas; ++c) {
+    auto it = celdas_.lower_bound({c, 1});
+    for (int32_t r = 1; r <= filas; ++r) {
+      if (it != celdas_.end() && it->first.first == c && it->first.second == r) {
+        ver(c, r, it->second.valor);
+        ++it;
+      } else {
+        ver(c, r, ValorDeCeldaVacia());
+      }
+    }
+  }
+}
 
 }  // namespace tessaru

@@ -174,14 +174,14 @@ bool TMatricialForm::Presentar(Calculado calculado) {
   LimpiarTabla(C);
   C.SetRowCount(filas + 1);
   C.SetColCount(columnas + 1);
-  // What C keeps as its numbers is the value of each text it shows.
-  Redimensionar(Resultado, filas, columnas);
   for (int32_t i = 1; i <= filas; ++i) {
     for (int32_t j = 1; j <= columnas; ++j) {
       C.SetCells(j, i, NumeroTexto(Elemento(r.matrices.front().valores, i, j)));
-      Elemento(Resultado, i, j) = C.Valor(j, i).valor;
     }
   }
+  // What C keeps as its numbers is the value of each text it shows, as the
+  // cells hold it.
+  Resultado = ValoresDeTabla(C);
   CFilas.SetText(EnteroATexto(filas));
   CColumnas.SetText(EnteroATexto(columnas));
   RotularTabla(C);
