@@ -365,6 +365,9 @@ class TMatricialForm : public Ventana {
   void MostrarEnForma();
   void ExcedeRango();
   void MostrarResultadoEnC();
+  // C takes m: its size and size edits, each value's text, its headers, and
+  // Resultado as the values of those texts.
+  void EscribirEnC(const MatrizNombrada& m);
   // Matrix properties (Propiedades.cpp).
   TablaCeldas* CuadradaConValores(const Operandos& o, TMatrices& M);
   // Resultado := valores, shown in C with the current decimals.
