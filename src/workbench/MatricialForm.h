@@ -351,7 +351,8 @@ class TMatricialForm : public Ventana {
 
   // Private operations of the commands. Those that compute return false
   // when a value overflows (the box has been shown and C left blank).
-  // The table named by the variant, once it is square and valid (C blanked);
+  // The table named by the variant, once it is square and valid (C is left for
+  // the command to blank);
   // nullptr after a box or when no variant matches.
   TablaCeldas* OperandoCuadrado(TablaCeldas& T);
   void TrasponerTabla(const TablaCeldas& X);

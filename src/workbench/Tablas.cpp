@@ -175,6 +175,7 @@ bool TMatricialForm::Presentar(Calculado calculado) {
     if (calculado.desborda) {
       ExcedeRango();
     } else {
+      LimpiarTabla(C);
       Plat().MostrarError(calculado.fallo);
     }
     return false;
@@ -195,7 +196,16 @@ bool TMatricialForm::Presentar(Calculado calculado) {
 void TMatricialForm::EscribirEnC(const MatrizNombrada& m) {
   const auto filas = static_cast<int32_t>(m.valores.size());
   const auto columnas = static_cast<int32_t>(m.valores.empty() ? 0 : m.valores.front().size());
-  LimpiarTabla(C);
+  // As blanking C and then writing it, without blanking the cells that are
+  // written next: only the cells of C's present extent that the result does
+  // not cover get their blank.
+  RotuloC.SetText(u"");
+  GraficaForm.Vaciar();
+  for (int32_t r = 1; r < C.RowCount(); ++r) {
+    for (int32_t c = 1; c < C.ColCount(); ++c) {
+      if (r > filas || c > columnas) C.SetCells(c, r, u" ");
+    }
+  }
   C.SetRowCount(filas + 1);
   C.SetColCount(columnas + 1);
   for (int32_t i = 1; i <= filas; ++i) {
