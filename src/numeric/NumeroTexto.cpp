@@ -72,7 +72,8 @@ char DigitoDePeso(const Decimal& d, int peso) {
 Texto Fija(Decimal d, int N) {
   RedondearADecimales(d, N);
   Texto s;
-  s.reserve(static_cast<size_t>((d.exponente > 0 ? d.exponente : 0) + N + 3));
+  const int largo = (d.exponente > 0 ? d.exponente : 0) + N + 3;
+  s.reserve(static_cast<size_t>(largo));
   if (d.negativo) s.push_back(u'-');
   for (int peso = d.exponente > 0 ? d.exponente : 0; peso >= 0; --peso) {
     s.push_back(static_cast<char16_t>(DigitoDePeso(d, peso)));
