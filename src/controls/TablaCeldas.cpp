@@ -54,29 +54,54 @@ void TablaCeldas::ComprobarIndice(int32_t c, int32_t r) {
 const Texto& TablaCeldas::Cells(int32_t c, int32_t r) const {
   ComprobarIndice(c, r);
   const auto it = celdas_.find({c, r});
-  return it == celdas_.end() ? kVacio : it->second;
+  return it == celdas_.end() ? kVacio : it->second.texto;
+}
+
+const ValorCelda& TablaCeldas::Valor(int32_t c, int32_t r) const {
+  ComprobarIndice(c, r);
+  if (c == 0 || r == 0) {
+    throw ErrorIndice(u"Una cabecera no tiene valor: [" + EnteroATexto(c) + u"," + EnteroATexto(r) +
+                      u"]");
+  }
+  const auto it = celdas_.find({c, r});
+  return it == celdas_.end() ? ValorDeCeldaVacia() : it->second.valor;
+}
+
+TablaCeldas::Textos TablaCeldas::TodosLosTextos() const {
+  Textos textos;
+  for (const auto& [clave, celda] : celdas_) textos.emplace_hint(textos.end(), clave, celda.texto);
+  return textos;
+}
+
+void TablaCeldas::Evaluar(const std::pair<int32_t, int32_t>& clave, Celda& celda) {
+  // Header cells hold texts only.
+  if (clave.first != 0 && clave.second != 0) celda.valor = EvaluarCelda(celda.texto);
 }
 
 void TablaCeldas::SetCells(int32_t c, int32_t r, Texto texto) {
   ComprobarIndice(c, r);
   const auto clave = std::make_pair(c, r);
-  const auto it = celdas_.find(clave);
+  auto it = celdas_.find(clave);
   if (it == celdas_.end()) {
     if (texto.empty()) return;
-    celdas_.emplace(clave, std::move(texto));
-  } else if (it->second == texto) {
+    it = celdas_.emplace(clave, Celda{std::move(texto), {}}).first;
+    Evaluar(clave, it->second);
+  } else if (it->second.texto == texto) {
     return;
   } else if (texto.empty()) {
     celdas_.erase(it);  // the store holds only texts that were written
   } else {
-    it->second = std::move(texto);
+    it->second.texto = std::move(texto);
+    Evaluar(clave, it->second);
   }
+  ++version_;
   Notificar(Cambio{Aspecto::Celda, c, r});
 }
 
 // Each cell whose text changes is reported on its own, as SetCells reports
-// it, so that a view redraws (and an open in-place editor re-reads) just it.
-void TablaCeldas::PonerTextos(Textos textos) {
+// it, so that a view redraws (and an open in-place editor re-reads) just it;
+// only those cells are evaluated again.
+void TablaCeldas::PonerTextos(const Textos& textos) {
   std::vector<std::pair<int32_t, int32_t>> cambiadas;
   auto antes = celdas_.cbegin();
   auto ahora = textos.cbegin();
@@ -86,18 +111,34 @@ void TablaCeldas::PonerTextos(Textos textos) {
     } else if (antes == celdas_.cend() || ahora->first < antes->first) {
       cambiadas.push_back((ahora++)->first);
     } else {
-      if (antes->second != ahora->second) cambiadas.push_back(antes->first);
+      if (antes->second.texto != ahora->second) cambiadas.push_back(antes->first);
       ++antes;
       ++ahora;
     }
   }
-  celdas_ = std::move(textos);
+  if (cambiadas.empty()) return;
+  std::map<std::pair<int32_t, int32_t>, Celda> nuevas;
+  auto vieja = celdas_.begin();
+  for (const auto& [clave, texto] : textos) {
+    while (vieja != celdas_.end() && vieja->first < clave) ++vieja;
+    const bool igual =
+        vieja != celdas_.end() && vieja->first == clave && vieja->second.texto == texto;
+    auto nueva = nuevas.emplace_hint(nuevas.end(), clave, Celda{texto, {}});
+    if (igual) {
+      nueva->second.valor = vieja->second.valor;
+    } else {
+      Evaluar(clave, nueva->second);
+    }
+  }
+  celdas_ = std::move(nuevas);
+  ++version_;
   for (const auto& [c, r] : cambiadas) Notificar(Cambio{Aspecto::Celda, c, r});
 }
 
 void TablaCeldas::BorrarTodo() {
   if (celdas_.empty()) return;
   celdas_.clear();
+  ++version_;
   Notificar(Cambio{Aspecto::Celda});
 }
 

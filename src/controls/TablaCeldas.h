@@ -27,6 +27,14 @@
 //                                 current cell) / a double click
 //   OnEnter, OnExit (Control)     the focus came / left (raised by Foco)
 // A write from code (SetCells) raises none of them; only observers hear it.
+//
+// Held values: every data cell (column and row at least 1, inside the extent
+// or not) keeps the value of its text (controls/ValorCelda.h), evaluated when
+// the text is written by any route (SetCells, UsuarioEdita, PonerTextos) and
+// kept until the text changes; writing a cell evaluates that cell only.
+// Valor(c, r) reads it without evaluating anything; LeerTabla
+// (controls/LecturaTabla.h) reads a whole table for a command. Header cells
+// hold texts only.
 
 #include <cstdint>
 #include <functional>
@@ -34,6 +42,7 @@
 #include <utility>
 
 #include "controls/Control.h"
+#include "controls/ValorCelda.h"
 
 namespace tessaru {
 
@@ -56,13 +65,26 @@ class TablaCeldas : public Control {
   // ErrorIndice; any non-negative cell may be read or written.
   const Texto& Cells(int32_t c, int32_t r) const;
   void SetCells(int32_t c, int32_t r, Texto texto);
+  // The held value of data cell (c, r): that of its text, or of the empty
+  // text when it was never written. A header cell (c or r = 0) or a negative
+  // index throws ErrorIndice.
+  const ValorCelda& Valor(int32_t c, int32_t r) const;
+  // Calls ver(c, r, valor) for every data cell of columns 1..columnas and
+  // rows 1..filas, column by column and down each column (the store's own
+  // order, so no cell is looked up alone); cells never written give the
+  // empty text's value. controls/LecturaTabla.h reads tables through it.
+  template <typename Ver>
+  void RecorrerValores(int32_t filas, int32_t columnas, Ver ver) const;
   // Erases every text, visible or hidden, headers included.
   void BorrarTodo();
   // Every text written, visible or hidden, by (column, row): what a snapshot
   // of the table keeps, and what PonerTextos puts back.
   using Textos = std::map<std::pair<int32_t, int32_t>, Texto>;
-  const Textos& TodosLosTextos() const { return celdas_; }
-  void PonerTextos(Textos textos);
+  Textos TodosLosTextos() const;
+  void PonerTextos(const Textos& textos);
+  // Grows with every change of a text: a snapshot taken at the same
+  // version holds the same texts, so it can be shared instead of copied.
+  uint64_t Version() const { return version_; }
 
   // --- Current cell ---
   int32_t Col() const { return col_; }
@@ -120,6 +142,13 @@ class TablaCeldas : public Control {
   bool MoverA(int32_t c, int32_t r);
   void AjustarActual();
   static void ComprobarIndice(int32_t c, int32_t r);
+  // A cell written: its text and, for a data cell, the value of that text.
+  struct Celda {
+    Texto texto;
+    ValorCelda valor;
+  };
+  // Keeps the value of the cell's text, when it is a data cell.
+  static void Evaluar(const std::pair<int32_t, int32_t>& clave, Celda& celda);
 
   int32_t rowCount_;
   int32_t colCount_;
@@ -128,7 +157,24 @@ class TablaCeldas : public Control {
   bool edicionEnSitio_ = true;
   int32_t anchoColumna_ = 48;
   int32_t altoFila_ = 24;
-  Textos celdas_;
+  // The cells written, by (column, row).
+  std::map<std::pair<int32_t, int32_t>, Celda> celdas_;
+  uint64_t version_ = 0;
 };
+
+template <typename Ver>
+void TablaCeldas::RecorrerValores(int32_t filas, int32_t columnas, Ver ver) const {
+  for (int32_t c = 1; c <= columnas; ++c) {
+    auto it = celdas_.lower_bound({c, 1});
+    for (int32_t r = 1; r <= filas; ++r) {
+      if (it != celdas_.end() && it->first.first == c && it->first.second == r) {
+        ver(c, r, it->second.valor);
+        ++it;
+      } else {
+        ver(c, r, ValorDeCeldaVacia());
+      }
+    }
+  }
+}
 
 }  // namespace tessaru

@@ -3,20 +3,15 @@
 
 #include "controls/Entero.h"
 #include "workbench/MatricialForm.h"
-#include "workbench/RotuloResultado.h"
 
 namespace tessaru {
 
 namespace {
 
-EstadoMatricial::Tabla FotoDe(const TablaCeldas& T) {
-  return {T.TodosLosTextos(), T.RowCount(), T.ColCount()};
-}
-
 void Poner(TablaCeldas& T, const EstadoMatricial::Tabla& foto) {
   T.SetRowCount(foto.filas);
   T.SetColCount(foto.columnas);
-  T.PonerTextos(foto.textos);
+  T.PonerTextos(*foto.textos);
 }
 
 // Every data cell blank or empty: what LimpiarTabla leaves.
@@ -32,20 +27,34 @@ bool EnBlanco(const TablaCeldas& T) {
 
 }  // namespace
 
+bool EstadoMatricial::Tabla::operator==(const Tabla& otra) const {
+  return filas == otra.filas && columnas == otra.columnas &&
+         (textos == otra.textos || *textos == *otra.textos);
+}
+
+EstadoMatricial::Tabla TMatricialForm::Foto(const TablaCeldas& T, FotoDeTabla& ultima) const {
+  if (!ultima.textos || ultima.version != T.Version()) {
+    ultima.textos = std::make_shared<const TablaCeldas::Textos>(T.TodosLosTextos());
+    ultima.version = T.Version();
+  }
+  return {ultima.textos, T.RowCount(), T.ColCount()};
+}
+
 bool EstadoMatricial::operator==(const EstadoMatricial& otro) const {
   return a == otro.a && b == otro.b && c == otro.c && tamanos == otro.tamanos &&
          decimales == otro.decimales && rotuloC == otro.rotuloC &&
-         MismosValores(resultado, otro.resultado);
+         MismosValores(resultado, otro.resultado) && resultadoC == otro.resultadoC;
 }
 
 EstadoMatricial TMatricialForm::Captura() const {
   EstadoMatricial e;
-  e.a = FotoDe(A);
-  e.b = FotoDe(B);
-  e.c = FotoDe(C);
+  e.a = Foto(A, fotoA_);
+  e.b = Foto(B, fotoB_);
+  e.c = Foto(C, fotoC_);
   e.tamanos = {AFilas.Text(),    AColumnas.Text(), BFilas.Text(),
                BColumnas.Text(), CFilas.Text(),    CColumnas.Text()};
   e.resultado = Resultado;
+  e.resultadoC = resultadoC_;
   e.decimales = Decimal.Value();
   e.rotuloC = RotuloC.Text();
   e.fracciones = Fracciones.Checked();
@@ -63,6 +72,7 @@ void TMatricialForm::Restaurar(const EstadoMatricial& e) {
   Edicion* tamanos[] = {&AFilas, &AColumnas, &BFilas, &BColumnas, &CFilas, &CColumnas};
   for (size_t i = 0; i < e.tamanos.size(); ++i) tamanos[i]->SetText(e.tamanos[i]);
   Resultado = e.resultado;
+  resultadoC_ = e.resultadoC;
   RotuloC.SetText(e.rotuloC);
   ComboBox3.SetText(e.operacion);
   // The data editor shows the cell it edits as that cell now reads.

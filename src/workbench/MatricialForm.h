@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,7 @@
 #include "systems/TPasosForm.h"
 #include "workbench/GraficaForm.h"
 #include "workbench/Registro.h"
+#include "workbench/ResultadoOrden.h"
 #include "workbench/SeparadorProceso.h"
 
 namespace tessaru {
@@ -49,16 +51,19 @@ class TSistemaForm;
 // What a step of the main window can change, and undo puts back.
 struct EstadoMatricial {
   struct Tabla {
-    TablaCeldas::Textos textos;  // headers and hidden texts included
-    int32_t filas = 0;           // RowCount
-    int32_t columnas = 0;        // ColCount
-    bool operator==(const Tabla&) const = default;
+    // Headers and hidden texts included; shared by the snapshots that found
+    // the table unchanged.
+    std::shared_ptr<const TablaCeldas::Textos> textos;
+    int32_t filas = 0;     // RowCount
+    int32_t columnas = 0;  // ColCount
+    bool operator==(const Tabla& otra) const;
   };
   Tabla a;
   Tabla b;
   Tabla c;
   std::array<Texto, 6> tamanos;  // AFilas, AColumnas, BFilas, BColumnas, CFilas, CColumnas
   TMatrices resultado;
+  std::optional<ResultadoOrden> resultadoC;  // the command's result behind C, when there is one
   int32_t decimales = 0;
   Texto rotuloC;
   // Whether C's texts were written in the fraction view. Not compared: the view is no step.
@@ -117,9 +122,9 @@ class TMatricialForm : public Ventana {
   char16_t SeparadorDecimal = u'.';  // the desktop's separator before start-up
   bool ErrorD = false;               // the last ValidarTabla found a bad cell
   TMatrices Resultado;               // the numbers behind what C shows
-  // The steps of the last inverse's reduction of [X | I], its operation text
-  // ("Inversa(A)"; empty before the first one), and the window that lists
-  // them ("Pasos de la inversa").
+  // The steps of the last inverse's reduction of [X | I] (recorded when the
+  // window that lists them shows them), its operation text ("Inversa(A)";
+  // empty before the first one), and that window ("Pasos de la inversa").
   TRegistroPasos RegistroInversa;
   Texto InversaRegistrada;
   TPasosForm PasosInversa{Plat(), u"Pasos de la inversa"};
@@ -212,7 +217,10 @@ class TMatricialForm : public Ventana {
   void Vectorial(const Operandos& o);
   void bDeterminante(const Operandos& o);
   void bInversa(const Operandos& o);
-  void bPotencia(const Operandos& o);
+  // The command of every row whose function reads one square table: the
+  // table's shape and cells are checked, then the row's function computes
+  // (ProductosInversa.cpp).
+  void DeCuadrada(const Operandos& o);
   void Guarda(const Operandos& o);
   void Abre(const Operandos& o);
   void Traza(const Operandos& o);
@@ -311,6 +319,26 @@ class TMatricialForm : public Ventana {
   // headers, and Resultado read back from C.
   void EpilogoResultado();
 
+  // --- Results ---
+  // What a command's function reads, for the tables of o (their held values),
+  // the number t as given, the exponent k and the window's number form.
+  Entradas EntradasDe(const Operandos& o, ValorCelda t = {}) const;
+  // Runs the function of o's registry row on EntradasDe(o, t).
+  Calculado CalcularCon(const Operandos& o, ValorCelda t = {}) const;
+  // Shows a command's outcome: its failure's box (an overflow leaves C
+  // blank), or its result in C: the first matrix, each value written in the
+  // window's number form, C's size edits and headers, and Resultado as the
+  // value of each text written. The result is kept as ResultadoC. True when
+  // there was a result.
+  bool Presentar(Calculado calculado);
+  // The result C shows, as the command computed it; nullopt when C holds no
+  // command's result (start-up, a blank C, texts written into C).
+  const std::optional<ResultadoOrden>& ResultadoC() const { return resultadoC_; }
+  // Keeps, as ResultadoC, the values a command that writes C by its own
+  // steps computed (its number form and Resultado are its own business);
+  // called once C is written.
+  void GuardarResultadoC(MatrizNombrada matriz);
+
   // The decimals in use (the Decimal spin edit).
   uint8_t Decimales() const;
   // The window's number form: its decimals and its fraction view.
@@ -333,34 +361,27 @@ class TMatricialForm : public Ventana {
 
   // Private operations of the commands. Those that compute return false
   // when a value overflows (the box has been shown and C left blank).
-  // The table named by the variant, once it is square and valid (C blanked);
+  // The table named by the variant, once it is square and valid (C is left for
+  // the command to blank);
   // nullptr after a box or when no variant matches.
   TablaCeldas* OperandoCuadrado(TablaCeldas& T);
-  bool SumaTablas(TablaCeldas& X, TablaCeldas& Y);
-  bool RestaTablas(TablaCeldas& X, TablaCeldas& Y);
-  bool MultiploTabla(TablaCeldas& X, Extended t);
-  // Fills C with X's size from the composed expression of every cell (c, r),
-  // built from the cells (c, r) of the operands. A cell that is valid alone
-  // but cannot stand in parentheses ("a=5") is reported as a bad cell of its
-  // operand; any other failure as an overflow. False after either box.
-  bool ComponerTabla(const TablaCeldas& X, std::initializer_list<TablaCeldas*> operandos,
-                     const std::function<Texto(int32_t, int32_t)>& expresion);
   void TrasponerTabla(const TablaCeldas& X);
   void CopiarTabla(TablaCeldas& Dest, const TablaCeldas& Src);
   void CerosTabla(TablaCeldas& T);
   void IdentidadTabla(TablaCeldas& T);
-  bool ProductoEscalarTablas(const TablaCeldas& X, const TablaCeldas& Y);
-  bool ProductoTablas(const TablaCeldas& X, const TablaCeldas& Y);
-  bool ProductoVectorialTablas(const TablaCeldas& X, const TablaCeldas& Y);
-  Extended ValorDeterminante(int32_t& n);
   void InversaTabla(const TablaCeldas& X);
   void MostrarPasosInversa();
+  // Records the steps of the last inverse when they were left for later.
+  void RegistrarPasosInversa();
   // C written again from Resultado in the present number form (every cell
   // Resultado covers, or only those C shows), and the open steps of the inverse.
   void MostrarEnForma(bool soloLoQueMuestraC);
   void EscribirResultado(bool soloLoQueMuestra);
-  void PotenciaTabla(const TablaCeldas& X);
   void ExcedeRango();
+  void MostrarResultadoEnC(bool soloLoQueMuestra);
+  // C takes m: its size and size edits, each value's text, its headers, and
+  // Resultado as the values of those texts.
+  void EscribirEnC(const MatrizNombrada& m);
   // Matrix properties (Propiedades.cpp).
   TablaCeldas* CuadradaConValores(const Operandos& o, TMatrices& M);
   // Resultado := valores, shown in C with the current decimals.
@@ -424,9 +445,25 @@ class TMatricialForm : public Ventana {
   Historial<EstadoMatricial> historial_{[this] { return Captura(); },
                                         [this](const EstadoMatricial& e) { Restaurar(e); }};
   uint64_t escriturasC_ = 0;  // writes to C's cells or size so far
+  std::optional<ResultadoOrden> resultadoC_;
+  // [X | I] of the last inverse, and whether its steps are still to be
+  // recorded into RegistroInversa.
+  TMatrices inversaInicial_;
+  bool pasosInversaPendientes_ = false;
+  bool presentando_ = false;  // Presentar is writing C: its writes keep resultadoC_
 
   TSistemaForm* sistemas_ = nullptr;
   const TablaCeldas* tablaEditor_ = nullptr;  // the table the editor was last loaded from
+  // The texts of A, B and C as the last snapshot took them, by the version
+  // of each table: a snapshot of a table that did not change shares them.
+  struct FotoDeTabla {
+    uint64_t version = 0;
+    std::shared_ptr<const TablaCeldas::Textos> textos;
+  };
+  EstadoMatricial::Tabla Foto(const TablaCeldas& T, FotoDeTabla& ultima) const;
+  mutable FotoDeTabla fotoA_;
+  mutable FotoDeTabla fotoB_;
+  mutable FotoDeTabla fotoC_;
   SeparadorEnMemoria separadorPropio_;
   SeparadorProceso& separador_;
   RutaArchivo ultimoAbierto_;  // the name last chosen in the open dialog

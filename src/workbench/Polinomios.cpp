@@ -81,7 +81,8 @@ void TMatricialForm::PolinomioCaracteristico(const Operandos& o) {
   CFilas.SetText(EnteroATexto(n + 1));
   CColumnas.SetText(u"1");
   RotularTabla(C);
-  GraficaForm.Poner(GraficaDePolinomio(ColumnaDe(Resultado), u"\u03BB"));
+  GraficaForm.Poner(GraficaDePolinomioDiferida(ColumnaDe(Resultado), u"\u03BB"));
+  GuardarResultadoC({u"C", Resultado, {}});
 }
 
 // --- Roots ---
@@ -138,8 +139,12 @@ void TMatricialForm::RaicesPolinomioDe(const Operandos& o) {
   RotularTabla(C);
   C.SetCells(1, 0, u"Real");
   C.SetCells(2, 0, u"Imag");
-  GraficaForm.Poner(GraficaDePolinomio(coeficientes));
+  GraficaForm.Poner(GraficaDePolinomioDiferida(coeficientes));
+  TMatrices raices = std::move(Resultado);
+  raices.resize(static_cast<size_t>(g));
+  for (auto& fila : raices) fila.resize(2, 0.0L);
   CopiarAMatriz(C, Resultado);
+  GuardarResultadoC({u"C", std::move(raices), {u"Real", u"Imag"}});
 }
 
 // --- The system (λI - T)X = 0 ---

@@ -1,13 +1,17 @@
 // Scalar, matrix and vector products, determinant, inverse and power.
 //
-// The products multiply cell texts as "(" a ")(" b ")" and sum the terms in
-// Extended; the determinant, the inverse and the power read the operand
-// into numbers and call the kernels. An overflow anywhere (a term, a running
-// sum, a kernel's report) leaves C blank and shows a box.
+// The products multiply the cells' values as the evaluator multiplies
+// "(" a ")(" b ")" and sum the terms in Extended; the determinant, the
+// inverse and the power read the operand's values and call the kernels. An overflow anywhere (a
+// term, a running sum, a kernel's report) leaves C blank and shows a box.
+
+#include "workbench/ProductosInversa.h"
 
 #include <cmath>
 
 #include "controls/Entero.h"
+#include "controls/LecturaTabla.h"
+#include "eval/Reglas.h"
 #include "kernels/Determinante.h"
 #include "kernels/Escalonar.h"
 #include "kernels/Productos.h"
@@ -27,12 +31,103 @@ bool EsColumna(const TablaCeldas& T) { return T.ColCount() == 2; }
 bool EsFila(const TablaCeldas& T) { return T.RowCount() == 2; }
 bool EsCuadrada(const TablaCeldas& T) { return T.ColCount() == T.RowCount(); }
 
-// The value of "(" a ")(" b ")".
-bool Producto(const Texto& a, const Texto& b, Extended& valor) {
-  return EvaluarCompuesta(u"(" + a + u")(" + b + u")", valor);
+// suma := suma + x y; false when the term or the sum overflows.
+bool SumarProducto(Extended& suma, Extended x, Extended y) {
+  return MultiplicarSegunEvaluador(x, y) && SumarTermino(suma, x);
 }
 
 }  // namespace
+
+// --- On values ---
+
+std::optional<Extended> EscalarDeValores(const std::vector<Extended>& x,
+                                         const std::vector<Extended>& y) {
+  Extended s = 0.0L;
+  for (size_t k = 0; k < x.size(); ++k) {
+    if (!SumarProducto(s, x[k], y[k])) return std::nullopt;
+  }
+  return s;
+}
+
+std::optional<TMatrices> ProductoDeValores(const TMatrices& X, const TMatrices& Y) {
+  const size_t q = Y.empty() ? 0 : Y.front().size();
+  TMatrices R(X.size(), std::vector<Extended>(q, 0.0L));
+  for (size_t i = 0; i < X.size(); ++i) {
+    for (size_t j = 0; j < q; ++j) {
+      Extended s = 0.0L;
+      for (size_t k = 0; k < X[i].size(); ++k) {
+        if (!SumarProducto(s, X[i][k], Y[k][j])) return std::nullopt;
+      }
+      R[i][j] = s;
+    }
+  }
+  return R;
+}
+
+std::optional<std::array<Extended, 3>> VectorialDeValores(const std::array<Extended, 3>& x,
+                                                          const std::array<Extended, 3>& y) {
+  // Component k is x[a] y[b] - x[b] y[a], (a, b) the two others in cyclic order.
+  std::array<Extended, 3> z{};
+  for (size_t k = 0; k < 3; ++k) {
+    const size_t a = (k + 1) % 3;
+    const size_t b = (k + 2) % 3;
+    Extended primero = x[a];
+    Extended segundo = x[b];
+    if (!MultiplicarSegunEvaluador(primero, y[b]) || !MultiplicarSegunEvaluador(segundo, y[a]) ||
+        !RestarSegunEvaluador(primero, segundo)) {
+      return std::nullopt;
+    }
+    z[k] = primero;
+  }
+  return z;
+}
+
+Calculado CalcularEscalar(const Entradas& e) {
+  const auto aplanar = [](const TMatrices& M) {
+    std::vector<Extended> v;
+    for (const auto& fila : M) v.insert(v.end(), fila.begin(), fila.end());
+    return v;
+  };
+  const auto s = EscalarDeValores(aplanar(e.x), aplanar(e.y));
+  return s ? Calculado::De({{*s}}, Texto()) : Calculado::Desbordamiento();
+}
+
+Calculado CalcularProducto(const Entradas& e) {
+  auto valores = ProductoDeValores(e.x, e.y);
+  return valores ? Calculado::De(std::move(*valores), Texto()) : Calculado::Desbordamiento();
+}
+
+// A column of three gives a column, a row of three a row.
+Calculado CalcularVectorial(const Entradas& e) {
+  const bool columna = e.x.size() == 3;
+  const auto componentes = [columna](const TMatrices& M) {
+    return columna ? std::array<Extended, 3>{M[0][0], M[1][0], M[2][0]}
+                   : std::array<Extended, 3>{M[0][0], M[0][1], M[0][2]};
+  };
+  const auto z = VectorialDeValores(componentes(e.x), componentes(e.y));
+  if (!z) return Calculado::Desbordamiento();
+  TMatrices valores =
+      columna ? TMatrices{{(*z)[0]}, {(*z)[1]}, {(*z)[2]}} : TMatrices{{(*z)[0], (*z)[1], (*z)[2]}};
+  return Calculado::De(std::move(valores), Texto());
+}
+
+Calculado CalcularDeterminante(const Entradas& e) {
+  const auto n = static_cast<int32_t>(e.x.size());
+  Extended d = CalcularDeterminante(e.x, n);
+  if (!std::isfinite(d)) return Calculado::Desbordamiento();
+  if (std::fabs(d) <= 1e-17L) d = 0.0L;
+  return Calculado::De({{d}}, Texto());
+}
+
+Calculado CalcularPotencia(const Entradas& e) {
+  TMatrices P;
+  if (!PotenciaMatriz(e.x, static_cast<int32_t>(e.x.size()), e.k, P)) {
+    return Calculado::Desbordamiento();
+  }
+  // A value with no text cannot be shown.
+  if (!TodosFinitos(P)) return Calculado::Fallo(u"Error desconocido");
+  return Calculado::De(std::move(P), Texto());
+}
 
 // --- Scalar product ---
 
@@ -50,28 +145,7 @@ void TMatricialForm::ProEscalar(const Operandos& o) {
     return;
   }
   if (!PrepararAmbos(o)) return;
-  if (!ProductoEscalarTablas(X, Y)) return;
-  EpilogoResultado();
-}
-
-// A 1 x 1 table counts as a column.
-bool TMatricialForm::ProductoEscalarTablas(const TablaCeldas& X, const TablaCeldas& Y) {
-  Extended s = 0.0L;
-  const bool columna = EsColumna(X);
-  const int32_t n = columna ? X.RowCount() - 1 : X.ColCount() - 1;
-  for (int32_t k = 1; k <= n; ++k) {
-    const int32_t c = columna ? 1 : k;
-    const int32_t r = columna ? k : 1;
-    Extended termino = 0.0L;
-    if (!Producto(X.Cells(c, r), Y.Cells(c, r), termino) || !SumarTermino(s, termino)) {
-      ExcedeRango();
-      return false;
-    }
-  }
-  C.SetRowCount(2);
-  C.SetColCount(2);
-  C.SetCells(1, 1, NumeroTexto(s));
-  return true;
+  Presentar(CalcularCon(o));
 }
 
 // --- Matrix product ---
@@ -84,33 +158,7 @@ void TMatricialForm::bProductoMatricial(const Operandos& o) {
     return;
   }
   if (!PrepararAmbos(o)) return;
-  if (!ProductoTablas(o.x.T, o.y.T)) return;
-  EpilogoResultado();
-}
-
-bool TMatricialForm::ProductoTablas(const TablaCeldas& X, const TablaCeldas& Y) {
-  const int32_t m = X.RowCount() - 1;
-  const int32_t p = X.ColCount() - 1;
-  const int32_t q = Y.ColCount() - 1;
-  TMatrices valores;
-  Redimensionar(valores, m, q);
-  for (int32_t i = 1; i <= m; ++i) {
-    for (int32_t j = 1; j <= q; ++j) {
-      Extended s = 0.0L;
-      for (int32_t k = 1; k <= p; ++k) {
-        Extended termino = 0.0L;
-        if (!Producto(X.Cells(k, i), Y.Cells(j, k), termino) || !SumarTermino(s, termino)) {
-          ExcedeRango();
-          return false;
-        }
-      }
-      Elemento(valores, i, j) = s;
-    }
-  }
-  C.SetRowCount(X.RowCount());
-  C.SetColCount(Y.ColCount());
-  EscribirValores(C, valores, [this](Extended x) { return NumeroTexto(x); });
-  return true;
+  Presentar(CalcularCon(o));
 }
 
 // --- Vector product ---
@@ -127,40 +175,10 @@ void TMatricialForm::Vectorial(const Operandos& o) {
     return;
   }
   if (!PrepararAmbos(o)) return;
-  if (!ProductoVectorialTablas(o.x.T, o.y.T)) return;
-  EpilogoResultado();
+  Presentar(CalcularCon(o));
 }
 
 void TMatricialForm::VectorialNoDefinido() { Plat().MostrarError(kVectorialNoDefinido); }
-
-bool TMatricialForm::ProductoVectorialTablas(const TablaCeldas& X, const TablaCeldas& Y) {
-  const bool columna = EsColumna(X);
-  auto x = [&](int32_t k) -> const Texto& { return columna ? X.Cells(1, k) : X.Cells(k, 1); };
-  auto y = [&](int32_t k) -> const Texto& { return columna ? Y.Cells(1, k) : Y.Cells(k, 1); };
-  auto componente = [&](int32_t a, int32_t b) {
-    // (xa)(yb)-(xb)(ya)
-    return u"(" + x(a) + u")(" + y(b) + u")-(" + x(b) + u")(" + y(a) + u")";
-  };
-  const Texto expresiones[3] = {componente(2, 3), componente(3, 1), componente(1, 2)};
-  Extended valores[3] = {};
-  for (int k = 0; k < 3; ++k) {
-    if (!EvaluarCompuesta(expresiones[k], valores[k])) {
-      ExcedeRango();
-      return false;
-    }
-  }
-  C.SetRowCount(columna ? 4 : 2);
-  C.SetColCount(columna ? 2 : 4);
-  for (int32_t k = 1; k <= 3; ++k) {
-    const Texto texto = NumeroTexto(valores[k - 1]);
-    if (columna) {
-      C.SetCells(1, k, texto);
-    } else {
-      C.SetCells(k, 1, texto);
-    }
-  }
-  return true;
-}
 
 // --- Determinant ---
 
@@ -174,34 +192,23 @@ void TMatricialForm::bDeterminante(const Operandos& o) {
   ValidarTabla(T);
   if (ErrorD) return;
   CopiarAMatriz(T, D);
-  int32_t n = T.RowCount() - 1;
-  Extended d = ValorDeterminante(n);
-  if (!std::isfinite(d)) {
-    ExcedeRango();
-    return;
-  }
-  if (std::fabs(d) <= 1e-17L) d = 0.0L;
-  LimpiarTabla(C);
-  C.SetRowCount(2);
-  C.SetColCount(2);
-  C.SetCells(1, 1, NumeroTexto(d));
-  EpilogoResultado();
+  Presentar(CalcularCon(o));
 }
 
 void TMatricialForm::SinMatrizElegida() { Plat().MostrarError(u"Debe seleccionar una matriz"); }
 
-Extended TMatricialForm::ValorDeterminante(int32_t& n) { return CalcularDeterminante(D, n); }
-
 // --- Inverse ---
 
 // The inverse and the power share their checks: a square table, clean
-// cells; only then is C blanked.
+// cells. C is blanked by whatever comes next, the result or the box that
+// says there is none (a bad cell leaves C as it was).
 TablaCeldas* TMatricialForm::OperandoCuadrado(TablaCeldas& T) {
   if (!EsCuadrada(T)) {
     Plat().MostrarError(kCuadrada);
     return nullptr;
   }
-  return PrepararOperandos({&T}) ? &T : nullptr;
+  ValidarTabla(T);
+  return ErrorD ? nullptr : &T;
 }
 
 // "Inversa(A)": C = A^-1, or the box "La matriz no es invertible".
@@ -209,49 +216,63 @@ void TMatricialForm::bInversa(const Operandos& o) {
   if (TablaCeldas* T = OperandoCuadrado(o.x.T)) InversaTabla(*T);
 }
 
-// Gauss-Jordan on [X | I] in a scratch table. Whether X is invertible is
-// read from the texts: the reduction normalises every pivot to exactly 1,
-// so the left block's diagonal reads "1" unless a pivot is missing.
+// Gauss-Jordan on [X | I]. Whether X is invertible is read as C would show
+// the left block's diagonal: the reduction normalises every pivot to exactly
+// 1, so the diagonal reads "1" unless a pivot is missing.
 void TMatricialForm::InversaTabla(const TablaCeldas& X) {
   const int32_t n = X.RowCount() - 1;
-  TablaCeldas W(u"W", n + 1, 2 * n + 1);
-  for (int32_t r = 1; r <= n; ++r) {
-    for (int32_t c = 1; c <= n; ++c) W.SetCells(c, r, X.Cells(c, r));
-    for (int32_t j = 1; j <= n; ++j) W.SetCells(n + j, r, j == r ? u"1" : u"0");
+  const auto un = static_cast<size_t>(n);
+  TMatrices M = ValoresDeTabla(X);
+  for (size_t i = 0; i < un; ++i) {
+    M[i].resize(2 * un, 0.0L);
+    M[i][un + i] = 1.0L;
   }
-  TMatrices M;
-  int32_t filas = 0;
-  int32_t columnas = 0;
-  CopyTablaAMatriz(M, W, filas, columnas);
-  RegistroInversa.Iniciar(M, n, 2 * n);
+  // The steps are recorded at once only while their window is open; else
+  // the reduction runs again from the same matrix when they are asked for,
+  // which gives the same steps (the recording changes no arithmetic).
   InversaRegistrada = ComboBox3.Text();
-  const bool desborda = EscalonarReducida(M, n, 2 * n, n, &RegistroInversa).Desbordamiento;
+  inversaInicial_ = M;
+  pasosInversaPendientes_ = !PasosInversa.Visible();
+  if (!pasosInversaPendientes_) RegistroInversa.Iniciar(M, n, 2 * n);
+  TRegistroPasos* registro = pasosInversaPendientes_ ? nullptr : &RegistroInversa;
+  const bool desborda = EscalonarReducida(M, n, 2 * n, n, registro).Desbordamiento;
   if (PasosInversa.Visible()) MostrarPasosInversa();
   if (desborda) {
     ExcedeRango();
     return;
   }
-  Resultado = std::move(M);
-  if (!CopyMatrizATabla(W, Resultado, n, 2 * n)) return;
-  for (int32_t i = 1; i <= n; ++i) {
-    if (W.Cells(i, i) != u"1") {
+  // Until C shows the inverse, the numbers behind it are the whole reduced
+  // [I | X^-1]: what a change of decimals then writes into C.
+  Resultado = M;
+  if (!TodosFinitos(M)) {
+    LimpiarTabla(C);
+    Plat().MostrarError(u"Error desconocido");
+    return;
+  }
+  for (size_t i = 0; i < un; ++i) {
+    // An exact 1 reads "1" in every number form; only other values need their text.
+    if (M[i][i] != 1.0L && NumeroTexto(M[i][i]) != u"1") {
+      LimpiarTabla(C);
       Plat().MostrarError(u"La matriz no es invertible");
       return;
     }
   }
-  LimpiarTabla(C);
-  C.SetRowCount(n + 1);
-  CFilas.SetText(EnteroATexto(n));
-  C.SetColCount(n + 1);
-  CColumnas.SetText(EnteroATexto(n));
-  RotularTabla(C);
-  for (int32_t r = 1; r <= n; ++r) {
-    for (int32_t c = 1; c <= n; ++c) C.SetCells(c, r, W.Cells(n + c, r));
-  }
-  CopiarAMatriz(C, Resultado);
+  TMatrices inversa(un);
+  for (size_t i = 0; i < un; ++i) inversa[i].assign(M[i].begin() + n, M[i].end());
+  Presentar(Calculado::De(std::move(inversa), Texto()));
+}
+
+void TMatricialForm::RegistrarPasosInversa() {
+  if (!pasosInversaPendientes_) return;
+  pasosInversaPendientes_ = false;
+  const auto n = static_cast<int32_t>(inversaInicial_.size());
+  TMatrices M = inversaInicial_;
+  RegistroInversa.Iniciar(M, n, 2 * n);
+  (void)EscalonarReducida(M, n, 2 * n, n, &RegistroInversa);
 }
 
 void TMatricialForm::MostrarPasosInversa() {
+  RegistrarPasosInversa();
   std::vector<Texto> columnas;
   const auto n = static_cast<int32_t>(RegistroInversa.Inicial().size());
   for (int32_t c = 1; c <= 2 * n; ++c) columnas.push_back(u" " + EnteroATexto(c));
@@ -267,33 +288,14 @@ void TMatricialForm::btnPasosInversaClick() {
   PasosInversa.Mostrar();
 }
 
-// --- Power ---
+// --- Power, and any command of one square table ---
 
-// "Potencia(A^k)": C = A to the power k of the spin edit (k = 0: I).
-void TMatricialForm::bPotencia(const Operandos& o) {
-  if (TablaCeldas* T = OperandoCuadrado(o.x.T)) PotenciaTabla(*T);
-}
-
-void TMatricialForm::PotenciaTabla(const TablaCeldas& X) {
-  const int32_t k = Exponente.Value();
-  TMatrices M;
-  int32_t filas = 0;
-  int32_t columnas = 0;
-  CopyTablaAMatriz(M, X, filas, columnas);
-  TMatrices P;
-  if (!PotenciaMatriz(M, filas, k, P)) {
-    ExcedeRango();
-    return;
-  }
-  Resultado = std::move(P);
-  LimpiarTabla(C);
-  C.SetRowCount(X.RowCount());
-  CFilas.SetText(EnteroATexto(X.RowCount() - 1));
-  C.SetColCount(X.RowCount());
-  CColumnas.SetText(EnteroATexto(X.RowCount() - 1));
-  RotularTabla(C);
-  if (!CopyMatrizATabla(C, Resultado, filas, filas)) return;
-  CopiarAMatriz(C, Resultado);
+// The command of a row whose function reads one square table ("Potencia(A^k)":
+// C = A to the power k of the spin edit, k = 0: I): the table must be square
+// ("La matriz debe ser cuadrada") and its cells valid; then C shows what the
+// row's function computed, or blank, the box that says why it has nothing.
+void TMatricialForm::DeCuadrada(const Operandos& o) {
+  if (OperandoCuadrado(o.x.T) != nullptr) Presentar(CalcularCon(o));
 }
 
 }  // namespace tessaru

@@ -1,8 +1,16 @@
 #include "workbench/Registro.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
 #include "numeric/NumeroTexto.h"
 #include "workbench/Catalogo.h"
+#include "workbench/Elementales.h"
 #include "workbench/MatricialForm.h"
+#include "workbench/ProductosInversa.h"
 
 namespace tessaru {
 
@@ -23,21 +31,109 @@ constexpr MenuDeOperaciones kMenus[] = {
     {kMenuPropiedades, u"Pr&opiedades"},
 };
 
-// An entry of the operation box.
-constexpr Operacion Caja(std::u16string_view texto, std::u16string_view operandos, Orden orden) {
-  return {.texto = texto, .operandos = operandos, .orden = orden, .enCaja = true};
+// An entry of the operation box: its text, its tables, its command, the
+// words under C once it ran, and the function that computes its result.
+constexpr Operacion Caja(std::u16string_view texto, std::u16string_view operandos, Orden orden,
+                         std::u16string_view rotulo = {}, Calculadora calcular = nullptr) {
+  return {.texto = texto,
+          .operandos = operandos,
+          .orden = orden,
+          .enCaja = true,
+          .rotulo = rotulo,
+          .calcular = calcular};
 }
 
 // An entry of the operation box that a menu item also runs.
 constexpr Operacion CajaYMenu(std::u16string_view texto, std::u16string_view operandos, Orden orden,
-                              std::u16string_view item, std::u16string_view caption) {
+                              std::u16string_view item, std::u16string_view caption,
+                              std::u16string_view rotulo = {}) {
   return {.texto = texto,
           .operandos = operandos,
           .orden = orden,
           .enCaja = true,
           .menu = kMenuPropiedades,
           .item = item,
-          .caption = caption};
+          .caption = caption,
+          .rotulo = rotulo};
+}
+
+// --- The A and B variants of one row ---
+
+// A text fixed when the program is built, '#' standing for a table's letter
+// and '@' for the other one: u"Inversa(#)", u"Resta(#-@)".
+template <size_t N>
+struct Plantilla {
+  char16_t c[N] = {};
+  // Implicit, so that a literal stands for a template: CajaAyB<u"Inversa(#)", ...>.
+  constexpr Plantilla(const char16_t (&s)[N]) {
+    for (size_t i = 0; i < N; ++i) c[i] = s[i];
+  }
+};
+
+// The template with its '#' made `letra` and its '@' the other letter, a text
+// that lives as long as the program (the rows only view their texts).
+template <Plantilla P, char16_t letra>
+struct ConLetra {
+  static constexpr auto kTexto = [] {
+    std::array<char16_t, sizeof(P.c) / sizeof(char16_t)> t{};
+    const char16_t otra = letra == u'A' ? u'B' : u'A';
+    for (size_t i = 0; i < t.size(); ++i) {
+      t[i] = P.c[i] == u'#' ? letra : P.c[i] == u'@' ? otra : P.c[i];
+    }
+    return t;
+  }();
+  static constexpr std::u16string_view kVista{kTexto.data(), kTexto.size() - 1};
+};
+
+// Which variant the box receives first.
+enum class Primero : uint8_t { A, B };
+
+// One row for the two variants of an entry of the box, "X(A)" and "X(B)"
+// (or "Resta(A-B)" and "Resta(B-A)"): its text, the tables it reads and its
+// words under C, each with '#' and '@' for the letters.
+template <Plantilla texto, Plantilla operandos, Plantilla rotulo = u"">
+constexpr std::array<Operacion, 2> CajaAyB(Orden orden, Calculadora calcular = nullptr,
+                                           Primero primero = Primero::A) {
+  const auto de = [&]<char16_t L>() {
+    return Caja(ConLetra<texto, L>::kVista, ConLetra<operandos, L>::kVista, orden,
+                ConLetra<rotulo, L>::kVista, calcular);
+  };
+  const Operacion a = de.template operator()<u'A'>();
+  const Operacion b = de.template operator()<u'B'>();
+  return primero == Primero::A ? std::array{a, b} : std::array{b, a};
+}
+
+// The same for an operation of the box that the "Propiedades" menu also runs.
+template <Plantilla texto, Plantilla item, Plantilla caption, Plantilla rotulo = u"">
+constexpr std::array<Operacion, 2> CajaYMenuAyB(Orden orden) {
+  const auto de = [&]<char16_t L>() {
+    return CajaYMenu(ConLetra<texto, L>::kVista, ConLetra<u"#", L>::kVista, orden,
+                     ConLetra<item, L>::kVista, ConLetra<caption, L>::kVista,
+                     ConLetra<rotulo, L>::kVista);
+  };
+  return {de.template operator()<u'A'>(), de.template operator()<u'B'>()};
+}
+
+constexpr size_t Cuantas(const Operacion&) { return 1; }
+template <size_t N>
+constexpr size_t Cuantas(const std::array<Operacion, N>&) {
+  return N;
+}
+
+// The rows and pairs of rows, in order, as one table.
+template <typename... Piezas>
+constexpr auto Unir(const Piezas&... piezas) {
+  std::array<Operacion, (Cuantas(Piezas{}) + ...)> todas{};
+  size_t i = 0;
+  const auto poner = [&](const auto& pieza) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(pieza)>, Operacion>) {
+      todas[i++] = pieza;
+    } else {
+      for (const Operacion& op : pieza) todas[i++] = op;
+    }
+  };
+  (poner(piezas), ...);
+  return todas;
 }
 
 // What a menu text does around its command.
@@ -54,7 +150,8 @@ constexpr Conducta kBorraCYAlTeclear{false, true, false};
 // with that text runs it again.
 constexpr Operacion Menu(std::u16string_view texto, std::u16string_view operandos, Orden orden,
                          std::u16string_view menu, std::u16string_view item,
-                         std::u16string_view caption, Conducta conducta) {
+                         std::u16string_view caption, Conducta conducta,
+                         std::u16string_view rotulo = {}) {
   return {.texto = texto,
           .operandos = operandos,
           .orden = orden,
@@ -62,6 +159,7 @@ constexpr Operacion Menu(std::u16string_view texto, std::u16string_view operando
           .menu = menu,
           .item = item,
           .caption = caption,
+          .rotulo = rotulo,
           .conservaCAlElegir = conducta.conservaC,
           .borraCAlTeclear = conducta.borraCAlTeclear,
           .escribeSistema = conducta.escribeSistema};
@@ -70,72 +168,61 @@ constexpr Operacion Menu(std::u16string_view texto, std::u16string_view operando
 // The box receives its entries in this order (it shows them sorted). The
 // menu texts follow in the order "&Aplicar" compares them; every menu lists
 // its items in the order they stand here.
-const Operacion kOperaciones[] = {
-    Caja(u"Suma(A+B)", u"AB", &F::bSumar),
-    Caja(u"Suma(A+A)", u"AA", &F::bSumar),
-    Caja(u"Suma(B+B)", u"BB", &F::bSumar),
-    Caja(u"Resta(A-B)", u"AB", &F::bResta),
-    Caja(u"Resta(B-A)", u"BA", &F::bResta),
-    Caja(u"Traspuesta(A)", u"A", &F::bTraspuesta),
-    Caja(u"Traspuesta(B)", u"B", &F::bTraspuesta),
-    Caja(u"Borra(A)", u"A", &F::bBorra),
-    Caja(u"Borra(B)", u"B", &F::bBorra),
-    Caja(u"Borra(C)", u"C", &F::bBorra),
-    Caja(u"Cero(A)", u"A", &F::bCero),
-    Caja(u"Cero(B)", u"B", &F::bCero),
-    Caja(u"Cero(C)", u"C", &F::bCero),
-    Caja(u"MultiploEscalar(tA)", u"A", &F::bMultiploEscalar),
-    Caja(u"MultiploEscalar(tB)", u"B", &F::bMultiploEscalar),
-    Caja(u"Asignar(A=C)", u"AC", &F::bAsignar),
-    Caja(u"Asignar(B=C)", u"BC", &F::bAsignar),
-    Caja(u"Guarda(A)", u"A", &F::Guarda),
-    Caja(u"Guarda(B)", u"B", &F::Guarda),
+constexpr auto kOperaciones = Unir(
+    Caja(u"Suma(A+B)", u"AB", &F::bSumar, u"A + B", &CalcularSuma),
+    CajaAyB<u"Suma(#+#)", u"##", u"# + #">(&F::bSumar, &CalcularSuma),
+    CajaAyB<u"Resta(#-@)", u"#@", u"# - @">(&F::bResta, &CalcularResta),
+    CajaAyB<u"Traspuesta(#)", u"#", u"Traspuesta de #">(&F::bTraspuesta),
+    CajaAyB<u"Borra(#)", u"#">(&F::bBorra), Caja(u"Borra(C)", u"C", &F::bBorra),
+    CajaAyB<u"Cero(#)", u"#">(&F::bCero), Caja(u"Cero(C)", u"C", &F::bCero, u"Matriz de ceros"),
+    CajaAyB<u"MultiploEscalar(t#)", u"#", u"t\u00B7#, con t = {t}">(&F::bMultiploEscalar,
+                                                                    &CalcularMultiplo),
+    CajaAyB<u"Asignar(#=C)", u"#C">(&F::bAsignar), CajaAyB<u"Guarda(#)", u"#">(&F::Guarda),
     Caja(u"Guarda(C)", u"C", &F::Guarda),
-    Caja(u"Abre(Un Archivo)", u"", &F::Abre),
-    Caja(u"Escalar(A.B)", u"AB", &F::ProEscalar),
-    Caja(u"Escalar(A.A)", u"AA", &F::ProEscalar),
-    Caja(u"Escalar(B.B)", u"BB", &F::ProEscalar),
-    Caja(u"Producto(AB)", u"AB", &F::bProductoMatricial),
-    Caja(u"Producto(BA)", u"BA", &F::bProductoMatricial),
-    Caja(u"Producto(AA)", u"AA", &F::bProductoMatricial),
-    Caja(u"Producto(BB)", u"BB", &F::bProductoMatricial),
-    Caja(u"Asignar(A=B)", u"AB", &F::bAsignar),
-    Caja(u"Asignar(B=A)", u"BA", &F::bAsignar),
-    Caja(u"Identidad(A)", u"A", &F::bIdentidad),
-    Caja(u"Identidad(B)", u"B", &F::bIdentidad),
-    Caja(u"Vectorial(AxB)", u"AB", &F::Vectorial),
-    Caja(u"Determinante(A)", u"A", &F::bDeterminante),
-    Caja(u"Determinante(B)", u"B", &F::bDeterminante),
-    Caja(u"Inversa(A)", u"A", &F::bInversa),
-    Caja(u"Inversa(B)", u"B", &F::bInversa),
-    Caja(u"Potencia(B^k)", u"B", &F::bPotencia),
-    Caja(u"Potencia(A^k)", u"A", &F::bPotencia),
-    CajaYMenu(u"Traza(A)", u"A", &F::Traza, u"TrazadeA1", u"Traza de A"),
-    CajaYMenu(u"Traza(B)", u"B", &F::Traza, u"TrazadeB1", u"Traza de B"),
-    CajaYMenu(u"Rango(A)", u"A", &F::Rango, u"RangodeA1", u"Rango de A"),
-    CajaYMenu(u"Rango(B)", u"B", &F::Rango, u"RangodeB1", u"Rango de B"),
-    CajaYMenu(u"ValoresPropios(A)", u"A", &F::ValoresPropios, u"ValoresPropiosdeA1",
-              u"Valores Propios de A"),
-    CajaYMenu(u"ValoresPropios(B)", u"B", &F::ValoresPropios, u"ValoresPropiosdeB1",
-              u"Valores Propios de B"),
-    CajaYMenu(u"VectoresPropios(A)", u"A", &F::VectoresPropios, u"VectoresPropiosdeA1",
-              u"Vectores Propios de A"),
-    CajaYMenu(u"VectoresPropios(B)", u"B", &F::VectoresPropios, u"VectoresPropiosdeB1",
-              u"Vectores Propios de B"),
+    Caja(u"Abre(Un Archivo)", u"", &F::Abre, u"Matriz le\u00EDda de un archivo"),
+    Caja(u"Escalar(A.B)", u"AB", &F::ProEscalar, u"Producto escalar A\u00B7B: un solo n\u00FAmero",
+         &CalcularEscalar),
+    CajaAyB<u"Escalar(#.#)", u"##", u"Producto escalar #\u00B7#: un solo n\u00FAmero">(
+        &F::ProEscalar, &CalcularEscalar),
+    CajaAyB<u"Producto(#@)", u"#@", u"Producto #\u00B7@">(&F::bProductoMatricial,
+                                                          &CalcularProducto),
+    CajaAyB<u"Producto(##)", u"##", u"Producto #\u00B7#">(&F::bProductoMatricial,
+                                                          &CalcularProducto),
+    CajaAyB<u"Asignar(#=@)", u"#@">(&F::bAsignar), CajaAyB<u"Identidad(#)", u"#">(&F::bIdentidad),
+    Caja(u"Vectorial(AxB)", u"AB", &F::Vectorial, u"Producto vectorial A \u00D7 B",
+         &CalcularVectorial),
+    CajaAyB<u"Determinante(#)", u"#", u"Determinante de #: un solo n\u00FAmero">(
+        &F::bDeterminante, &CalcularDeterminante),
+    CajaAyB<u"Inversa(#)", u"#", u"Inversa de #">(&F::bInversa),
+    CajaAyB<u"Potencia(#^k)", u"#", u"#^k, con k = {k}">(&F::DeCuadrada, &CalcularPotencia,
+                                                         Primero::B),
+    CajaYMenuAyB<u"Traza(#)", u"Trazade#1", u"Traza de #", u"Traza de #: un solo n\u00FAmero">(
+        &F::Traza),
+    CajaYMenuAyB<u"Rango(#)", u"Rangode#1", u"Rango de #", u"Rango de #: un solo n\u00FAmero">(
+        &F::Rango),
+    CajaYMenuAyB<u"ValoresPropios(#)", u"ValoresPropiosde#1", u"Valores Propios de #",
+                 u"Valores propios de #: parte real, imaginaria y multiplicidad">(
+        &F::ValoresPropios),
+    CajaYMenuAyB<u"VectoresPropios(#)", u"VectoresPropiosde#1", u"Vectores Propios de #">(
+        &F::VectoresPropios),
     Menu(kPolinomioA, u"A", &F::PolinomioCaracteristico, kMenuPolinomio,
          u"PolinomioCaracteristicodeA1", u"Polinomio Caracteristico de A",
-         kConservaCYBorraAlTeclear),
+         kConservaCYBorraAlTeclear,
+         u"Coeficientes del polinomio caracter\u00EDstico de A, de \u03BB^n a \u03BB^0"),
     Menu(kPolinomioB, u"B", &F::PolinomioCaracteristico, kMenuPolinomio,
          u"PolinomioCaracteristicodeB1", u"Polinomio Caracteristico de B",
-         kConservaCYBorraAlTeclear),
+         kConservaCYBorraAlTeclear,
+         u"Coeficientes del polinomio caracter\u00EDstico de B, de \u03BB^n a \u03BB^0"),
     Menu(kRaicesA, u"A", &F::RaicesPolinomioDe, kMenuPolinomio, u"RaicesdePolinomioA1",
-         u"Raices del Polinomio A", kBorraCYAlTeclear),
+         u"Raices del Polinomio A", kBorraCYAlTeclear, u"Ra\u00EDces: parte real e imaginaria"),
     Menu(kRaicesB, u"B", &F::RaicesPolinomioDe, kMenuPolinomio, u"RaicesdePolinomioB1",
-         u"Raices del Polinomio B", kBorraCYAlTeclear),
+         u"Raices del Polinomio B", kBorraCYAlTeclear, u"Ra\u00EDces: parte real e imaginaria"),
     Menu(kAjusteA, u"A", &F::AjustePolinomial, kMenuAjuste, u"AjustePolinomialdeA1",
-         u"Ajuste Polinomial de A", kConservaCYBorraAlTeclear),
+         u"Ajuste Polinomial de A", kConservaCYBorraAlTeclear,
+         u"Coeficientes del ajuste, de x^n a x^0"),
     Menu(kAjusteB, u"B", &F::AjustePolinomial, kMenuAjuste, u"AjustePolinomialdeB1",
-         u"Ajuste Polinomial de B", kConservaCYBorraAlTeclear),
+         u"Ajuste Polinomial de B", kConservaCYBorraAlTeclear,
+         u"Coeficientes del ajuste, de x^n a x^0"),
     Menu(kGenerarA, u"A", &F::GenerarSistemaCaracteristico, kMenuPolinomio, u"GenerardetA1",
          u"Generar el sistema (\u03BBI - A)X=0", kEscribeSistema),
     Menu(kGenerarB, u"B", &F::GenerarSistemaCaracteristico, kMenuPolinomio,
@@ -145,10 +232,11 @@ const Operacion kOperaciones[] = {
     Menu(kSistemaAjusteB, u"B", &F::SistemaAjustePolinomial, kMenuAjuste,
          u"SistemaAjustePolinomialdeB1", u"Sistema Ajuste Polinomial de B", kEscribeSistema),
     Menu(kMinimosA, u"A", &F::MinimosCuadrados, kMenuMinimos, u"LneaMnimosCuadradosdeA1",
-         u"L\u00EDnea M\u00EDnimos Cuadrados de A", kBorraCYAlTeclear),
+         u"L\u00EDnea M\u00EDnimos Cuadrados de A", kBorraCYAlTeclear,
+         u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]"),
     Menu(kMinimosB, u"B", &F::MinimosCuadrados, kMenuMinimos, u"LneaMnimosCuadradosdeB1",
-         u"L\u00EDnea M\u00EDnimos Cuadrados de B", kBorraCYAlTeclear),
-};
+         u"L\u00EDnea M\u00EDnimos Cuadrados de B", kBorraCYAlTeclear,
+         u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]"));
 
 // The commands that write a new C have C blanked by "&Aplicar" first; the
 // inverse, the power and the identity blank it themselves once their
@@ -206,6 +294,26 @@ const Familia* BuscarFamilia(std::u16string_view nombre) {
 
 bool EsTextoDeMenu(const Operacion& op) {
   return BuscarFamilia(NombreDeOperacion(Texto(op.texto))) == nullptr;
+}
+
+namespace {
+
+// The row's words with "{t}" and "{k}" replaced by the edits' texts.
+Texto ConParametros(std::u16string_view rotulo, const Texto& t, const Texto& k) {
+  Texto texto(rotulo);
+  for (const auto& [marca, valor] : {std::pair<std::u16string_view, const Texto&>{u"{t}", t},
+                                     std::pair<std::u16string_view, const Texto&>{u"{k}", k}}) {
+    const size_t i = texto.find(marca);
+    if (i != Texto::npos) texto.replace(i, marca.size(), valor);
+  }
+  return texto;
+}
+
+}  // namespace
+
+Texto DescripcionDeResultado(const Texto& operacion, const Texto& t, const Texto& k) {
+  const Operacion* op = BuscarOperacion(operacion);
+  return op == nullptr ? Texto() : ConParametros(op->rotulo, t, k);
 }
 
 }  // namespace tessaru

@@ -4,23 +4,16 @@
 
 #include "controls/CopiarPegar.h"
 #include "controls/Entero.h"
+#include "controls/Errores.h"
+#include "controls/LecturaTabla.h"
 #include "eval/Evaluador.h"
 #include "eval/Motivo.h"
 #include "numeric/Fraccion.h"
 #include "numeric/NumeroTexto.h"
+#include "workbench/Composicion.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru {
-
-namespace {
-
-Extended Valor(const Texto& texto) {
-  bool error = false;
-  uint8_t codigo = 0;
-  return EvaluarExpresion(texto, error, codigo);
-}
-
-}  // namespace
 
 uint8_t TMatricialForm::Decimales() const { return static_cast<uint8_t>(Decimal.Value()); }
 
@@ -39,16 +32,7 @@ void TMatricialForm::LimpiarTabla(TablaCeldas& T) {
 
 void TMatricialForm::ValidarTabla(TablaCeldas& T) {
   ErrorD = false;
-  for (int32_t r = 1; r < T.RowCount(); ++r) {
-    for (int32_t c = 1; c < T.ColCount(); ++c) {
-      bool error = false;
-      uint8_t codigo = 0;
-      EvaluarExpresion(T.Cells(c, r), error, codigo);
-      if (!error) continue;
-      MarcarDatoErroneo(T, c, r, codigo);
-      return;
-    }
-  }
+  if (const auto mala = PrimeraErronea(T)) MarcarDatoErroneo(T, mala->col, mala->row, mala->codigo);
 }
 
 void TMatricialForm::MarcarDatoErroneo(TablaCeldas& T, int32_t c, int32_t r, uint8_t codigo) {
@@ -86,16 +70,7 @@ void TMatricialForm::RotularTabla(TablaCeldas& T) {
 
 // The evaluator's flag is not consulted: callers that need clean input
 // validate the table first.
-void TMatricialForm::CopiarAMatriz(const TablaCeldas& T, TMatrices& M) {
-  const int32_t filas = T.RowCount() - 1;
-  const int32_t columnas = T.ColCount() - 1;
-  Redimensionar(M, filas, columnas);
-  for (int32_t r = 1; r <= filas; ++r) {
-    for (int32_t c = 1; c <= columnas; ++c) {
-      M[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] = Valor(T.Cells(c, r));
-    }
-  }
-}
+void TMatricialForm::CopiarAMatriz(const TablaCeldas& T, TMatrices& M) { M = ValoresDeTabla(T); }
 
 void TMatricialForm::CopyTablaAMatriz(TMatrices& M, const TablaCeldas& T, int32_t& Filas,
                                       int32_t& Columnas) {
@@ -124,9 +99,33 @@ bool TMatricialForm::CopyMatrizATabla(TablaCeldas& T, const TMatrices& M, int32_
   return true;
 }
 
+namespace {
+
+// Sets a flag for its lifetime and puts the former value back, also when an
+// unexpected failure leaves early.
+class Mientras {
+ public:
+  explicit Mientras(bool& bandera) : bandera_(bandera), antes_(bandera) { bandera_ = true; }
+  Mientras(const Mientras&) = delete;
+  Mientras& operator=(const Mientras&) = delete;
+  ~Mientras() { bandera_ = antes_; }
+
+ private:
+  bool& bandera_;
+  bool antes_;
+};
+
+}  // namespace
+
 void TMatricialForm::MostrarResultado() { EscribirResultado(false); }
 
 void TMatricialForm::EscribirResultado(bool soloLoQueMuestra) {
+  // The same result in another number form: it stays the result behind C.
+  const Mientras presentando(presentando_);
+  MostrarResultadoEnC(soloLoQueMuestra);
+}
+
+void TMatricialForm::MostrarResultadoEnC(bool soloLoQueMuestra) {
   for (int32_t r = 1; r < C.RowCount(); ++r) {
     const auto i = static_cast<size_t>(r - 1);
     if (i >= Resultado.size()) return;
@@ -154,6 +153,87 @@ void TMatricialForm::EpilogoResultado() {
   CColumnas.SetText(EnteroATexto(C.ColCount() - 1));
   RotularTabla(C);
   CopiarAMatriz(C, Resultado);
+}
+
+Entradas TMatricialForm::EntradasDe(const Operandos& o, ValorCelda t) const {
+  Entradas e;
+  e.x = ValoresDeTabla(o.x.T);
+  if (&o.y.T != &o.x.T) e.y = ValoresDeTabla(o.y.T);
+  e.t = t;
+  e.k = Exponente.Value();
+  e.forma = Forma();
+  return e;
+}
+
+Calculado TMatricialForm::CalcularCon(const Operandos& o, ValorCelda t) const {
+  if (o.operacion == nullptr || o.operacion->calcular == nullptr) {
+    throw ErrorInesperado(u"La operaci\u00F3n no tiene con qu\u00E9 calcularse");
+  }
+  Entradas e = EntradasDe(o, t);
+  // A command of one table given twice ("Producto(AA)") reads it as both.
+  if (&o.y.T == &o.x.T) e.y = e.x;
+  return o.operacion->calcular(e);
+}
+
+bool TMatricialForm::Presentar(Calculado calculado) {
+  if (!calculado.resultado) {
+    if (calculado.desborda) {
+      ExcedeRango();
+    } else {
+      LimpiarTabla(C);
+      Plat().MostrarError(calculado.fallo);
+    }
+    return false;
+  }
+  ResultadoOrden& r = *calculado.resultado;
+  if (r.rotulo.empty()) {
+    r.rotulo = DescripcionDeResultado(ComboBox3.Text(), btnNumt.Text(), Exponente.Text());
+  }
+  const MatrizNombrada& m = r.matrices.front();
+  {
+    const Mientras presentando(presentando_);
+    EscribirEnC(m);
+  }
+  resultadoC_ = std::move(r);
+  return true;
+}
+
+void TMatricialForm::EscribirEnC(const MatrizNombrada& m) {
+  const auto filas = static_cast<int32_t>(m.valores.size());
+  const auto columnas = static_cast<int32_t>(m.valores.empty() ? 0 : m.valores.front().size());
+  // As blanking C and then writing it, without blanking the cells that are
+  // written next: only the cells of C's present extent that the result does
+  // not cover get their blank.
+  RotuloC.SetText(u"");
+  GraficaForm.Vaciar();
+  for (int32_t r = 1; r < C.RowCount(); ++r) {
+    for (int32_t c = 1; c < C.ColCount(); ++c) {
+      if (r > filas || c > columnas) C.SetCells(c, r, u" ");
+    }
+  }
+  C.SetRowCount(filas + 1);
+  C.SetColCount(columnas + 1);
+  for (int32_t i = 1; i <= filas; ++i) {
+    for (int32_t j = 1; j <= columnas; ++j) {
+      C.SetCells(j, i,
+                 NumeroTexto(m.valores[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)]));
+    }
+  }
+  // What C keeps as its numbers is the value of each text it shows, as the
+  // cells hold it.
+  Resultado = ValoresDeTabla(C);
+  CFilas.SetText(EnteroATexto(filas));
+  CColumnas.SetText(EnteroATexto(columnas));
+  RotularTabla(C);
+  for (size_t j = 0; j < m.columnas.size(); ++j) {
+    C.SetCells(static_cast<int32_t>(j + 1), 0, m.columnas[j]);
+  }
+}
+
+void TMatricialForm::GuardarResultadoC(MatrizNombrada matriz) {
+  resultadoC_ =
+      ResultadoOrden{{std::move(matriz)},
+                     DescripcionDeResultado(ComboBox3.Text(), btnNumt.Text(), Exponente.Text())};
 }
 
 void TMatricialForm::ExcedeRango() {

@@ -1,0 +1,266 @@
+// A command's result as a value: the functions of the registry rows on their
+// own, what the window keeps of a result (ResultadoC), and the rows' words.
+
+#include <cmath>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "Banco.h"
+#include "controls/LecturaTabla.h"
+#include "workbench/Elementales.h"
+#include "workbench/ProductosInversa.h"
+#include "workbench/Registro.h"
+
+namespace tessaru {
+namespace {
+
+using ::testing::IsEmpty;
+
+Entradas DeX(TMatrices x, int32_t k = 0) {
+  Entradas e;
+  e.x = std::move(x);
+  e.k = k;
+  return e;
+}
+
+const TMatrices& Unica(const Calculado& c) {
+  EXPECT_TRUE(c.resultado.has_value()) << AUtf8(c.fallo);
+  EXPECT_EQ(c.resultado->matrices.size(), 1U);
+  EXPECT_EQ(c.resultado->matrices.front().nombre, u"C");
+  return c.resultado->matrices.front().valores;
+}
+
+// --- The functions, without a window ---
+
+TEST(FuncionesDeOrden, CalculanSobreValores) {
+  EXPECT_EQ(Unica(CalcularDeterminante(DeX({{1, 2}, {3, 4}}))), (TMatrices{{-2.0L}}));
+  // A determinant within 1E-17 of zero is shown as 0.
+  EXPECT_EQ(Unica(CalcularDeterminante(DeX({{1e-9L, 0}, {0, 1e-9L}}))), (TMatrices{{0.0L}}));
+  EXPECT_EQ(Unica(CalcularPotencia(DeX({{2, 0}, {0, 3}}, 0))), (TMatrices{{1, 0}, {0, 1}}));
+  EXPECT_EQ(Unica(CalcularPotencia(DeX({{2, 0}, {0, 3}}, 3))), (TMatrices{{8, 0}, {0, 27}}));
+  Entradas columnas = DeX({{1}, {0}, {0}});
+  columnas.y = {{0}, {1}, {0}};
+  EXPECT_EQ(Unica(CalcularVectorial(columnas)), (TMatrices{{0}, {0}, {1}}));
+  Entradas filas = DeX({{0, 1, 0}});
+  filas.y = {{0, 0, 1}};
+  EXPECT_EQ(Unica(CalcularVectorial(filas)), (TMatrices{{1, 0, 0}}));
+  Entradas escalar = DeX({{1, 2, 3}});
+  escalar.y = {{4, 5, 6}};
+  EXPECT_EQ(Unica(CalcularEscalar(escalar)), (TMatrices{{32}}));
+  Entradas multiplo = DeX({{1, -2}});
+  multiplo.t = EvaluarCelda(u"0.5");
+  EXPECT_EQ(Unica(CalcularMultiplo(multiplo)), (TMatrices{{0.5L, -1}}));
+}
+
+TEST(FuncionesDeOrden, UnDesbordamientoEsUnFalloSinResultado) {
+  const Extended enorme = EvaluarCelda(kEnorme).valor;
+  Entradas e = DeX({{enorme}});
+  e.y = {{enorme}};
+  for (const Calculado& c : {CalcularSuma(e), CalcularProducto(e), CalcularEscalar(e),
+                             CalcularPotencia(DeX({{enorme}}, 2))}) {
+    EXPECT_FALSE(c.resultado.has_value());
+    EXPECT_TRUE(c.desborda);
+    EXPECT_EQ(c.fallo, kExcede);
+  }
+}
+
+// --- The rows ---
+
+TEST(FilasDelRegistro, CadaFilaQueCalculaDiceQueDejaEnC) {
+  for (const Operacion& op : Operaciones()) {
+    SCOPED_TRACE(AUtf8(Texto(op.texto)));
+    EXPECT_TRUE(op.calcular == nullptr || !op.rotulo.empty());
+  }
+  EXPECT_EQ(DescripcionDeResultado(u"MultiploEscalar(tB)", u"1/2", u"0"), u"t\u00B7B, con t = 1/2");
+  EXPECT_EQ(DescripcionDeResultado(u"Potencia(A^k)", u"1", u"3"), u"A^k, con k = 3");
+  EXPECT_EQ(DescripcionDeResultado(u"Borra(A)", u"1", u"0"), u"");
+  EXPECT_EQ(DescripcionDeResultado(u"Nada(A)", u"1", u"0"), u"");
+}
+
+// One row gives both variants of an entry: the box receives every text in
+// its order, each with the tables it reads and its words under C.
+TEST(FilasDelRegistro, LasVariantesDeUnaFilaDanCadaTextoEnSuOrden) {
+  struct Fila {
+    std::u16string_view texto;
+    std::u16string_view operandos;
+    std::u16string_view rotulo;
+  };
+  const Fila esperadas[] = {
+      {u"Suma(A+B)", u"AB", u"A + B"},
+      {u"Suma(A+A)", u"AA", u"A + A"},
+      {u"Suma(B+B)", u"BB", u"B + B"},
+      {u"Resta(A-B)", u"AB", u"A - B"},
+      {u"Resta(B-A)", u"BA", u"B - A"},
+      {u"Traspuesta(A)", u"A", u"Traspuesta de A"},
+      {u"Traspuesta(B)", u"B", u"Traspuesta de B"},
+      {u"Borra(A)", u"A", u""},
+      {u"Borra(B)", u"B", u""},
+      {u"Borra(C)", u"C", u""},
+      {u"Cero(A)", u"A", u""},
+      {u"Cero(B)", u"B", u""},
+      {u"Cero(C)", u"C", u"Matriz de ceros"},
+      {u"MultiploEscalar(tA)", u"A", u"t\u00B7A, con t = {t}"},
+      {u"MultiploEscalar(tB)", u"B", u"t\u00B7B, con t = {t}"},
+      {u"Asignar(A=C)", u"AC", u""},
+      {u"Asignar(B=C)", u"BC", u""},
+      {u"Guarda(A)", u"A", u""},
+      {u"Guarda(B)", u"B", u""},
+      {u"Guarda(C)", u"C", u""},
+      {u"Abre(Un Archivo)", u"", u"Matriz le\u00EDda de un archivo"},
+      {u"Escalar(A.B)", u"AB", u"Producto escalar A\u00B7B: un solo n\u00FAmero"},
+      {u"Escalar(A.A)", u"AA", u"Producto escalar A\u00B7A: un solo n\u00FAmero"},
+      {u"Escalar(B.B)", u"BB", u"Producto escalar B\u00B7B: un solo n\u00FAmero"},
+      {u"Producto(AB)", u"AB", u"Producto A\u00B7B"},
+      {u"Producto(BA)", u"BA", u"Producto B\u00B7A"},
+      {u"Producto(AA)", u"AA", u"Producto A\u00B7A"},
+      {u"Producto(BB)", u"BB", u"Producto B\u00B7B"},
+      {u"Asignar(A=B)", u"AB", u""},
+      {u"Asignar(B=A)", u"BA", u""},
+      {u"Identidad(A)", u"A", u""},
+      {u"Identidad(B)", u"B", u""},
+      {u"Vectorial(AxB)", u"AB", u"Producto vectorial A \u00D7 B"},
+      {u"Determinante(A)", u"A", u"Determinante de A: un solo n\u00FAmero"},
+      {u"Determinante(B)", u"B", u"Determinante de B: un solo n\u00FAmero"},
+      {u"Inversa(A)", u"A", u"Inversa de A"},
+      {u"Inversa(B)", u"B", u"Inversa de B"},
+      {u"Potencia(B^k)", u"B", u"B^k, con k = {k}"},
+      {u"Potencia(A^k)", u"A", u"A^k, con k = {k}"},
+      {u"Traza(A)", u"A", u"Traza de A: un solo n\u00FAmero"},
+      {u"Traza(B)", u"B", u"Traza de B: un solo n\u00FAmero"},
+      {u"Rango(A)", u"A", u"Rango de A: un solo n\u00FAmero"},
+      {u"Rango(B)", u"B", u"Rango de B: un solo n\u00FAmero"},
+      {u"ValoresPropios(A)", u"A", u"Valores propios de A: parte real, imaginaria y multiplicidad"},
+      {u"ValoresPropios(B)", u"B", u"Valores propios de B: parte real, imaginaria y multiplicidad"},
+      {u"VectoresPropios(A)", u"A", u""},
+      {u"VectoresPropios(B)", u"B", u""},
+  };
+  std::vector<const Operacion*> caja;
+  for (const Operacion& op : Operaciones()) {
+    if (op.enCaja) caja.push_back(&op);
+  }
+  ASSERT_EQ(caja.size(), std::size(esperadas));
+  for (size_t i = 0; i < caja.size(); ++i) {
+    SCOPED_TRACE(AUtf8(Texto(esperadas[i].texto)));
+    EXPECT_EQ(caja[i]->texto, esperadas[i].texto);
+    EXPECT_EQ(caja[i]->operandos, esperadas[i].operandos);
+    EXPECT_EQ(caja[i]->rotulo, esperadas[i].rotulo);
+  }
+  // The menu items of a pair name their own table.
+  const Operacion* rango = BuscarOperacion(u"Rango(B)");
+  ASSERT_NE(rango, nullptr);
+  EXPECT_EQ(rango->item, u"RangodeB1");
+  EXPECT_EQ(rango->caption, u"Rango de B");
+}
+
+// --- What the window keeps ---
+
+using ResultadoEnVentana = Banco;
+
+// C shows the result in the window's form, Resultado holds the values of
+// those texts, and ResultadoC the values as computed.
+TEST_F(ResultadoEnVentana, CMuestraElResultadoYGuardaLoQueMuestra) {
+  EXPECT_FALSE(f.ResultadoC().has_value());
+  f.Decimal.SetValue(2);
+  PonerA({{u"1/3", u"0"}, {u"0", u"1"}});
+  PonerB({{u"1", u"0"}, {u"0", u"2"}});
+  Aplicar(u"Producto(AB)");
+  EXPECT_THAT(p.Cajas(), IsEmpty());
+  EXPECT_EQ(Datos(f.C), (Filas{{u"0.33", u"0"}, {u"0", u"2"}}));
+  EXPECT_EQ(f.Resultado, (TMatrices{{0.33L, 0}, {0, 2}}));
+  ASSERT_TRUE(f.ResultadoC().has_value());
+  const ResultadoOrden& r = *f.ResultadoC();
+  EXPECT_EQ(r.rotulo, u"Producto A\u00B7B");
+  EXPECT_EQ(r.modo, ModoDeCalculo::Extendido);
+  ASSERT_EQ(r.matrices.size(), 1U);
+  EXPECT_EQ(r.matrices[0].valores, *ProductoDeValores(ValoresDeTabla(f.A), ValoresDeTabla(f.B)));
+  // New decimals write C again from Resultado: the result stays behind it.
+  f.Decimal.SetValue(4);
+  EXPECT_EQ(Datos(f.C), (Filas{{u"0.33", u"0"}, {u"0", u"2"}}));
+  EXPECT_TRUE(f.ResultadoC().has_value());
+  // Whatever else writes C leaves no command's result behind it.
+  Aplicar(u"Traspuesta(A)");
+  EXPECT_FALSE(f.ResultadoC().has_value());
+}
+
+// The commands that write C by their own steps keep their result too, at
+// full precision, with the words of their row.
+TEST_F(ResultadoEnVentana, LasOrdenesDeMenuGuardanSuResultado) {
+  f.Decimal.SetValue(2);
+  PonerA({{u"1/3", u"0"}, {u"0", u"1"}});
+  Aplicar(u"Traza(A)");
+  ASSERT_TRUE(f.ResultadoC().has_value());
+  EXPECT_EQ(f.ResultadoC()->matrices[0].valores, (TMatrices{{EvaluarCelda(u"1/3+1").valor}}));
+  EXPECT_EQ(f.ResultadoC()->rotulo, u"Traza de A: un solo n\u00FAmero");
+  f.PolinomioCaracteristicodeA1Click();
+  ASSERT_TRUE(f.ResultadoC().has_value());
+  EXPECT_EQ(f.ResultadoC()->matrices[0].valores.size(), 3U);
+  EXPECT_EQ(f.ResultadoC()->rotulo,
+            u"Coeficientes del polinomio caracter\u00EDstico de A, de \u03BB^n a \u03BB^0");
+  // Roots of x^2 - 1/3: C shows two decimals, the result keeps every digit.
+  PonerA({{u"1"}, {u"0"}, {u"-1/3"}});
+  f.RaicesdePolinomioA1Click();
+  EXPECT_THAT(p.Cajas(), IsEmpty());
+  ASSERT_TRUE(f.ResultadoC().has_value());
+  const MatrizNombrada& raices = f.ResultadoC()->matrices[0];
+  EXPECT_EQ(raices.columnas, (std::vector<Texto>{u"Real", u"Imag"}));
+  ASSERT_EQ(raices.valores.size(), 2U);
+  EXPECT_NEAR(static_cast<double>(std::fabs(raices.valores[0][0])), 0.5773502691896258, 1e-15);
+  EXPECT_EQ(std::fabs(f.Resultado[0][0]), 0.58L);
+}
+
+TEST_F(ResultadoEnVentana, DeshacerYRehacerDevuelvenElResultado) {
+  PonerA({{u"1", u"2"}});
+  PonerB({{u"3", u"4"}});
+  f.ComboBox3.SetText(u"Suma(A+B)");
+  f.Orden(&TMatricialForm::btnAplicarClick);
+  f.ComboBox3.SetText(u"Resta(A-B)");
+  f.Orden(&TMatricialForm::btnAplicarClick);
+  ASSERT_TRUE(f.ResultadoC().has_value());
+  EXPECT_EQ(f.ResultadoC()->rotulo, u"A - B");
+  f.Deshacer1Click();
+  ASSERT_TRUE(f.ResultadoC().has_value());
+  EXPECT_EQ(f.ResultadoC()->rotulo, u"A + B");
+  EXPECT_EQ(f.ResultadoC()->matrices[0].valores, (TMatrices{{4, 6}}));
+  EXPECT_EQ(Datos(f.C), (Filas{{u"4", u"6"}}));
+  f.Rehacer1Click();
+  EXPECT_EQ(f.ResultadoC()->rotulo, u"A - B");
+  EXPECT_EQ(Datos(f.C), (Filas{{u"-2", u"-2"}}));
+}
+
+// The steps of an inverse are recorded when their window asks for them; they
+// are the steps recorded while the window was open.
+TEST_F(ResultadoEnVentana, LosPasosDeLaInversaSonLosMismosPidiendolosDespues) {
+  const Filas a = {{u"0", u"2", u"1"}, {u"1", u"1", u"0"}, {u"3", u"0", u"1/2"}};
+  PonerA(a);
+  Aplicar(u"Inversa(A)");
+  f.btnPasosInversaClick();
+  const auto despues = f.RegistroInversa.Pasos();
+  const TMatrices inicial = f.RegistroInversa.Inicial();
+
+  PlataformaFalsa p2;
+  TMatricialForm g{p2};
+  g.PasosInversa.Mostrar();
+  g.AFilas.SetText(u"3");
+  g.AColumnas.SetText(u"3");
+  g.AFilasExit();
+  for (int32_t r = 1; r <= 3; ++r) {
+    for (int32_t c = 1; c <= 3; ++c) g.A.SetCells(c, r, a[r - 1][c - 1]);
+  }
+  g.ComboBox3.SetText(u"Inversa(A)");
+  g.btnAplicarClick();
+  const auto durante = g.RegistroInversa.Pasos();
+  ASSERT_FALSE(durante.empty());
+  ASSERT_EQ(despues.size(), durante.size());
+  for (size_t k = 0; k < durante.size(); ++k) {
+    EXPECT_EQ(despues[k].Tipo, durante[k].Tipo);
+    EXPECT_EQ(despues[k].Fila, durante[k].Fila);
+    EXPECT_EQ(despues[k].Otra, durante[k].Otra);
+    EXPECT_EQ(despues[k].Factor, durante[k].Factor);
+  }
+  EXPECT_TRUE(MismosValores(inicial, g.RegistroInversa.Inicial()));
+  EXPECT_EQ(Datos(f.C), Datos(g.C));
+}
+
+}  // namespace
+}  // namespace tessaru
