@@ -49,6 +49,7 @@
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 #include "systems/Geometria.h"
+#include "systems/ReduccionSistema.h"
 #include "systems/TPasosForm.h"
 
 namespace tessaru {
@@ -215,16 +216,14 @@ class TSistemaForm : public Ventana {
   void DejarDeMostrarReduccion();
   // Steps shared by both reductions.
   void Reducir(bool reducida);
-  // Reads the reduced A; `bloque` is the first column of an identity block
-  // that was reduced with the system, or -1.
-  void LeerReduccion(int32_t bloque, bool hayDesborde);
+  // Makes a reduction's result the window's: A, its steps and its reading,
+  // shown in the present number form.
+  void PonerResultado(ResultadoSistema r);
   // Writes the reading line and, when it is open, the steps window, with the
   // present number form.
   void MostrarLectura();
   void MostrarPasos();
   void MostrarEnForma();
-  // The first column of an identity block at the right end of A, or -1.
-  int32_t BloqueIdentidad() const;
   // Validation and copy shared by the reductions and the determinant;
   // false when a cell did not evaluate.
   bool PrepararMatriz();

@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Ayudas.h"
+#include "systems/ReduccionSistema.h"
 
 namespace tessaru::prueba {
 namespace {
@@ -123,17 +126,94 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCeldaMala{"determinante", [](TSistemaForm& f) { f.DeterClick(); }}),
     [](const auto& caso) { return std::string(caso.param.operacion); });
 
-TEST_F(SistemaTest, UnaReduccionQueDesbordaMuestraErrorDesconocido) {
-  // The factor 10^1000 / 10^-4000 leaves the range of Extended.
-  Poner(2, {{u"10^(-4000)", u"10^(1000)", u"0"}, {u"1", u"1", u"0"}});
-  s.MatrizEscalonadaClick();
-  EXPECT_THAT(p.Errores(), ElementsAre(u"Error desconocido"));
-  for (const auto& fila : Tabla()) {
-    for (const auto& celda : fila) {
-      EXPECT_EQ(celda.find(u"inf"), Texto::npos);
-      EXPECT_EQ(celda.find(u"nan"), Texto::npos);
-    }
+// A reduction whose arithmetic leaves the range of Extended names the first
+// entry that did and changes nothing: every value is checked before any cell
+// is written.
+struct CasoDesborde {
+  const char* nombre;
+  Filas filas;
+  bool reducida;
+  Texto mensaje;
+};
+void PrintTo(const CasoDesborde& caso, std::ostream* os) { *os << caso.nombre; }
+
+const Texto kDesbordeEn22 =
+    u"Error en la reducci\u00F3n [2,2]\ndesbordamiento: el valor excede el rango num\u00E9rico";
+
+// 1 - 10^4931 * 10^4931 in row 2, column 2.
+const Filas kProductoEnorme = {{u"1", u"10^4931", u"1"}, {u"10^4931", u"1", u"1"}};
+// The factor 10^1000 / 10^-4000.
+const Filas kFactorEnorme = {{u"10^(-4000)", u"10^(1000)", u"0"}, {u"1", u"1", u"0"}};
+
+class DesbordeTest : public SistemaTest, public ::testing::WithParamInterface<CasoDesborde> {};
+
+TEST_P(DesbordeTest, NombraLaCeldaYNoCambiaNada) {
+  Poner(1, {{u"3", u"1"}});
+  s.EscalonReducidaClick();  // a reduction whose steps and values must survive
+  const TRegistroPasos pasosAntes = s.RegistroPasos;
+  const Texto nombreAntes = s.ReduccionRegistrada;
+  Poner(2, GetParam().filas);
+  const Filas antes = Tabla();
+  if (GetParam().reducida) {
+    s.EscalonReducidaClick();
+  } else {
+    s.MatrizEscalonadaClick();
   }
+  EXPECT_THAT(p.Errores(), ElementsAre(GetParam().mensaje));
+  EXPECT_EQ(Tabla(), antes);
+  EXPECT_FALSE(s.AjusteDecimal);
+  EXPECT_FALSE(s.LecturaActual().has_value());
+  EXPECT_EQ(s.Lectura.Text(), u"");
+  EXPECT_EQ(s.ReduccionRegistrada, nombreAntes);
+  EXPECT_EQ(s.RegistroPasos.Pasos().size(), pasosAntes.Pasos().size());
+  for (const auto& fila : s.A) {
+    for (const Extended x : fila) EXPECT_TRUE(std::isfinite(x));
+  }
+  // A change of decimals has nothing to render over the user's texts.
+  s.Decimal.SetValue(3);
+  EXPECT_EQ(Tabla(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reducciones, DesbordeTest,
+    ::testing::Values(CasoDesborde{"producto_escalonada", kProductoEnorme, false, kDesbordeEn22},
+                      CasoDesborde{"producto_reducida", kProductoEnorme, true, kDesbordeEn22},
+                      CasoDesborde{"factor_escalonada", kFactorEnorme, false, kDesbordeEn22},
+                      CasoDesborde{"factor_reducida", kFactorEnorme, true, kDesbordeEn22}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// Without the window: the place of the first entry that left the range.
+TEST(ReducirSistemaTest, ElDesbordeSeNombraDondeEmpezo) {
+  const TMatrices valores = {{1.0L, 1e4931L, 1.0L}, {1e4931L, 1.0L, 1.0L}};
+  const ResultadoSistema r = ReducirSistema(valores, {2, 3, 2}, true, -1);
+  ASSERT_TRUE(r.desborde.has_value());
+  EXPECT_EQ(*r.desborde, (PosicionSistema{2, 2}));
+  EXPECT_FALSE(r.lectura.has_value());
+  EXPECT_EQ(r.nombre, u"Escalonada Reducida");
+}
+
+// Row 3 leaves the range first (10^4931 + 10^4931 * 10^4931); clearing above
+// its pivot carries the overflow to row 1, but the box names where it began.
+TEST(ReducirSistemaTest, ElDesbordeSeBuscaEnElOrdenDeLosPasos) {
+  const TMatrices valores = {
+      {1.0L, 0.0L, 1.0L, 1e4931L}, {0.0L, 1.0L, 0.0L, 0.0L}, {-1e4931L, 0.0L, 0.0L, 1e4931L}};
+  const ResultadoSistema r = ReducirSistema(valores, {3, 4, 3}, true, -1);
+  ASSERT_TRUE(r.desborde.has_value());
+  EXPECT_EQ(*r.desborde, (PosicionSistema{3, 4}));
+  EXPECT_FALSE(std::isfinite(r.valores[0][3]));  // where a scan of the result would point
+}
+
+TEST(ReducirSistemaTest, UnaReduccionSanaTraeSuLecturaYSusPasos) {
+  const TMatrices valores = {{2.0L, 4.0L, 6.0L}, {1.0L, 3.0L, 4.0L}};
+  const ResultadoSistema r = ReducirSistema(valores, {2, 3, 2}, true, -1);
+  EXPECT_FALSE(r.desborde.has_value());
+  EXPECT_EQ(r.valores, (TMatrices{{1.0L, 0.0L, 1.0L}, {0.0L, 1.0L, 1.0L}}));
+  EXPECT_EQ(r.nombre, u"Escalonada Reducida");
+  EXPECT_EQ(r.pasos.Inicial(), valores);
+  EXPECT_FALSE(r.pasos.Vacio());
+  ASSERT_TRUE(r.lectura.has_value());
+  EXPECT_EQ(r.lectura->Tipo, TipoSistema::Determinado);
+  EXPECT_EQ(r.bloqueIdentidad, -1);
 }
 
 // --- Determinant ---
