@@ -57,6 +57,26 @@ const Texto& TablaCeldas::Cells(int32_t c, int32_t r) const {
   return it == celdas_.end() ? kVacio : it->second;
 }
 
+const ValorCelda& TablaCeldas::Valor(int32_t c, int32_t r) const {
+  ComprobarIndice(c, r);
+  if (c == 0 || r == 0) {
+    throw ErrorIndice(u"Una cabecera no tiene valor: [" + EnteroATexto(c) + u"," + EnteroATexto(r) +
+                      u"]");
+  }
+  const auto it = valores_.find({c, r});
+  return it == valores_.end() ? ValorDeCeldaVacia() : it->second;
+}
+
+void TablaCeldas::Evaluar(std::pair<int32_t, int32_t> celda) {
+  if (celda.first == 0 || celda.second == 0) return;
+  const auto texto = celdas_.find(celda);
+  if (texto == celdas_.end()) {
+    valores_.erase(celda);
+  } else {
+    valores_.insert_or_assign(celda, EvaluarCelda(texto->second));
+  }
+}
+
 void TablaCeldas::SetCells(int32_t c, int32_t r, Texto texto) {
   ComprobarIndice(c, r);
   const auto clave = std::make_pair(c, r);
@@ -71,6 +91,7 @@ void TablaCeldas::SetCells(int32_t c, int32_t r, Texto texto) {
   } else {
     it->second = std::move(texto);
   }
+  Evaluar(clave);
   Notificar(Cambio{Aspecto::Celda, c, r});
 }
 
@@ -92,12 +113,14 @@ void TablaCeldas::PonerTextos(Textos textos) {
     }
   }
   celdas_ = std::move(textos);
+  for (const auto& celda : cambiadas) Evaluar(celda);
   for (const auto& [c, r] : cambiadas) Notificar(Cambio{Aspecto::Celda, c, r});
 }
 
 void TablaCeldas::BorrarTodo() {
   if (celdas_.empty()) return;
   celdas_.clear();
+  valores_.clear();
   Notificar(Cambio{Aspecto::Celda});
 }
 

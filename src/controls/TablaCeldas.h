@@ -27,6 +27,14 @@
 //                                 current cell) / a double click
 //   OnEnter, OnExit (Control)     the focus came / left (raised by Foco)
 // A write from code (SetCells) raises none of them; only observers hear it.
+//
+// Held values: every data cell (column and row at least 1, inside the extent
+// or not) keeps the value of its text (controls/ValorCelda.h), evaluated when
+// the text is written by any route (SetCells, UsuarioEdita, PonerTextos) and
+// kept until the text changes; writing a cell evaluates that cell only.
+// Valor(c, r) reads it without evaluating anything; LeerTabla
+// (controls/LecturaTabla.h) reads a whole table for a command. Header cells
+// hold texts only.
 
 #include <cstdint>
 #include <functional>
@@ -34,6 +42,7 @@
 #include <utility>
 
 #include "controls/Control.h"
+#include "controls/ValorCelda.h"
 
 namespace tessaru {
 
@@ -56,6 +65,10 @@ class TablaCeldas : public Control {
   // ErrorIndice; any non-negative cell may be read or written.
   const Texto& Cells(int32_t c, int32_t r) const;
   void SetCells(int32_t c, int32_t r, Texto texto);
+  // The held value of data cell (c, r): that of its text, or of the empty
+  // text when it was never written. A header cell (c or r = 0) or a negative
+  // index throws ErrorIndice.
+  const ValorCelda& Valor(int32_t c, int32_t r) const;
   // Erases every text, visible or hidden, headers included.
   void BorrarTodo();
   // Every text written, visible or hidden, by (column, row): what a snapshot
@@ -120,6 +133,8 @@ class TablaCeldas : public Control {
   bool MoverA(int32_t c, int32_t r);
   void AjustarActual();
   static void ComprobarIndice(int32_t c, int32_t r);
+  // Keeps the value of the text now in cell (c, r), when it is a data cell.
+  void Evaluar(std::pair<int32_t, int32_t> celda);
 
   int32_t rowCount_;
   int32_t colCount_;
@@ -129,6 +144,9 @@ class TablaCeldas : public Control {
   int32_t anchoColumna_ = 48;
   int32_t altoFila_ = 24;
   Textos celdas_;
+  // The values of the data cells written, by (column, row): the same keys as
+  // celdas_ without the headers.
+  std::map<std::pair<int32_t, int32_t>, ValorCelda> valores_;
 };
 
 }  // namespace tessaru

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controls/Entero.h"
+#include "controls/LecturaTabla.h"
 #include "eval/Evaluador.h"
 #include "eval/Motivo.h"
 #include "numeric/Fraccion.h"
@@ -10,16 +11,6 @@
 #include "workbench/MatricialForm.h"
 
 namespace tessaru {
-
-namespace {
-
-Extended Valor(const Texto& texto) {
-  bool error = false;
-  uint8_t codigo = 0;
-  return EvaluarExpresion(texto, error, codigo);
-}
-
-}  // namespace
 
 uint8_t TMatricialForm::Decimales() const { return static_cast<uint8_t>(Decimal.Value()); }
 
@@ -38,16 +29,7 @@ void TMatricialForm::LimpiarTabla(TablaCeldas& T) {
 
 void TMatricialForm::ValidarTabla(TablaCeldas& T) {
   ErrorD = false;
-  for (int32_t r = 1; r < T.RowCount(); ++r) {
-    for (int32_t c = 1; c < T.ColCount(); ++c) {
-      bool error = false;
-      uint8_t codigo = 0;
-      EvaluarExpresion(T.Cells(c, r), error, codigo);
-      if (!error) continue;
-      MarcarDatoErroneo(T, c, r, codigo);
-      return;
-    }
-  }
+  if (const auto mala = PrimeraErronea(T)) MarcarDatoErroneo(T, mala->col, mala->row, mala->codigo);
 }
 
 void TMatricialForm::MarcarDatoErroneo(TablaCeldas& T, int32_t c, int32_t r, uint8_t codigo) {
@@ -84,16 +66,7 @@ void TMatricialForm::RotularTabla(TablaCeldas& T) {
 
 // The evaluator's flag is not consulted: callers that need clean input
 // validate the table first.
-void TMatricialForm::CopiarAMatriz(const TablaCeldas& T, TMatrices& M) {
-  const int32_t filas = T.RowCount() - 1;
-  const int32_t columnas = T.ColCount() - 1;
-  Redimensionar(M, filas, columnas);
-  for (int32_t r = 1; r <= filas; ++r) {
-    for (int32_t c = 1; c <= columnas; ++c) {
-      M[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] = Valor(T.Cells(c, r));
-    }
-  }
-}
+void TMatricialForm::CopiarAMatriz(const TablaCeldas& T, TMatrices& M) { M = ValoresDeTabla(T); }
 
 void TMatricialForm::CopyTablaAMatriz(TMatrices& M, const TablaCeldas& T, int32_t& Filas,
                                       int32_t& Columnas) {
