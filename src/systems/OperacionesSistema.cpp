@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "controls/Entero.h"
-#include "eval/Evaluador.h"
+#include "controls/LecturaTabla.h"
 #include "eval/Motivo.h"
 #include "kernels/Determinante.h"
 #include "systems/ReduccionSistema.h"
@@ -22,33 +22,25 @@ constexpr Extended kCeroDeterminante = 1e-17L;
 
 }  // namespace
 
-void TSistemaForm::ValidarSistema(TablaCeldas& T) {
-  ErrorD = false;
-  for (int32_t r = 1; r < T.RowCount(); ++r) {
-    for (int32_t c = 1; c < T.ColCount(); ++c) {
-      bool error = false;
-      uint8_t codigo = 0;
-      EvaluarExpresion(T.Cells(c, r), error, codigo);
-      if (!error) continue;
-      Plat().MostrarError(
-          ConMotivo(u"Error en dato [" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]", codigo));
-      T.SetCol(c);
-      T.SetRow(r);
-      ErrorD = true;
-      return;
-    }
+LecturaTabla TSistemaForm::LeerSistemaDeTabla() const {
+  if (StringGrid1.RowCount() - 1 == NEcuaciones && StringGrid1.ColCount() - 1 == NColumnas) {
+    return LeerTabla(StringGrid1);
   }
+  // After a refused size update the counts differ from the extent: the cells
+  // shown are the ones checked, the counts say which values are read (a cell
+  // that was not checked gives the evaluator's stand-in value).
+  LecturaTabla l;
+  l.erronea = PrimeraErronea(StringGrid1);
+  if (l.Valida()) l.valores = ValoresDeTabla(StringGrid1, NEcuaciones, NColumnas);
+  return l;
 }
 
-void TSistemaForm::CopiarSistemaAMatriz() {
-  Redimensionar(A, NEcuaciones, NColumnas);
-  for (int32_t r = 1; r <= NEcuaciones; ++r) {
-    for (int32_t c = 1; c <= NColumnas; ++c) {
-      bool error = false;
-      uint8_t codigo = 0;
-      A[r - 1][c - 1] = EvaluarExpresion(StringGrid1.Cells(c, r), error, codigo);
-    }
-  }
+void TSistemaForm::MarcarDatoErroneo(const CeldaErronea& celda) {
+  Plat().MostrarError(ConMotivo(
+      u"Error en dato [" + EnteroATexto(celda.row) + u"," + EnteroATexto(celda.col) + u"]",
+      celda.codigo));
+  StringGrid1.SetCol(celda.col);
+  StringGrid1.SetRow(celda.row);
 }
 
 void TSistemaForm::MostrarSistema() {
@@ -79,11 +71,14 @@ void TSistemaForm::MostrarSistema() {
 }
 
 bool TSistemaForm::PrepararMatriz() {
-  ValidarSistema(StringGrid1);
-  if (ErrorD) return false;
+  LecturaTabla lectura = LeerSistemaDeTabla();
+  ErrorD = !lectura.Valida();
+  if (ErrorD) {
+    MarcarDatoErroneo(*lectura.erronea);
+    return false;
+  }
   AjustarSistema();
-  ErrorD = false;
-  CopiarSistemaAMatriz();
+  A = std::move(lectura.valores);
   return true;
 }
 

@@ -39,6 +39,7 @@
 #include "controls/Edicion.h"
 #include "controls/EdicionNumerica.h"
 #include "controls/Historial.h"
+#include "controls/LecturaTabla.h"
 #include "controls/ListaDesplegable.h"
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
@@ -122,7 +123,7 @@ class TSistemaForm : public Ventana {
   // True while the data cells show A as the last reduction rendered it; a
   // change of decimals or of the fraction view then renders A again.
   bool AjusteDecimal = false;
-  bool ErrorD = false;  // outcome of the last ValidarSistema
+  bool ErrorD = false;  // whether the last reading found a cell without a value
   int32_t AColx = 1;    // the cell the data editor edits
   int32_t ARowy = 1;
   Extended Det = 0.0L;  // the last determinant
@@ -208,8 +209,11 @@ class TSistemaForm : public Ventana {
   enum class Tamano { Ajustado, DemasiadasEcuaciones, DemasiadasColumnas };
   Tamano ActualizarTamano();
   void RestaurarEdicionesDeTamano(int32_t ecuaciones, int32_t variables, int32_t columnas);
-  void ValidarSistema(TablaCeldas& T);
-  void CopiarSistemaAMatriz();
+  // The system's cells read for an operation: the values of NEcuaciones x
+  // NColumnas cells, or the first cell of the table's extent that has none.
+  LecturaTabla LeerSistemaDeTabla() const;
+  // The box for a cell without a value; that cell becomes the current one.
+  void MarcarDatoErroneo(const CeldaErronea& celda);
   void MostrarSistema();
   void SeleccionarEdicion(Edicion& edicion);
   // The table stops showing a reduction: no re-rendering of A, no reading.
@@ -224,8 +228,8 @@ class TSistemaForm : public Ventana {
   void MostrarLectura();
   void MostrarPasos();
   void MostrarEnForma();
-  // Validation and copy shared by the reductions and the determinant;
-  // false when a cell did not evaluate.
+  // The reading shared by the reductions and the determinant: A takes the
+  // cells' values; false when a cell has none.
   bool PrepararMatriz();
   // The reading part of "&Abrir" once a file was chosen.
   void LeerArchivo(const RutaArchivo& ruta);
