@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Ayudas.h"
+#include "controls/ValorCelda.h"
 #include "systems/ReduccionSistema.h"
 
 namespace tessaru::prueba {
@@ -312,6 +313,28 @@ TEST_F(SistemaTest, ElDeterminanteAjustaLaTablaALosContadores) {
   EXPECT_EQ(s.StringGrid1.ColCount(), 7);
   EXPECT_EQ(s.StringGrid1.Cells(6, 0), u" b1");
   EXPECT_THAT(p.Errores(), IsEmpty());
+}
+
+// The cells checked are those of the table's extent; after a refused size
+// update the counts reach hidden cells, which are read with the evaluator's
+// stand-in value and never reported.
+TEST_F(SistemaTest, UnaCeldaOcultaQueNoSeEvaluaNoDetieneLaReduccion) {
+  s.MFilas.SetText(u"11");
+  s.MVariables.SetText(u"4");
+  s.MColumnas.SetText(u"6");
+  s.MFilasExit();
+  ASSERT_EQ(s.StringGrid1.ColCount(), 6);
+  s.StringGrid1.SetCells(6, 1, u"3+");
+  s.StringGrid1.SetCells(5, 1, u"1");
+  p.OlvidarRegistro();
+  s.MatrizEscalonadaClick();
+  EXPECT_THAT(p.Errores(), IsEmpty());
+  ASSERT_EQ(s.A.size(), 4u);
+  ASSERT_EQ(s.A[0].size(), 6u);
+  EXPECT_EQ(s.A[0][4], 1.0L);
+  EXPECT_EQ(s.A[0][5], EvaluarCelda(u"3+").valor);
+  EXPECT_EQ(s.StringGrid1.ColCount(), 7);
+  EXPECT_TRUE(s.AjusteDecimal);
 }
 
 // --- Identity block ---
