@@ -299,13 +299,22 @@ TEST_F(SistemaTest, DobleClicEnElDeterminanteLoCopia) {
   EXPECT_EQ(p.Portapapeles(), u"1.5*10^(25)");
 }
 
-TEST_F(SistemaTest, ElDeterminanteAjustaLaTablaALosContadores) {
+// A size update refused for its 11 equations: the table keeps its 4 x 5
+// extent while the counts take 4 variables in 6 columns.
+class TamanoRechazadoTest : public SistemaTest {
+ protected:
+  void RechazarTamano() {
+    s.MFilas.SetText(u"11");
+    s.MVariables.SetText(u"4");
+    s.MColumnas.SetText(u"6");
+    s.MFilasExit();
+  }
+};
+
+TEST_F(TamanoRechazadoTest, ElDeterminanteAjustaLaTablaALosContadores) {
   // A refused size update leaves the table at its former extent; the
   // determinant's second step brings it to the counts.
-  s.MFilas.SetText(u"11");
-  s.MVariables.SetText(u"4");
-  s.MColumnas.SetText(u"6");
-  s.MFilasExit();
+  RechazarTamano();
   ASSERT_EQ(s.StringGrid1.ColCount(), 6);
   s.StringGrid1.SetCells(6, 1, u"9");  // the sixth column is hidden, not validated
   p.OlvidarRegistro();
@@ -318,11 +327,8 @@ TEST_F(SistemaTest, ElDeterminanteAjustaLaTablaALosContadores) {
 // The cells checked are those of the table's extent; after a refused size
 // update the counts reach hidden cells, which are read with the evaluator's
 // stand-in value and never reported.
-TEST_F(SistemaTest, UnaCeldaOcultaQueNoSeEvaluaNoDetieneLaReduccion) {
-  s.MFilas.SetText(u"11");
-  s.MVariables.SetText(u"4");
-  s.MColumnas.SetText(u"6");
-  s.MFilasExit();
+TEST_F(TamanoRechazadoTest, UnaCeldaOcultaQueNoSeEvaluaNoDetieneLaReduccion) {
+  RechazarTamano();
   ASSERT_EQ(s.StringGrid1.ColCount(), 6);
   s.StringGrid1.SetCells(6, 1, u"3+");
   s.StringGrid1.SetCells(5, 1, u"1");
