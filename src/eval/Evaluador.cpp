@@ -5,6 +5,7 @@
 
 #include "eval/Funciones.h"
 #include "eval/Preparar.h"
+#include "eval/Reglas.h"
 #include "numeric/Aritmetica.h"
 #include "numeric/NumeroTexto.h"
 
@@ -14,9 +15,8 @@ namespace {
 
 constexpr char16_t kFin = 13;
 constexpr Extended kPi = 3.1415926535897932385L;
-// Sums and divisors this close to zero are rounding residue of an exact zero:
-// 0.1+0.2-0.3 is 0, and 1/(0.1+0.2-0.3) is a division by zero.
-constexpr Extended kCasiCero = 1E-16L;
+// Divisors within kCasiCero (eval/Reglas.h) of zero are rounding residue of
+// an exact zero: 1/(0.1+0.2-0.3) is a division by zero.
 // e^11356 is still below the largest Extended; beyond it a power overflows.
 constexpr Extended kLogaritmoMaximo = 11356.0L;
 constexpr int kProfundidadMaxima = 1000;
@@ -88,9 +88,7 @@ class Evaluacion {
       Leer();
       const Extended b = Termino();
       if (error_) return 1.0L;
-      suma = Comprobado(op == u'+' ? suma + b : suma - b);
-      if (error_) return 1.0L;
-      if (std::fabs(suma) <= kCasiCero) suma = 0.0L;
+      if (!SumarSegunEvaluador(suma, b, op == u'-')) return Fallar(kCodigoDesbordamiento);
     }
     return suma;
   }
@@ -112,7 +110,7 @@ class Evaluacion {
 
   Extended Producto(Extended a, Extended b) {
     if (error_) return 1.0L;
-    return Comprobado(a * b);
+    return MultiplicarSegunEvaluador(a, b) ? a : Fallar(kCodigoDesbordamiento);
   }
 
   Extended Cociente(Extended a, Extended b) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "controls/Entero.h"
+#include "controls/LecturaTabla.h"
 #include "kernels/Determinante.h"
 #include "kernels/Escalonar.h"
 #include "kernels/Productos.h"
@@ -41,17 +42,9 @@ void EscribirSistemaAjuste(const TablaCeldas& T, int32_t m, Escribir escribir) {
   }
 }
 
-// Whether every data cell of S evaluates. The points were validated, so
+// Whether every data cell of S holds a value. The points were validated, so
 // only a power can fail here, by overflowing.
-bool TodasEvaluan(const TablaCeldas& S) {
-  for (int32_t r = 1; r < S.RowCount(); ++r) {
-    for (int32_t c = 1; c < S.ColCount(); ++c) {
-      Extended valor = 0.0L;
-      if (!EvaluarCompuesta(S.Cells(c, r), valor)) return false;
-    }
-  }
-  return true;
-}
+bool TodasEvaluan(const TablaCeldas& S) { return !PrimeraErronea(S).has_value(); }
 
 // A rows edit that holds no integer stops a command (conversion error). The
 // number of points itself is the table's: a count typed into the edit but

@@ -1,13 +1,11 @@
 #pragma once
-// Helpers of the commands that check their operands and evaluate
-// expressions composed from cell texts. Internal to the workbench.
+// Helpers of the commands that check their operands and write their
+// values. Internal to the workbench.
 
 #include <cmath>
 #include <cstdint>
 
 #include "controls/TablaCeldas.h"
-#include "eval/Evaluador.h"
-#include "eval/Preparar.h"
 #include "numeric/Extended.h"
 #include "numeric/Texto.h"
 
@@ -18,31 +16,6 @@ inline const Texto kMismoOrden = u"Las Matrices deben ser del mismo orden";
 // Whether two tables have the same number of rows and of columns.
 inline bool MismoOrden(const TablaCeldas& X, const TablaCeldas& Y) {
   return X.RowCount() == Y.RowCount() && X.ColCount() == Y.ColCount();
-}
-
-// Evaluates a composed expression. False when the evaluator reports an error
-// (an overflow gives code 25 and the stand-in value 1, which must never
-// reach a cell).
-inline bool EvaluarCompuesta(const Texto& expresion, Extended& valor, uint8_t& codigo) {
-  bool error = false;
-  valor = EvaluarExpresion(expresion, error, codigo);
-  return !error && std::isfinite(valor);
-}
-
-inline bool EvaluarCompuesta(const Texto& expresion, Extended& valor) {
-  uint8_t codigo = 0;
-  return EvaluarCompuesta(expresion, valor, codigo);
-}
-
-// Whether a cell's text still reads once it is put in parentheses, as the
-// composed expressions put it. A definition head reads alone ("a=5" is 5)
-// but not inside "(" ")".
-inline bool SeCombina(const Texto& celda) {
-  Texto variables;
-  bool error = false;
-  uint8_t codigo = 0;
-  PrepararExpresion(u"(" + celda + u")", variables, error, codigo);
-  return !error;
 }
 
 // Adds a term to a running sum; false when the sum overflows.

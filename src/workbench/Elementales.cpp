@@ -1,22 +1,59 @@
 // Sum, difference, multiple by t, transpose, assignment, zeros, blanks and
 // the identity pattern.
 //
-// The arithmetic does not add numbers read out of the cells: for every
-// result cell it evaluates an expression built from the operands' texts,
-// each in parentheses, so a cell may hold any expression the evaluator
-// accepts. The operands were validated first; a combined expression can
-// still fail (an overflow), and then C is left blank with a box instead of
-// showing the evaluator's stand-in value. A cell that reads alone but not
-// in parentheses ("a=5") gets the box of a bad cell.
+// The arithmetic works on the values the cells hold, with the evaluator's
+// rules for a sum and a product (workbench/Elementales.h), so a cell may hold
+// any expression the evaluator accepts and the result is what the evaluator
+// gives for the two cells' texts combined. The operands were validated
+// first; an element can still overflow, and then C is left blank with a box
+// instead of showing a value that has no text.
+
+#include "workbench/Elementales.h"
 
 #include <optional>
 
+#include "controls/LecturaTabla.h"
 #include "eval/Evaluador.h"
+#include "eval/Reglas.h"
 #include "numeric/NumeroTexto.h"
 #include "workbench/Composicion.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru {
+
+// --- On values ---
+
+namespace {
+
+// Each element of X combined with its partner by `operar`.
+template <typename Operar>
+std::optional<TMatrices> ElementoAElemento(const TMatrices& X, Operar operar) {
+  TMatrices R = X;
+  for (size_t i = 0; i < R.size(); ++i) {
+    for (size_t j = 0; j < R[i].size(); ++j) {
+      if (!operar(R[i][j], i, j)) return std::nullopt;
+    }
+  }
+  return R;
+}
+
+}  // namespace
+
+std::optional<TMatrices> SumaDeValores(const TMatrices& X, const TMatrices& Y) {
+  return ElementoAElemento(
+      X, [&](Extended& v, size_t i, size_t j) { return SumarSegunEvaluador(v, Y[i][j]); });
+}
+
+std::optional<TMatrices> RestaDeValores(const TMatrices& X, const TMatrices& Y) {
+  return ElementoAElemento(
+      X, [&](Extended& v, size_t i, size_t j) { return RestarSegunEvaluador(v, Y[i][j]); });
+}
+
+std::optional<TMatrices> MultiploDeValores(const TMatrices& X, const ValorCelda& t) {
+  return ElementoAElemento(X, [&](Extended& v, size_t, size_t) {
+    return t.Valido() && MultiplicarSegunEvaluador(v, t.valor);
+  });
+}
 
 // --- Sum and difference ---
 
@@ -43,50 +80,23 @@ void TMatricialForm::bResta(const Operandos& o) {
 }
 
 bool TMatricialForm::SumaTablas(TablaCeldas& X, TablaCeldas& Y) {
-  return ComponerTabla(X, {&X, &Y}, [&](int32_t c, int32_t r) {
-    return u"(" + X.Cells(c, r) + u")+(" + Y.Cells(c, r) + u")";
-  });
+  return EscribirCalculado(X, SumaDeValores(ValoresDeTabla(X), ValoresDeTabla(Y)));
 }
 
 bool TMatricialForm::RestaTablas(TablaCeldas& X, TablaCeldas& Y) {
-  return ComponerTabla(X, {&X, &Y}, [&](int32_t c, int32_t r) {
-    return u"(" + X.Cells(c, r) + u")-(" + Y.Cells(c, r) + u")";
-  });
+  return EscribirCalculado(X, RestaDeValores(ValoresDeTabla(X), ValoresDeTabla(Y)));
 }
 
 // Every value is computed before C changes, so a failure leaves C as it was
 // (blank) and its size untouched.
-bool TMatricialForm::ComponerTabla(const TablaCeldas& X,
-                                   std::initializer_list<TablaCeldas*> operandos,
-                                   const std::function<Texto(int32_t, int32_t)>& expresion) {
-  const int32_t filas = X.RowCount() - 1;
-  const int32_t columnas = X.ColCount() - 1;
-  TMatrices valores;
-  Redimensionar(valores, filas, columnas);
-  for (int32_t r = 1; r <= filas; ++r) {
-    for (int32_t c = 1; c <= columnas; ++c) {
-      uint8_t codigo = 0;
-      if (EvaluarCompuesta(expresion(c, r), Elemento(valores, r, c), codigo)) continue;
-      if (codigo != kCodigoVariableE && codigo != kCodigoMalFormado) {
-        ExcedeRango();
-        return false;
-      }
-      // The operands were valid alone; the one that does not combine is
-      // the bad cell.
-      TablaCeldas* malo = *operandos.begin();
-      for (TablaCeldas* T : operandos) {
-        if (!SeCombina(T->Cells(c, r))) {
-          malo = T;
-          break;
-        }
-      }
-      MarcarDatoErroneo(*malo, c, r, codigo);
-      return false;
-    }
+bool TMatricialForm::EscribirCalculado(const TablaCeldas& X, std::optional<TMatrices> valores) {
+  if (!valores) {
+    ExcedeRango();
+    return false;
   }
   C.SetRowCount(X.RowCount());
   C.SetColCount(X.ColCount());
-  EscribirValores(C, valores, [this](Extended x) { return NumeroTexto(x); });
+  EscribirValores(C, *valores, [this](Extended x) { return NumeroTexto(x); });
   return true;
 }
 
@@ -120,11 +130,11 @@ void TMatricialForm::MultiploSinVariante() {
   if (ValorDeT(btnNumt, Plat())) EpilogoResultado();
 }
 
-// t enters every cell's expression as its 16-decimal text, built once.
+// t enters every element as the value of its 16-decimal text, as it always
+// entered the cells' expressions.
 bool TMatricialForm::MultiploTabla(TablaCeldas& X, Extended t) {
-  const Texto textoT = ExponenteATexto(RealATexto(t, 16));
-  return ComponerTabla(
-      X, {&X}, [&](int32_t c, int32_t r) { return u"(" + X.Cells(c, r) + u")(" + textoT + u")"; });
+  const ValorCelda valorT = EvaluarCelda(ExponenteATexto(RealATexto(t, 16)));
+  return EscribirCalculado(X, MultiploDeValores(ValoresDeTabla(X), valorT));
 }
 
 // --- Transpose ---

@@ -329,12 +329,9 @@ class TMatricialForm : public Ventana {
   bool SumaTablas(TablaCeldas& X, TablaCeldas& Y);
   bool RestaTablas(TablaCeldas& X, TablaCeldas& Y);
   bool MultiploTabla(TablaCeldas& X, Extended t);
-  // Fills C with X's size from the composed expression of every cell (c, r),
-  // built from the cells (c, r) of the operands. A cell that is valid alone
-  // but cannot stand in parentheses ("a=5") is reported as a bad cell of its
-  // operand; any other failure as an overflow. False after either box.
-  bool ComponerTabla(const TablaCeldas& X, std::initializer_list<TablaCeldas*> operandos,
-                     const std::function<Texto(int32_t, int32_t)>& expresion);
+  // Fills C with X's size from the computed values; after the box of an
+  // overflow (nullopt) C stays blank and false is returned.
+  bool EscribirCalculado(const TablaCeldas& X, std::optional<TMatrices> valores);
   void TrasponerTabla(const TablaCeldas& X);
   void CopiarTabla(TablaCeldas& Dest, const TablaCeldas& Src);
   void CerosTabla(TablaCeldas& T);

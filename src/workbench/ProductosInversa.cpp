@@ -1,13 +1,17 @@
 // Scalar, matrix and vector products, determinant, inverse and power.
 //
-// The products multiply cell texts as "(" a ")(" b ")" and sum the terms in
-// Extended; the determinant, the inverse and the power read the operand
-// into numbers and call the kernels. An overflow anywhere (a term, a running
-// sum, a kernel's report) leaves C blank and shows a box.
+// The products multiply the cells' values as the evaluator multiplies
+// "(" a ")(" b ")" and sum the terms in Extended; the determinant, the
+// inverse and the power read the operand's values and call the kernels. An overflow anywhere (a
+// term, a running sum, a kernel's report) leaves C blank and shows a box.
+
+#include "workbench/ProductosInversa.h"
 
 #include <cmath>
 
 #include "controls/Entero.h"
+#include "controls/LecturaTabla.h"
+#include "eval/Reglas.h"
 #include "kernels/Determinante.h"
 #include "kernels/Escalonar.h"
 #include "kernels/Productos.h"
@@ -27,12 +31,64 @@ bool EsColumna(const TablaCeldas& T) { return T.ColCount() == 2; }
 bool EsFila(const TablaCeldas& T) { return T.RowCount() == 2; }
 bool EsCuadrada(const TablaCeldas& T) { return T.ColCount() == T.RowCount(); }
 
-// The value of "(" a ")(" b ")".
-bool Producto(const Texto& a, const Texto& b, Extended& valor) {
-  return EvaluarCompuesta(u"(" + a + u")(" + b + u")", valor);
+// suma := suma + x y; false when the term or the sum overflows.
+bool SumarProducto(Extended& suma, Extended x, Extended y) {
+  return MultiplicarSegunEvaluador(x, y) && SumarTermino(suma, x);
+}
+
+// The elements of a table that is one column or one row, in order.
+std::vector<Extended> Vector(const TablaCeldas& T) {
+  const TMatrices M = ValoresDeTabla(T);
+  std::vector<Extended> v;
+  for (const auto& fila : M) v.insert(v.end(), fila.begin(), fila.end());
+  return v;
 }
 
 }  // namespace
+
+// --- On values ---
+
+std::optional<Extended> EscalarDeValores(const std::vector<Extended>& x,
+                                         const std::vector<Extended>& y) {
+  Extended s = 0.0L;
+  for (size_t k = 0; k < x.size(); ++k) {
+    if (!SumarProducto(s, x[k], y[k])) return std::nullopt;
+  }
+  return s;
+}
+
+std::optional<TMatrices> ProductoDeValores(const TMatrices& X, const TMatrices& Y) {
+  const size_t q = Y.empty() ? 0 : Y.front().size();
+  TMatrices R(X.size(), std::vector<Extended>(q, 0.0L));
+  for (size_t i = 0; i < X.size(); ++i) {
+    for (size_t j = 0; j < q; ++j) {
+      Extended s = 0.0L;
+      for (size_t k = 0; k < X[i].size(); ++k) {
+        if (!SumarProducto(s, X[i][k], Y[k][j])) return std::nullopt;
+      }
+      R[i][j] = s;
+    }
+  }
+  return R;
+}
+
+std::optional<std::array<Extended, 3>> VectorialDeValores(const std::array<Extended, 3>& x,
+                                                          const std::array<Extended, 3>& y) {
+  // Component k is x[a] y[b] - x[b] y[a], (a, b) the two others in cyclic order.
+  std::array<Extended, 3> z{};
+  for (size_t k = 0; k < 3; ++k) {
+    const size_t a = (k + 1) % 3;
+    const size_t b = (k + 2) % 3;
+    Extended primero = x[a];
+    Extended segundo = x[b];
+    if (!MultiplicarSegunEvaluador(primero, y[b]) || !MultiplicarSegunEvaluador(segundo, y[a]) ||
+        !RestarSegunEvaluador(primero, segundo)) {
+      return std::nullopt;
+    }
+    z[k] = primero;
+  }
+  return z;
+}
 
 // --- Scalar product ---
 
@@ -56,21 +112,14 @@ void TMatricialForm::ProEscalar(const Operandos& o) {
 
 // A 1 x 1 table counts as a column.
 bool TMatricialForm::ProductoEscalarTablas(const TablaCeldas& X, const TablaCeldas& Y) {
-  Extended s = 0.0L;
-  const bool columna = EsColumna(X);
-  const int32_t n = columna ? X.RowCount() - 1 : X.ColCount() - 1;
-  for (int32_t k = 1; k <= n; ++k) {
-    const int32_t c = columna ? 1 : k;
-    const int32_t r = columna ? k : 1;
-    Extended termino = 0.0L;
-    if (!Producto(X.Cells(c, r), Y.Cells(c, r), termino) || !SumarTermino(s, termino)) {
-      ExcedeRango();
-      return false;
-    }
+  const auto s = EscalarDeValores(Vector(X), Vector(Y));
+  if (!s) {
+    ExcedeRango();
+    return false;
   }
   C.SetRowCount(2);
   C.SetColCount(2);
-  C.SetCells(1, 1, NumeroTexto(s));
+  C.SetCells(1, 1, NumeroTexto(*s));
   return true;
 }
 
@@ -89,27 +138,14 @@ void TMatricialForm::bProductoMatricial(const Operandos& o) {
 }
 
 bool TMatricialForm::ProductoTablas(const TablaCeldas& X, const TablaCeldas& Y) {
-  const int32_t m = X.RowCount() - 1;
-  const int32_t p = X.ColCount() - 1;
-  const int32_t q = Y.ColCount() - 1;
-  TMatrices valores;
-  Redimensionar(valores, m, q);
-  for (int32_t i = 1; i <= m; ++i) {
-    for (int32_t j = 1; j <= q; ++j) {
-      Extended s = 0.0L;
-      for (int32_t k = 1; k <= p; ++k) {
-        Extended termino = 0.0L;
-        if (!Producto(X.Cells(k, i), Y.Cells(j, k), termino) || !SumarTermino(s, termino)) {
-          ExcedeRango();
-          return false;
-        }
-      }
-      Elemento(valores, i, j) = s;
-    }
+  auto valores = ProductoDeValores(ValoresDeTabla(X), ValoresDeTabla(Y));
+  if (!valores) {
+    ExcedeRango();
+    return false;
   }
   C.SetRowCount(X.RowCount());
   C.SetColCount(Y.ColCount());
-  EscribirValores(C, valores, [this](Extended x) { return NumeroTexto(x); });
+  EscribirValores(C, *valores, [this](Extended x) { return NumeroTexto(x); });
   return true;
 }
 
@@ -135,24 +171,19 @@ void TMatricialForm::VectorialNoDefinido() { Plat().MostrarError(kVectorialNoDef
 
 bool TMatricialForm::ProductoVectorialTablas(const TablaCeldas& X, const TablaCeldas& Y) {
   const bool columna = EsColumna(X);
-  auto x = [&](int32_t k) -> const Texto& { return columna ? X.Cells(1, k) : X.Cells(k, 1); };
-  auto y = [&](int32_t k) -> const Texto& { return columna ? Y.Cells(1, k) : Y.Cells(k, 1); };
-  auto componente = [&](int32_t a, int32_t b) {
-    // (xa)(yb)-(xb)(ya)
-    return u"(" + x(a) + u")(" + y(b) + u")-(" + x(b) + u")(" + y(a) + u")";
+  const auto componentes = [](const TablaCeldas& T) {
+    const std::vector<Extended> v = Vector(T);
+    return std::array<Extended, 3>{v[0], v[1], v[2]};
   };
-  const Texto expresiones[3] = {componente(2, 3), componente(3, 1), componente(1, 2)};
-  Extended valores[3] = {};
-  for (int k = 0; k < 3; ++k) {
-    if (!EvaluarCompuesta(expresiones[k], valores[k])) {
-      ExcedeRango();
-      return false;
-    }
+  const auto z = VectorialDeValores(componentes(X), componentes(Y));
+  if (!z) {
+    ExcedeRango();
+    return false;
   }
   C.SetRowCount(columna ? 4 : 2);
   C.SetColCount(columna ? 2 : 4);
   for (int32_t k = 1; k <= 3; ++k) {
-    const Texto texto = NumeroTexto(valores[k - 1]);
+    const Texto texto = NumeroTexto((*z)[static_cast<size_t>(k - 1)]);
     if (columna) {
       C.SetCells(1, k, texto);
     } else {

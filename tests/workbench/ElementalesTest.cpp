@@ -119,54 +119,36 @@ TEST_F(ElementalesTest, UnOperandoMaloSeSenalaYCQuedaEnBlanco) {
   }
 }
 
-// "a=5" reads as 5 alone, but "(a=5)+(1)" is malformed: the cell that
-// cannot be combined gets the bad-cell box and becomes current, C stays
-// blank, and nothing speaks of an overflow.
-TEST_F(ElementalesTest, UnaCeldaQueNoSeCombinaSeSenalaComoDatoMalo) {
+// "a=5" reads as 5 alone. The commands combine the cells' values, not
+// their texts, so a cell with a definition head counts with its value: the
+// composed text "(a=5)+(1)" that once stood for it was malformed, and the
+// valid cell was reported as a bad one.
+TEST_F(ElementalesTest, UnaCeldaConCabeceraDeDefinicionCuentaConSuValor) {
   struct Caso {
     Texto operacion;
     Filas a;
     Filas b;
-    Texto mensaje;
-    int32_t columna;
+    Filas c;
   };
   const Caso casos[] = {
-      {u"Suma(A+B)",
-       {{u"1", u"a=5"}},
-       {{u"1", u"2"}},
-       u"Error en dato A[1,2]\ntexto mal formado",
-       2},
-      {u"Suma(A+B)",
-       {{u"1", u"2"}},
-       {{u"f()=3", u"2"}},
-       u"Error en dato B[1,1]\ntexto mal formado",
-       1},
-      {u"Suma(A+A)", {{u"a=5"}}, {{u"1"}}, u"Error en dato A[1,1]\ntexto mal formado", 1},
-      {u"Resta(A-B)",
-       {{u"1", u"2"}},
-       {{u"1", u"x=2"}},
-       u"Error en dato B[1,2]\ntexto mal formado",
-       2},
-      {u"Resta(B-A)", {{u"a=5"}}, {{u"1"}}, u"Error en dato A[1,1]\ntexto mal formado", 1},
-      {u"MultiploEscalar(tA)",
-       {{u"2", u"a=5"}},
-       {{u"1"}},
-       u"Error en dato A[1,2]\ntexto mal formado",
-       2},
+      {u"Suma(A+B)", {{u"1", u"a=5"}}, {{u"1", u"2"}}, {{u"2", u"7"}}},
+      {u"Suma(A+B)", {{u"1", u"2"}}, {{u"f()=3", u"2"}}, {{u"4", u"4"}}},
+      {u"Suma(A+A)", {{u"f(x)=2"}}, {{u"1"}}, {{u"4"}}},
+      {u"Resta(A-B)", {{u"1", u"2"}}, {{u"1", u"x=2"}}, {{u"0", u"0"}}},
+      {u"Resta(B-A)", {{u"a=5"}}, {{u"1"}}, {{u"-4"}}},
+      {u"MultiploEscalar(tA)", {{u"2", u"a=5"}}, {{u"1"}}, {{u"4", u"10"}}},
+      {u"Producto(AB)", {{u"f(x)=2"}}, {{u"3"}}, {{u"6"}}},
+      {u"Escalar(A.B)", {{u"f(x)=2", u"1"}}, {{u"3", u"y=4"}}, {{u"10"}}},
   };
   for (const auto& caso : casos) {
-    SCOPED_TRACE(AUtf8(caso.operacion) + " " + AUtf8(caso.mensaje));
+    SCOPED_TRACE(AUtf8(caso.operacion) + " " + AUtf8(caso.a[0][0]));
     PonerA(caso.a);
     PonerB(caso.b);
     f.btnNumt.SetText(u"2");
-    f.C.SetCells(1, 1, u"7");
     p.OlvidarRegistro();
     Aplicar(caso.operacion);
-    EXPECT_THAT(Errores(), ElementsAre(caso.mensaje));
-    EXPECT_EQ(f.C.Cells(1, 1), u" ");
-    const TablaCeldas& T = caso.mensaje[14] == u'A' ? f.A : f.B;
-    EXPECT_EQ(T.Col(), caso.columna);
-    EXPECT_EQ(T.Row(), 1);
+    EXPECT_THAT(p.Cajas(), IsEmpty());
+    EXPECT_EQ(Datos(f.C), caso.c);
   }
 }
 
