@@ -251,6 +251,28 @@ TEST_F(VentanaSistemas, TamanoQueNoEsEnteroTerminaEnCajaDeError) {
   EXPECT_EQ(Grid()->model()->rowCount(), 4);
 }
 
+TEST_F(VentanaSistemas, UnaReduccionQueDesbordaLoDiceYDejaLaTabla) {
+  MostrarSistemas();
+  S().MFilas.SetText(u"2");
+  S().MVariables.SetText(u"2");
+  S().MColumnas.SetText(u"3");
+  S().MFilasExit();
+  const char16_t* textos[2][3] = {{u"1", u"10^4931", u"1"}, {u"10^4931", u"1", u"1"}};
+  for (int32_t r = 1; r <= 2; ++r) {
+    for (int32_t c = 1; c <= 3; ++c) S().StringGrid1.SetCells(c, r, textos[r - 1][c - 1]);
+  }
+  Click(En<QPushButton>(Sistemas(), "EscalonReducida"));
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].icono, QMessageBox::Critical);
+  EXPECT_EQ(cajas[0].texto, QStringLiteral("Error en la reducción [2,2]\ndesbordamiento: el valor "
+                                           "excede el rango numérico"));
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 3; ++c)
+      EXPECT_EQ(Celda(Grid(), c, r), AQString(Texto(textos[r - 1][c - 1])));
+  }
+  EXPECT_FALSE(En<QLabel>(Sistemas(), "Lectura")->isVisible());
+}
+
 TEST_F(VentanaSistemas, DeterminanteEnSuDialogo) {
   MostrarSistemas();
   S().StringGrid1.SetCells(1, 1, u"2");
