@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "controls/Entero.h"
 #include "controls/LecturaTabla.h"
@@ -70,25 +71,26 @@ void TSistemaForm::MostrarSistema() {
   }
 }
 
-bool TSistemaForm::PrepararMatriz() {
+std::optional<TMatrices> TSistemaForm::PrepararMatriz() {
   LecturaTabla lectura = LeerSistemaDeTabla();
   ErrorD = !lectura.Valida();
   if (ErrorD) {
     MarcarDatoErroneo(*lectura.erronea);
-    return false;
+    return std::nullopt;
   }
   AjustarSistema();
-  A = std::move(lectura.valores);
-  return true;
+  return std::move(lectura.valores);
 }
 
 void TSistemaForm::Reducir(bool reducida) {
   const int32_t anterior = AjusteDecimal ? bloqueIdentidad_ : -1;
-  if (!PrepararMatriz()) return;
-  ResultadoSistema r = ReducirSistema(A, {NEcuaciones, NColumnas, NVariables}, reducida, anterior);
+  std::optional<TMatrices> valores = PrepararMatriz();
+  if (!valores) return;
+  ResultadoSistema r =
+      ReducirSistema(std::move(*valores), {NEcuaciones, NColumnas, NVariables}, reducida, anterior);
   if (r.desborde) {
     // Nothing of a reduction that left the range is kept or shown: the
-    // table, its steps and A stay as they were read.
+    // table, A and the steps stay as they were.
     Plat().MostrarError(MensajeDesborde(*r.desborde));
     return;
   }
@@ -164,7 +166,9 @@ void TSistemaForm::EscalonReducidaClick() {
 
 void TSistemaForm::DeterClick() {
   const auto paso = Paso(u"Determinante");
-  if (!PrepararMatriz()) return;
+  std::optional<TMatrices> valores = PrepararMatriz();
+  if (!valores) return;
+  A = std::move(*valores);
   if (NEcuaciones != NVariables) {
     Plat().MostrarInformacion(u"Determinante no definido");
     return;

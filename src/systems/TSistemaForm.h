@@ -228,9 +228,10 @@ class TSistemaForm : public Ventana {
   void MostrarLectura();
   void MostrarPasos();
   void MostrarEnForma();
-  // The reading shared by the reductions and the determinant: A takes the
-  // cells' values; false when a cell has none.
-  bool PrepararMatriz();
+  // The reading shared by the reductions and the determinant: the cells'
+  // values, with the table brought to the counts; nullopt, after the box,
+  // when a cell has none.
+  std::optional<TMatrices> PrepararMatriz();
   // The reading part of "&Abrir" once a file was chosen.
   void LeerArchivo(const RutaArchivo& ruta);
   void CargarSistema(int32_t ecuaciones, int32_t columnas, int32_t variables, int32_t decimales);
