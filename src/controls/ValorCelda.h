@@ -33,8 +33,17 @@ struct ValorCelda {
   bool operator==(const ValorCelda& otro) const;
 };
 
-// Prepares and evaluates a cell's text: exactly EvaluarExpresion's outcome.
+// Prepares and evaluates a cell's text: exactly EvaluarExpresion's outcome,
+// bit for bit. The blank of a blanked cell and a plain decimal numeral
+// ("-0.3333333333333333", as results are written) take a short road that
+// gives the same outcome without preparing the text.
 ValorCelda EvaluarCelda(const Texto& texto);
+// The same through the evaluator's full road, always (what the short road is
+// checked against).
+ValorCelda EvaluarCompleta(const Texto& texto);
+
+// The value of the single blank a blanked cell holds, evaluated once.
+const ValorCelda& ValorDeCeldaEnBlanco();
 
 // The value of the empty text (a cell never written), evaluated once.
 const ValorCelda& ValorDeCeldaVacia();

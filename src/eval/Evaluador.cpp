@@ -14,7 +14,6 @@ namespace tessaru {
 namespace {
 
 constexpr char16_t kFin = 13;
-constexpr Extended kPi = 3.1415926535897932385L;
 // Divisors within kCasiCero (eval/Reglas.h) of zero are rounding residue of
 // an exact zero: 1/(0.1+0.2-0.3) is a division by zero.
 // e^11356 is still below the largest Extended; beyond it a power overflows.
@@ -204,7 +203,7 @@ class Evaluacion {
         std::u16string_view(texto_).substr(inicio - 1, fin - inicio);
     // Preparation writes pi out in every text that names it; its value is
     // known without converting the digits again.
-    if (numeral == kPiEscrito) return kPi;
+    if (numeral == kPiEscrito) return kValorPi;
     if (numeral.find(u' ') != std::u16string_view::npos) {
       Texto sinBlancos(numeral);  // only in a text that skipped preparation
       std::erase(sinBlancos, u' ');

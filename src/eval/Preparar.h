@@ -18,6 +18,8 @@ inline constexpr uint8_t kCodigoMalFormado = 22;  // malformed text
 // How preparation writes pi out: the evaluator recognises these digits and takes the constant
 // without converting them again.
 inline constexpr std::u16string_view kPiEscrito = u"3.1415926535897932385";
+// The value taken for those digits.
+inline constexpr long double kValorPi = 3.1415926535897932385L;
 
 // Prepares `texto` and returns the prepared expression. Variables receives
 // the head's variable letters ("" without a head, "?" for a malformed list).

@@ -23,7 +23,9 @@ Operandos TMatricialForm::OperandosDe(std::u16string_view letras) {
 }
 
 void TMatricialForm::EjecutarOrden(const Operacion& op) {
-  (this->*op.orden)(OperandosDe(op.operandos));
+  Operandos o = OperandosDe(op.operandos);
+  o.operacion = &op;
+  (this->*op.orden)(o);
 }
 
 // A menu text is compared whole, before any command name; every other text

@@ -55,6 +55,18 @@ std::optional<TMatrices> MultiploDeValores(const TMatrices& X, const ValorCelda&
   });
 }
 
+namespace {
+
+Calculado DeOpcional(std::optional<TMatrices> valores) {
+  return valores ? Calculado::De(std::move(*valores), Texto()) : Calculado::Desbordamiento();
+}
+
+}  // namespace
+
+Calculado CalcularSuma(const Entradas& e) { return DeOpcional(SumaDeValores(e.x, e.y)); }
+Calculado CalcularResta(const Entradas& e) { return DeOpcional(RestaDeValores(e.x, e.y)); }
+Calculado CalcularMultiplo(const Entradas& e) { return DeOpcional(MultiploDeValores(e.x, e.t)); }
+
 // --- Sum and difference ---
 
 // "Suma(A+B)": C = A + B, cell by cell; A and B of one order.
@@ -64,8 +76,7 @@ void TMatricialForm::bSumar(const Operandos& o) {
     return;
   }
   if (!PrepararAmbos(o)) return;
-  if (!SumaTablas(o.x.T, o.y.T)) return;
-  EpilogoResultado();
+  Presentar(CalcularCon(o));
 }
 
 // "Resta(B-A)": C = B - A, cell by cell; the operands are validated A first.
@@ -75,29 +86,7 @@ void TMatricialForm::bResta(const Operandos& o) {
     return;
   }
   if (!PrepararAmbos(o)) return;
-  if (!RestaTablas(o.x.T, o.y.T)) return;
-  EpilogoResultado();
-}
-
-bool TMatricialForm::SumaTablas(TablaCeldas& X, TablaCeldas& Y) {
-  return EscribirCalculado(X, SumaDeValores(ValoresDeTabla(X), ValoresDeTabla(Y)));
-}
-
-bool TMatricialForm::RestaTablas(TablaCeldas& X, TablaCeldas& Y) {
-  return EscribirCalculado(X, RestaDeValores(ValoresDeTabla(X), ValoresDeTabla(Y)));
-}
-
-// Every value is computed before C changes, so a failure leaves C as it was
-// (blank) and its size untouched.
-bool TMatricialForm::EscribirCalculado(const TablaCeldas& X, std::optional<TMatrices> valores) {
-  if (!valores) {
-    ExcedeRango();
-    return false;
-  }
-  C.SetRowCount(X.RowCount());
-  C.SetColCount(X.ColCount());
-  EscribirValores(C, *valores, [this](Extended x) { return NumeroTexto(x); });
-  return true;
+  Presentar(CalcularCon(o));
 }
 
 // --- Multiple by t ---
@@ -121,20 +110,14 @@ void TMatricialForm::bMultiploEscalar(const Operandos& o) {
   const auto t = ValorDeT(btnNumt, Plat());
   if (!t) return;
   if (!PrepararOperandos({&o.x.T})) return;
-  if (!MultiploTabla(o.x.T, *t)) return;
-  EpilogoResultado();
+  // t enters as the value of its 16-decimal text, as it always entered the
+  // cells' expressions.
+  Presentar(CalcularCon(o, EvaluarCelda(ExponenteATexto(RealATexto(*t, 16)))));
 }
 
 // A multiple of no known table still checks t, then shows the blank C.
 void TMatricialForm::MultiploSinVariante() {
   if (ValorDeT(btnNumt, Plat())) EpilogoResultado();
-}
-
-// t enters every element as the value of its 16-decimal text, as it always
-// entered the cells' expressions.
-bool TMatricialForm::MultiploTabla(TablaCeldas& X, Extended t) {
-  const ValorCelda valorT = EvaluarCelda(ExponenteATexto(RealATexto(t, 16)));
-  return EscribirCalculado(X, MultiploDeValores(ValoresDeTabla(X), valorT));
 }
 
 // --- Transpose ---

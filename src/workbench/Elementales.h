@@ -13,6 +13,7 @@
 
 #include "controls/ValorCelda.h"
 #include "numeric/Extended.h"
+#include "workbench/ResultadoOrden.h"
 
 namespace tessaru {
 
@@ -22,5 +23,13 @@ std::optional<TMatrices> RestaDeValores(const TMatrices& X, const TMatrices& Y);
 // t enters as the value of the text it is written with (a cell's value);
 // a t whose text has no value fails at the first element.
 std::optional<TMatrices> MultiploDeValores(const TMatrices& X, const ValorCelda& t);
+
+// The functions of the registry rows (workbench/Registro.h):
+//   "Suma(A+B)"            x + y
+//   "Resta(B-A)"           x - y
+//   "MultiploEscalar(tA)"  t x
+Calculado CalcularSuma(const Entradas& e);
+Calculado CalcularResta(const Entradas& e);
+Calculado CalcularMultiplo(const Entradas& e);
 
 }  // namespace tessaru

@@ -3,7 +3,6 @@
 
 #include "controls/Entero.h"
 #include "workbench/MatricialForm.h"
-#include "workbench/RotuloResultado.h"
 
 namespace tessaru {
 
@@ -35,7 +34,7 @@ bool EnBlanco(const TablaCeldas& T) {
 bool EstadoMatricial::operator==(const EstadoMatricial& otro) const {
   return a == otro.a && b == otro.b && c == otro.c && tamanos == otro.tamanos &&
          decimales == otro.decimales && rotuloC == otro.rotuloC &&
-         MismosValores(resultado, otro.resultado);
+         MismosValores(resultado, otro.resultado) && resultadoC == otro.resultadoC;
 }
 
 EstadoMatricial TMatricialForm::Captura() const {
@@ -46,6 +45,7 @@ EstadoMatricial TMatricialForm::Captura() const {
   e.tamanos = {AFilas.Text(),    AColumnas.Text(), BFilas.Text(),
                BColumnas.Text(), CFilas.Text(),    CColumnas.Text()};
   e.resultado = Resultado;
+  e.resultadoC = resultadoC_;
   e.decimales = Decimal.Value();
   e.rotuloC = RotuloC.Text();
   e.fracciones = Fracciones.Checked();
@@ -62,6 +62,7 @@ void TMatricialForm::Restaurar(const EstadoMatricial& e) {
   Edicion* tamanos[] = {&AFilas, &AColumnas, &BFilas, &BColumnas, &CFilas, &CColumnas};
   for (size_t i = 0; i < e.tamanos.size(); ++i) tamanos[i]->SetText(e.tamanos[i]);
   Resultado = e.resultado;
+  resultadoC_ = e.resultadoC;
   RotuloC.SetText(e.rotuloC);
   // The data editor shows the cell it edits as that cell now reads.
   if (Seleccion == 1) Editor.SetText(A.Cells(AColx, ARowy));

@@ -36,7 +36,11 @@ TMatricialForm::TMatricialForm(Plataforma& plataforma, SeparadorProceso* separad
   Exponente.SetValue(0);
   RotuloC.SetReadOnly(true);
   C.Observar([this](const Cambio& cambio) {
-    if (cambio.aspecto == Aspecto::Celda || cambio.aspecto == Aspecto::Tamano) ++escriturasC_;
+    if (cambio.aspecto == Aspecto::Celda || cambio.aspecto == Aspecto::Tamano) {
+      ++escriturasC_;
+      // Whatever else writes C leaves it holding no command's result.
+      if (!presentando_) resultadoC_.reset();
+    }
   });
   ConectarEventos();
   FormCreate();

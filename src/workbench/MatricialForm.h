@@ -40,6 +40,7 @@
 #include "systems/TPasosForm.h"
 #include "workbench/GraficaForm.h"
 #include "workbench/Registro.h"
+#include "workbench/ResultadoOrden.h"
 #include "workbench/SeparadorProceso.h"
 
 namespace tessaru {
@@ -59,6 +60,7 @@ struct EstadoMatricial {
   Tabla c;
   std::array<Texto, 6> tamanos;  // AFilas, AColumnas, BFilas, BColumnas, CFilas, CColumnas
   TMatrices resultado;
+  std::optional<ResultadoOrden> resultadoC;  // the command's result behind C, when there is one
   int32_t decimales = 0;
   Texto rotuloC;
   // Whether C's texts were written in the fraction view. Not compared: the view is no step.
@@ -301,6 +303,22 @@ class TMatricialForm : public Ventana {
   // headers, and Resultado read back from C.
   void EpilogoResultado();
 
+  // --- Results ---
+  // What a command's function reads, for the tables of o (their held values),
+  // the number t as given, the exponent k and the window's number form.
+  Entradas EntradasDe(const Operandos& o, ValorCelda t = {}) const;
+  // Runs the function of o's registry row on EntradasDe(o, t).
+  Calculado CalcularCon(const Operandos& o, ValorCelda t = {}) const;
+  // Shows a command's outcome: its failure's box (an overflow leaves C
+  // blank), or its result in C: the first matrix, each value written in the
+  // window's number form, C's size edits and headers, and Resultado as the
+  // value of each text written. The result is kept as ResultadoC. True when
+  // there was a result.
+  bool Presentar(Calculado calculado);
+  // The result C shows, as the command computed it; nullopt when C holds no
+  // command's result (start-up, a blank C, texts written into C).
+  const std::optional<ResultadoOrden>& ResultadoC() const { return resultadoC_; }
+
   // The decimals in use (the Decimal spin edit).
   uint8_t Decimales() const;
   // The window's number form: its decimals and its fraction view.
@@ -326,25 +344,15 @@ class TMatricialForm : public Ventana {
   // The table named by the variant, once it is square and valid (C blanked);
   // nullptr after a box or when no variant matches.
   TablaCeldas* OperandoCuadrado(TablaCeldas& T);
-  bool SumaTablas(TablaCeldas& X, TablaCeldas& Y);
-  bool RestaTablas(TablaCeldas& X, TablaCeldas& Y);
-  bool MultiploTabla(TablaCeldas& X, Extended t);
-  // Fills C with X's size from the computed values; after the box of an
-  // overflow (nullopt) C stays blank and false is returned.
-  bool EscribirCalculado(const TablaCeldas& X, std::optional<TMatrices> valores);
   void TrasponerTabla(const TablaCeldas& X);
   void CopiarTabla(TablaCeldas& Dest, const TablaCeldas& Src);
   void CerosTabla(TablaCeldas& T);
   void IdentidadTabla(TablaCeldas& T);
-  bool ProductoEscalarTablas(const TablaCeldas& X, const TablaCeldas& Y);
-  bool ProductoTablas(const TablaCeldas& X, const TablaCeldas& Y);
-  bool ProductoVectorialTablas(const TablaCeldas& X, const TablaCeldas& Y);
-  Extended ValorDeterminante(int32_t& n);
   void InversaTabla(const TablaCeldas& X);
   void MostrarPasosInversa();
   void MostrarEnForma();
-  void PotenciaTabla(const TablaCeldas& X);
   void ExcedeRango();
+  void MostrarResultadoEnC();
   // Matrix properties (Propiedades.cpp).
   TablaCeldas* CuadradaConValores(const Operandos& o, TMatrices& M);
   // Resultado := valores, shown in C with the current decimals.
@@ -408,6 +416,8 @@ class TMatricialForm : public Ventana {
   Historial<EstadoMatricial> historial_{[this] { return Captura(); },
                                         [this](const EstadoMatricial& e) { Restaurar(e); }};
   uint64_t escriturasC_ = 0;  // writes to C's cells or size so far
+  std::optional<ResultadoOrden> resultadoC_;
+  bool presentando_ = false;  // Presentar is writing C: its writes keep resultadoC_
 
   TSistemaForm* sistemas_ = nullptr;
   const TablaCeldas* tablaEditor_ = nullptr;  // the table the editor was last loaded from

@@ -36,14 +36,6 @@ bool SumarProducto(Extended& suma, Extended x, Extended y) {
   return MultiplicarSegunEvaluador(x, y) && SumarTermino(suma, x);
 }
 
-// The elements of a table that is one column or one row, in order.
-std::vector<Extended> Vector(const TablaCeldas& T) {
-  const TMatrices M = ValoresDeTabla(T);
-  std::vector<Extended> v;
-  for (const auto& fila : M) v.insert(v.end(), fila.begin(), fila.end());
-  return v;
-}
-
 }  // namespace
 
 // --- On values ---
@@ -90,6 +82,53 @@ std::optional<std::array<Extended, 3>> VectorialDeValores(const std::array<Exten
   return z;
 }
 
+Calculado CalcularEscalar(const Entradas& e) {
+  const auto aplanar = [](const TMatrices& M) {
+    std::vector<Extended> v;
+    for (const auto& fila : M) v.insert(v.end(), fila.begin(), fila.end());
+    return v;
+  };
+  const auto s = EscalarDeValores(aplanar(e.x), aplanar(e.y));
+  return s ? Calculado::De({{*s}}, Texto()) : Calculado::Desbordamiento();
+}
+
+Calculado CalcularProducto(const Entradas& e) {
+  auto valores = ProductoDeValores(e.x, e.y);
+  return valores ? Calculado::De(std::move(*valores), Texto()) : Calculado::Desbordamiento();
+}
+
+// A column of three gives a column, a row of three a row.
+Calculado CalcularVectorial(const Entradas& e) {
+  const bool columna = e.x.size() == 3;
+  const auto componentes = [columna](const TMatrices& M) {
+    return columna ? std::array<Extended, 3>{M[0][0], M[1][0], M[2][0]}
+                   : std::array<Extended, 3>{M[0][0], M[0][1], M[0][2]};
+  };
+  const auto z = VectorialDeValores(componentes(e.x), componentes(e.y));
+  if (!z) return Calculado::Desbordamiento();
+  TMatrices valores =
+      columna ? TMatrices{{(*z)[0]}, {(*z)[1]}, {(*z)[2]}} : TMatrices{{(*z)[0], (*z)[1], (*z)[2]}};
+  return Calculado::De(std::move(valores), Texto());
+}
+
+Calculado CalcularDeterminante(const Entradas& e) {
+  int32_t n = static_cast<int32_t>(e.x.size());
+  Extended d = CalcularDeterminante(e.x, n);
+  if (!std::isfinite(d)) return Calculado::Desbordamiento();
+  if (std::fabs(d) <= 1e-17L) d = 0.0L;
+  return Calculado::De({{d}}, Texto());
+}
+
+Calculado CalcularPotencia(const Entradas& e) {
+  TMatrices P;
+  if (!PotenciaMatriz(e.x, static_cast<int32_t>(e.x.size()), e.k, P)) {
+    return Calculado::Desbordamiento();
+  }
+  // A value with no text cannot be shown.
+  if (!TodosFinitos(P)) return Calculado::Fallo(u"Error desconocido");
+  return Calculado::De(std::move(P), Texto());
+}
+
 // --- Scalar product ---
 
 // "Escalar(A.B)": C = the sum of the products of the elements of two
@@ -106,21 +145,7 @@ void TMatricialForm::ProEscalar(const Operandos& o) {
     return;
   }
   if (!PrepararAmbos(o)) return;
-  if (!ProductoEscalarTablas(X, Y)) return;
-  EpilogoResultado();
-}
-
-// A 1 x 1 table counts as a column.
-bool TMatricialForm::ProductoEscalarTablas(const TablaCeldas& X, const TablaCeldas& Y) {
-  const auto s = EscalarDeValores(Vector(X), Vector(Y));
-  if (!s) {
-    ExcedeRango();
-    return false;
-  }
-  C.SetRowCount(2);
-  C.SetColCount(2);
-  C.SetCells(1, 1, NumeroTexto(*s));
-  return true;
+  Presentar(CalcularCon(o));
 }
 
 // --- Matrix product ---
@@ -133,20 +158,7 @@ void TMatricialForm::bProductoMatricial(const Operandos& o) {
     return;
   }
   if (!PrepararAmbos(o)) return;
-  if (!ProductoTablas(o.x.T, o.y.T)) return;
-  EpilogoResultado();
-}
-
-bool TMatricialForm::ProductoTablas(const TablaCeldas& X, const TablaCeldas& Y) {
-  auto valores = ProductoDeValores(ValoresDeTabla(X), ValoresDeTabla(Y));
-  if (!valores) {
-    ExcedeRango();
-    return false;
-  }
-  C.SetRowCount(X.RowCount());
-  C.SetColCount(Y.ColCount());
-  EscribirValores(C, *valores, [this](Extended x) { return NumeroTexto(x); });
-  return true;
+  Presentar(CalcularCon(o));
 }
 
 // --- Vector product ---
@@ -163,35 +175,10 @@ void TMatricialForm::Vectorial(const Operandos& o) {
     return;
   }
   if (!PrepararAmbos(o)) return;
-  if (!ProductoVectorialTablas(o.x.T, o.y.T)) return;
-  EpilogoResultado();
+  Presentar(CalcularCon(o));
 }
 
 void TMatricialForm::VectorialNoDefinido() { Plat().MostrarError(kVectorialNoDefinido); }
-
-bool TMatricialForm::ProductoVectorialTablas(const TablaCeldas& X, const TablaCeldas& Y) {
-  const bool columna = EsColumna(X);
-  const auto componentes = [](const TablaCeldas& T) {
-    const std::vector<Extended> v = Vector(T);
-    return std::array<Extended, 3>{v[0], v[1], v[2]};
-  };
-  const auto z = VectorialDeValores(componentes(X), componentes(Y));
-  if (!z) {
-    ExcedeRango();
-    return false;
-  }
-  C.SetRowCount(columna ? 4 : 2);
-  C.SetColCount(columna ? 2 : 4);
-  for (int32_t k = 1; k <= 3; ++k) {
-    const Texto texto = NumeroTexto((*z)[static_cast<size_t>(k - 1)]);
-    if (columna) {
-      C.SetCells(1, k, texto);
-    } else {
-      C.SetCells(k, 1, texto);
-    }
-  }
-  return true;
-}
 
 // --- Determinant ---
 
@@ -205,23 +192,10 @@ void TMatricialForm::bDeterminante(const Operandos& o) {
   ValidarTabla(T);
   if (ErrorD) return;
   CopiarAMatriz(T, D);
-  int32_t n = T.RowCount() - 1;
-  Extended d = ValorDeterminante(n);
-  if (!std::isfinite(d)) {
-    ExcedeRango();
-    return;
-  }
-  if (std::fabs(d) <= 1e-17L) d = 0.0L;
-  LimpiarTabla(C);
-  C.SetRowCount(2);
-  C.SetColCount(2);
-  C.SetCells(1, 1, NumeroTexto(d));
-  EpilogoResultado();
+  Presentar(CalcularCon(o));
 }
 
 void TMatricialForm::SinMatrizElegida() { Plat().MostrarError(u"Debe seleccionar una matriz"); }
-
-Extended TMatricialForm::ValorDeterminante(int32_t& n) { return CalcularDeterminante(D, n); }
 
 // --- Inverse ---
 
@@ -240,20 +214,17 @@ void TMatricialForm::bInversa(const Operandos& o) {
   if (TablaCeldas* T = OperandoCuadrado(o.x.T)) InversaTabla(*T);
 }
 
-// Gauss-Jordan on [X | I] in a scratch table. Whether X is invertible is
-// read from the texts: the reduction normalises every pivot to exactly 1,
-// so the left block's diagonal reads "1" unless a pivot is missing.
+// Gauss-Jordan on [X | I]. Whether X is invertible is read as C would show
+// the left block's diagonal: the reduction normalises every pivot to exactly
+// 1, so the diagonal reads "1" unless a pivot is missing.
 void TMatricialForm::InversaTabla(const TablaCeldas& X) {
   const int32_t n = X.RowCount() - 1;
-  TablaCeldas W(u"W", n + 1, 2 * n + 1);
-  for (int32_t r = 1; r <= n; ++r) {
-    for (int32_t c = 1; c <= n; ++c) W.SetCells(c, r, X.Cells(c, r));
-    for (int32_t j = 1; j <= n; ++j) W.SetCells(n + j, r, j == r ? u"1" : u"0");
+  const auto un = static_cast<size_t>(n);
+  TMatrices M = ValoresDeTabla(X);
+  for (size_t i = 0; i < un; ++i) {
+    M[i].resize(2 * un, 0.0L);
+    M[i][un + i] = 1.0L;
   }
-  TMatrices M;
-  int32_t filas = 0;
-  int32_t columnas = 0;
-  CopyTablaAMatriz(M, W, filas, columnas);
   RegistroInversa.Iniciar(M, n, 2 * n);
   InversaRegistrada = ComboBox3.Text();
   const bool desborda = EscalonarReducida(M, n, 2 * n, n, &RegistroInversa).Desbordamiento;
@@ -262,24 +233,22 @@ void TMatricialForm::InversaTabla(const TablaCeldas& X) {
     ExcedeRango();
     return;
   }
-  Resultado = std::move(M);
-  if (!CopyMatrizATabla(W, Resultado, n, 2 * n)) return;
-  for (int32_t i = 1; i <= n; ++i) {
-    if (W.Cells(i, i) != u"1") {
+  // Until C shows the inverse, the numbers behind it are the whole reduced
+  // [I | X^-1]: what a change of decimals then writes into C.
+  Resultado = M;
+  if (!TodosFinitos(M)) {
+    Plat().MostrarError(u"Error desconocido");
+    return;
+  }
+  for (size_t i = 0; i < un; ++i) {
+    if (NumeroTexto(M[i][i]) != u"1") {
       Plat().MostrarError(u"La matriz no es invertible");
       return;
     }
   }
-  LimpiarTabla(C);
-  C.SetRowCount(n + 1);
-  CFilas.SetText(EnteroATexto(n));
-  C.SetColCount(n + 1);
-  CColumnas.SetText(EnteroATexto(n));
-  RotularTabla(C);
-  for (int32_t r = 1; r <= n; ++r) {
-    for (int32_t c = 1; c <= n; ++c) C.SetCells(c, r, W.Cells(n + c, r));
-  }
-  CopiarAMatriz(C, Resultado);
+  TMatrices inversa(un);
+  for (size_t i = 0; i < un; ++i) inversa[i].assign(M[i].begin() + n, M[i].end());
+  Presentar(Calculado::De(std::move(inversa), Texto()));
 }
 
 void TMatricialForm::MostrarPasosInversa() {
@@ -302,29 +271,7 @@ void TMatricialForm::btnPasosInversaClick() {
 
 // "Potencia(A^k)": C = A to the power k of the spin edit (k = 0: I).
 void TMatricialForm::bPotencia(const Operandos& o) {
-  if (TablaCeldas* T = OperandoCuadrado(o.x.T)) PotenciaTabla(*T);
-}
-
-void TMatricialForm::PotenciaTabla(const TablaCeldas& X) {
-  const int32_t k = Exponente.Value();
-  TMatrices M;
-  int32_t filas = 0;
-  int32_t columnas = 0;
-  CopyTablaAMatriz(M, X, filas, columnas);
-  TMatrices P;
-  if (!PotenciaMatriz(M, filas, k, P)) {
-    ExcedeRango();
-    return;
-  }
-  Resultado = std::move(P);
-  LimpiarTabla(C);
-  C.SetRowCount(X.RowCount());
-  CFilas.SetText(EnteroATexto(X.RowCount() - 1));
-  C.SetColCount(X.RowCount());
-  CColumnas.SetText(EnteroATexto(X.RowCount() - 1));
-  RotularTabla(C);
-  if (!CopyMatrizATabla(C, Resultado, filas, filas)) return;
-  CopiarAMatriz(C, Resultado);
+  if (OperandoCuadrado(o.x.T) != nullptr) Presentar(CalcularCon(o));
 }
 
 }  // namespace tessaru

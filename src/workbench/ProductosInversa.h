@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "numeric/Extended.h"
+#include "workbench/ResultadoOrden.h"
 
 namespace tessaru {
 
@@ -25,5 +26,18 @@ std::optional<TMatrices> ProductoDeValores(const TMatrices& X, const TMatrices& 
 // x × y of two vectors of three components.
 std::optional<std::array<Extended, 3>> VectorialDeValores(const std::array<Extended, 3>& x,
                                                           const std::array<Extended, 3>& y);
+
+// The functions of the registry rows (workbench/Registro.h). The window has
+// checked the shapes first (with their own boxes) and validated the cells.
+//   "Escalar(A.B)"     1 x 1: the sum of x[k] y[k], x and y both columns or both rows
+//   "Producto(AB)"     x y
+//   "Vectorial(AxB)"   x × y, a column of 3 for columns, a row of 3 for rows
+//   "Determinante(A)"  1 x 1: det x, 0 when |det| <= 1E-17
+//   "Potencia(A^k)"    x^k (k = 0: the identity)
+Calculado CalcularEscalar(const Entradas& e);
+Calculado CalcularProducto(const Entradas& e);
+Calculado CalcularVectorial(const Entradas& e);
+Calculado CalcularDeterminante(const Entradas& e);
+Calculado CalcularPotencia(const Entradas& e);
 
 }  // namespace tessaru

@@ -8,8 +8,9 @@
 // An operation text is either routed by its command name (the text before
 // its first "("), whose family decides what happens around the command, or,
 // for the texts the menu commands write into the box, as a whole. Adding a
-// command is one row in Operaciones() and one member function of its
-// operands; see docs/DISEÑO.md.
+// command is one row in Operaciones() (its texts, tables, menu item,
+// caption and the free function that computes it) and that function in its
+// family's file; see docs/DISEÑO.md.
 
 #include <cstdint>
 #include <span>
@@ -17,6 +18,7 @@
 
 #include "controls/Edicion.h"
 #include "controls/TablaCeldas.h"
+#include "workbench/ResultadoOrden.h"
 
 namespace tessaru {
 
@@ -30,11 +32,15 @@ struct Fuente {
   char16_t nombre;  // 'A', 'B' or 'C', as the operation texts name it
 };
 
+struct Operacion;
+
 // The tables an operation text names, in the order it names them; a command
-// of one table reads only x (y is then the same table).
+// of one table reads only x (y is then the same table). `operacion` is the
+// registry row being run, when a row is (its function computes the result).
 struct Operandos {
   Fuente x;
   Fuente y;
+  const Operacion* operacion = nullptr;
 };
 
 using Orden = void (TMatricialForm::*)(const Operandos&);
@@ -53,6 +59,14 @@ struct Operacion {
   std::u16string_view menu{};     // the menu that lists it, or empty
   std::u16string_view item{};     // its menu item's name ("AjustePolinomialdeA1")
   std::u16string_view caption{};  // its menu item's caption
+  // The words under C once it ran ("Inversa de A"); "{t}" and "{k}" stand
+  // for the number t and the exponent k as their edits read. Empty: C says
+  // nothing (the command writes no C, or names its result itself).
+  std::u16string_view rotulo{};
+  // The free function that computes its result from the values of its
+  // tables (in its family's file), or null for a command that works on the
+  // window itself (files, assignments, systems).
+  Calculadora calcular = nullptr;
   // Only for texts routed as a whole (those of no family):
   bool conservaCAlElegir = false;  // choosing the text keeps C
   bool borraCAlTeclear = false;    // a key in A, B or the window blanks C
@@ -85,5 +99,13 @@ const Operacion* BuscarOperacion(std::u16string_view texto);
 const Familia* BuscarFamilia(std::u16string_view nombre);
 // Whether the text is routed as a whole (a menu text) rather than by name.
 bool EsTextoDeMenu(const Operacion& op);
+
+// What C holds after the command of the operation box's text `operacion`
+// ran with the number t and the exponent k as their edits read (the row's
+// rotulo); empty for a text that names no command writing C.
+//
+//   DescripcionDeResultado(u"Inversa(A)", u"1", u"0")  // u"Inversa de A"
+//   DescripcionDeResultado(u"Suma(A+B)", u"1", u"0")   // u"A + B"
+Texto DescripcionDeResultado(const Texto& operacion, const Texto& t, const Texto& k);
 
 }  // namespace tessaru

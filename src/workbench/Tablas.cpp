@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "controls/Entero.h"
+#include "controls/Errores.h"
 #include "controls/LecturaTabla.h"
 #include "eval/Evaluador.h"
 #include "eval/Motivo.h"
 #include "numeric/Fraccion.h"
 #include "numeric/NumeroTexto.h"
+#include "workbench/Composicion.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru {
@@ -96,6 +98,14 @@ bool TMatricialForm::CopyMatrizATabla(TablaCeldas& T, const TMatrices& M, int32_
 }
 
 void TMatricialForm::MostrarResultado() {
+  // The same result in another number form: it stays the result behind C.
+  const bool antes = presentando_;
+  presentando_ = true;
+  MostrarResultadoEnC();
+  presentando_ = antes;
+}
+
+void TMatricialForm::MostrarResultadoEnC() {
   for (int32_t r = 1; r < C.RowCount(); ++r) {
     const auto i = static_cast<size_t>(r - 1);
     if (i >= Resultado.size()) return;
@@ -122,6 +132,65 @@ void TMatricialForm::EpilogoResultado() {
   CColumnas.SetText(EnteroATexto(C.ColCount() - 1));
   RotularTabla(C);
   CopiarAMatriz(C, Resultado);
+}
+
+Entradas TMatricialForm::EntradasDe(const Operandos& o, ValorCelda t) const {
+  Entradas e;
+  e.x = ValoresDeTabla(o.x.T);
+  if (&o.y.T != &o.x.T) e.y = ValoresDeTabla(o.y.T);
+  e.t = t;
+  e.k = Exponente.Value();
+  e.forma = Forma();
+  return e;
+}
+
+Calculado TMatricialForm::CalcularCon(const Operandos& o, ValorCelda t) const {
+  if (o.operacion == nullptr || o.operacion->calcular == nullptr) {
+    throw ErrorInesperado(u"La operaci\u00F3n no tiene con qu\u00E9 calcularse");
+  }
+  Entradas e = EntradasDe(o, t);
+  // A command of one table given twice ("Producto(AA)") reads it as both.
+  if (&o.y.T == &o.x.T) e.y = e.x;
+  return o.operacion->calcular(e);
+}
+
+bool TMatricialForm::Presentar(Calculado calculado) {
+  if (!calculado.resultado) {
+    if (calculado.desborda) {
+      ExcedeRango();
+    } else {
+      Plat().MostrarError(calculado.fallo);
+    }
+    return false;
+  }
+  ResultadoOrden& r = *calculado.resultado;
+  if (r.rotulo.empty()) {
+    r.rotulo = DescripcionDeResultado(ComboBox3.Text(), btnNumt.Text(), Exponente.Text());
+  }
+  const MatrizNombrada& m = r.matrices.front();
+  const auto filas = static_cast<int32_t>(m.valores.size());
+  const auto columnas = static_cast<int32_t>(m.valores.empty() ? 0 : m.valores.front().size());
+  presentando_ = true;
+  LimpiarTabla(C);
+  C.SetRowCount(filas + 1);
+  C.SetColCount(columnas + 1);
+  // What C keeps as its numbers is the value of each text it shows.
+  Redimensionar(Resultado, filas, columnas);
+  for (int32_t i = 1; i <= filas; ++i) {
+    for (int32_t j = 1; j <= columnas; ++j) {
+      C.SetCells(j, i, NumeroTexto(Elemento(r.matrices.front().valores, i, j)));
+      Elemento(Resultado, i, j) = C.Valor(j, i).valor;
+    }
+  }
+  CFilas.SetText(EnteroATexto(filas));
+  CColumnas.SetText(EnteroATexto(columnas));
+  RotularTabla(C);
+  for (size_t j = 0; j < m.columnas.size(); ++j) {
+    C.SetCells(static_cast<int32_t>(j + 1), 0, m.columnas[j]);
+  }
+  presentando_ = false;
+  resultadoC_ = std::move(r);
+  return true;
 }
 
 void TMatricialForm::ExcedeRango() {

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "controls/Errores.h"
 #include "controls/LecturaTabla.h"
 #include "controls/TablaCeldas.h"
 #include "eval/Evaluador.h"
 #include "eval/Motivo.h"
+#include "numeric/NumeroTexto.h"
 
 namespace tessaru {
 namespace {
@@ -33,6 +36,45 @@ TEST(ValorCelda, EsLoQueDiceElEvaluadorBitABit) {
   }
   EXPECT_EQ(ValorDeCeldaVacia(), Directo(u""));
   EXPECT_EQ(EvaluarCelda(u"1/0").Motivo(), MotivoDeError(kCodigoDivisionCero));
+}
+
+// The short road for numerals and blanks must agree with the full one on
+// every text it takes: the texts results are written with, at every number
+// of decimals, and numerals at the edges (the 1E-16 cut of "0-x", -0, pi's
+// digits, a numeral beyond the range, forms the short road leaves alone).
+TEST(ValorCelda, ElCaminoCortoDaLoMismoQueElEvaluador) {
+  std::vector<Texto> textos = {u" ",
+                               u"-0",
+                               u"0",
+                               u"-0.0000000000000001",
+                               u"-0.00000000000000011",
+                               u"0.0000000000000001",
+                               u"3.1415926535897932385",
+                               u"-3.1415926535897932385",
+                               u"00012.5000",
+                               u"1.",
+                               u".5",
+                               u"-.5",
+                               u"1..2",
+                               u"--1",
+                               u"-",
+                               u"",
+                               u"1234567890123456789012345678901234567890",
+                               u"12345678901234567890123456789012345678901",
+                               u"9999999999999999999999999999999999999999.9"};
+  std::mt19937_64 azar(42);
+  std::uniform_real_distribution<double> mantisa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponente(-30, 30);
+  for (int k = 0; k < 4000; ++k) {
+    const Extended x = static_cast<Extended>(mantisa(azar)) * std::pow(10.0L, exponente(azar)) /
+                       static_cast<Extended>(3 + k % 7);
+    textos.push_back(ExponenteATexto(RealATexto(x, static_cast<uint8_t>(k % 17))));
+  }
+  for (const Texto& texto : textos) {
+    SCOPED_TRACE(AUtf8(texto));
+    ASSERT_EQ(EvaluarCelda(texto), Directo(texto));
+    ASSERT_EQ(EvaluarCompleta(texto), Directo(texto));
+  }
 }
 
 TEST(ValorCelda, SeComparaPorSusBits) {

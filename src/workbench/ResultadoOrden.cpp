@@ -1,0 +1,34 @@
+#include "workbench/ResultadoOrden.h"
+
+#include <utility>
+
+namespace tessaru {
+
+bool MatrizNombrada::operator==(const MatrizNombrada& otra) const {
+  return nombre == otra.nombre && MismosValores(valores, otra.valores) && columnas == otra.columnas;
+}
+
+bool ResultadoOrden::operator==(const ResultadoOrden& otro) const {
+  return matrices == otro.matrices && rotulo == otro.rotulo && modo == otro.modo;
+}
+
+Calculado Calculado::Desbordamiento() {
+  Calculado c;
+  c.fallo = u"El resultado excede el rango num\u00E9rico";
+  c.desborda = true;
+  return c;
+}
+
+Calculado Calculado::Fallo(Texto mensaje) {
+  Calculado c;
+  c.fallo = std::move(mensaje);
+  return c;
+}
+
+Calculado Calculado::De(TMatrices valores, Texto rotulo) {
+  Calculado c;
+  c.resultado = ResultadoOrden{{MatrizNombrada{u"C", std::move(valores), {}}}, std::move(rotulo)};
+  return c;
+}
+
+}  // namespace tessaru

@@ -1,0 +1,75 @@
+#pragma once
+// What a command of the main window computes: a result made of values, not
+// of the texts C shows.
+//
+// A command's function (one per registry row, workbench/Registro.h) takes
+// the values of the tables it reads and gives a Calculado: its result, or the
+// box that says why there is none. The window shows the result's first
+// matrix in C, written in its present number form; the caption under C
+// comes from the result too. A decomposition gives several matrices:
+//
+//   ResultadoOrden{{{u"P", P, {}}, {u"L", L, {}}, {u"U", U, {}}}, u"LU de A"}
+//
+// The values are those of the computation, at its full precision. What C
+// keeps as its numbers (TMatricialForm::Resultado) is, as always, the value
+// of each text C shows: a change of decimals or of the fraction view writes
+// C again from those, never from the full-precision values.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "controls/ValorCelda.h"
+#include "numeric/Extended.h"
+#include "numeric/Fraccion.h"
+#include "numeric/Texto.h"
+
+namespace tessaru {
+
+struct MatrizNombrada {
+  Texto nombre;                 // "C" for a plain result; "P", "L", "U" for a decomposition
+  TMatrices valores;            // rows of equal length
+  std::vector<Texto> columnas;  // column headers; empty: the table's own (" C1", " C2", ...)
+  bool operator==(const MatrizNombrada& otra) const;
+};
+
+// How the values were computed.
+enum class ModoDeCalculo : uint8_t {
+  Extendido,  // 80-bit arithmetic, with the evaluator's rules where cells combine
+};
+
+struct ResultadoOrden {
+  std::vector<MatrizNombrada> matrices;  // at least one; C shows the first
+  Texto rotulo;                          // the words under C
+  ModoDeCalculo modo = ModoDeCalculo::Extendido;
+  bool operator==(const ResultadoOrden& otro) const;
+};
+
+// A command's outcome.
+struct Calculado {
+  std::optional<ResultadoOrden> resultado;
+  // Without a result: the box to show, and whether it is an overflow (C is
+  // then left blank before the box, as every overflow leaves it).
+  Texto fallo;
+  bool desborda = false;
+
+  static Calculado Desbordamiento();
+  static Calculado Fallo(Texto mensaje);
+  static Calculado De(TMatrices valores, Texto rotulo);
+};
+
+// What a command's function reads: the values of its tables (x, and y for
+// commands of two tables; validated), the number t as the value of the text
+// it enters with, the exponent k, and the window's number form for the rules
+// that look at a value as C would show it.
+struct Entradas {
+  TMatrices x;
+  TMatrices y;
+  ValorCelda t;
+  int32_t k = 0;
+  FormaNumero forma{};
+};
+
+using Calculadora = Calculado (*)(const Entradas&);
+
+}  // namespace tessaru
