@@ -150,9 +150,12 @@ class DesbordeTest : public SistemaTest, public ::testing::WithParamInterface<Ca
 
 TEST_P(DesbordeTest, NombraLaCeldaYNoCambiaNada) {
   Poner(1, {{u"3", u"1"}});
-  s.EscalonReducidaClick();  // a reduction whose steps and values must survive
-  const TRegistroPasos pasosAntes = s.RegistroPasos;
+  s.EscalonReducidaClick();  // a reduction whose steps must survive
+  s.btnPasosClick();         // and the steps window that shows them
+  const size_t pasosAntes = s.RegistroPasos.Pasos().size();
   const Texto nombreAntes = s.ReduccionRegistrada;
+  const auto vistaAntes = s.Pasos.Pasos();
+  ASSERT_FALSE(vistaAntes.empty());
   Poner(2, GetParam().filas);
   const Filas antes = Tabla();
   if (GetParam().reducida) {
@@ -166,7 +169,11 @@ TEST_P(DesbordeTest, NombraLaCeldaYNoCambiaNada) {
   EXPECT_FALSE(s.LecturaActual().has_value());
   EXPECT_EQ(s.Lectura.Text(), u"");
   EXPECT_EQ(s.ReduccionRegistrada, nombreAntes);
-  EXPECT_EQ(s.RegistroPasos.Pasos().size(), pasosAntes.Pasos().size());
+  EXPECT_EQ(s.RegistroPasos.Pasos().size(), pasosAntes);
+  ASSERT_EQ(s.Pasos.Pasos().size(), vistaAntes.size());
+  for (size_t k = 0; k < vistaAntes.size(); ++k) {
+    EXPECT_EQ(s.Pasos.Pasos()[k].Linea, vistaAntes[k].Linea);
+  }
   for (const auto& fila : s.A) {
     for (const Extended x : fila) EXPECT_TRUE(std::isfinite(x));
   }
