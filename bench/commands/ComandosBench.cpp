@@ -1,7 +1,9 @@
 // Whole commands on full tables, through the window models as a click runs
-// them: validation of every cell, evaluation, the kernel, and the number
-// texts written back. Target: every command under 5 ms median, so a click
-// never waits visibly (run with --benchmark_repetitions=9 to read medians).
+// them: the check of every cell's held value, the computation on values, the
+// kernel, and the number texts written back. Targets (Release, median of 9,
+// run with --benchmark_repetitions=9): ProductoAB <= 0.3 ms, InversaA <= 0.08
+// ms, DeterminanteA <= 0.04 ms, PolinomioCaracteristico10 <= 0.3 ms,
+// EdicionDeCelda <= 5 us; every other command under 5 ms.
 //
 // The characteristic polynomial and the roots of degree 10 run through their
 // menu handlers when the main window has them; until then they run the same
@@ -95,6 +97,41 @@ BENCHMARK(InversaA)->Unit(benchmark::kMillisecond);
 
 void DeterminanteA(benchmark::State& state) { ComandoOnce(state, u"Determinante(A)", true); }
 BENCHMARK(DeterminanteA)->Unit(benchmark::kMillisecond);
+
+// One cell of a full 11 x 11 table of expression cells typed anew: the table
+// takes the text and keeps its value, evaluating that cell only. The two
+// texts alternate so that every round is a real change.
+void EdicionDeCelda(benchmark::State& state) {
+  TablaCeldas A{u"A", 12, 12};
+  for (int r = 1; r <= 11; ++r) {
+    for (int c = 1; c <= 11; ++c) A.SetCells(c, r, Expresion(r, c));
+  }
+  const Texto textos[2] = {Expresion(6, 7), Expresion(7, 6)};
+  size_t i = 0;
+  for (auto _ : state) {
+    A.UsuarioEdita(6, 6, textos[i++ % 2]);
+    benchmark::DoNotOptimize(A.Valor(6, 6).valor);
+  }
+}
+BENCHMARK(EdicionDeCelda)->Unit(benchmark::kMicrosecond);
+
+// The same edit as the window sees it: an in-place edit of A, with the step
+// the history records for it and the rule that may blank C.
+void EdicionDeCeldaEnVentana(benchmark::State& state) {
+  PlataformaFalsa p;
+  TMatricialForm f{p};
+  PonerTabla(f, f.A, f.AFilas, f.AColumnas, 11, 11, Expresion);
+  PonerTabla(f, f.B, f.BFilas, f.BColumnas, 11, 11, Expresion);
+  Aplicar(f, u"Producto(AB)");
+  f.ComboBox3.SetText(u"Inversa(B)");  // an edit of A leaves C as it is
+  const Texto textos[2] = {Expresion(6, 7), Expresion(7, 6)};
+  size_t i = 0;
+  for (auto _ : state) {
+    f.A.UsuarioEdita(6, 6, textos[i++ % 2]);
+    benchmark::DoNotOptimize(f.A.Valor(6, 6).valor);
+  }
+}
+BENCHMARK(EdicionDeCeldaEnVentana)->Unit(benchmark::kMicrosecond);
 
 // The characteristic polynomial of A into C, as its menu command does it.
 template <class Ventana>

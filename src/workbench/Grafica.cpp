@@ -337,6 +337,15 @@ std::optional<Grafica> GraficaDePolinomio(const Coeficientes& coeficientes, cons
   return Grafica{{PanelDelGrafo(coeficientes, *raices, variable), PanelComplejo(*raices)}};
 }
 
+std::optional<std::function<Grafica()>> GraficaDePolinomioDiferida(Coeficientes coeficientes,
+                                                                   Texto variable) {
+  auto raices = RaicesDe(coeficientes);
+  if (!raices) return std::nullopt;
+  return [c = std::move(coeficientes), r = std::move(*raices), v = std::move(variable)] {
+    return Grafica{{PanelDelGrafo(c, r, v), PanelComplejo(r)}};
+  };
+}
+
 Coeficientes ColumnaDe(const TMatrices& M, size_t c) {
   Coeficientes columna;
   for (const auto& fila : M) columna.push_back(c < fila.size() ? fila[c] : 0.0L);

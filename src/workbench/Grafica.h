@@ -117,6 +117,11 @@ Grafica GraficaDeAjuste(const TMatrices& puntos, const Coeficientes& curva,
 // the root finder gives no roots (degree 0, or no convergence).
 std::optional<Grafica> GraficaDePolinomio(const Coeficientes& coeficientes,
                                           const Texto& variable = u"x");
+// The same, drawn only when it is asked for: the roots are found at once
+// (they say whether there is a picture at all), the graph is sampled by the
+// function returned, on its first call. nullopt as GraficaDePolinomio.
+std::optional<std::function<Grafica()>> GraficaDePolinomioDiferida(Coeficientes coeficientes,
+                                                                   Texto variable = u"x");
 
 // Column c of a matrix (a coefficient column is column 0).
 Coeficientes ColumnaDe(const TMatrices& M, size_t c = 0);

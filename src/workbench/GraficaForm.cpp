@@ -22,13 +22,32 @@ std::optional<FormatoImagen> FormatoDe(const RutaArchivo& ruta) {
 }  // namespace
 
 void TGraficaForm::Poner(std::optional<Grafica> grafica) {
-  if (!grafica && !dibujo_) return;
+  if (!grafica && !HayDibujo()) return;
+  pendiente_ = nullptr;
   dibujo_ = std::move(grafica);
   Notificar(Aspecto::Dibujo);
 }
 
+void TGraficaForm::Poner(std::optional<std::function<Grafica()>> dibujar) {
+  if (!dibujar) {
+    Vaciar();
+    return;
+  }
+  dibujo_.reset();
+  pendiente_ = std::move(*dibujar);
+  Notificar(Aspecto::Dibujo);
+}
+
+const std::optional<Grafica>& TGraficaForm::Dibujo() const {
+  if (pendiente_) {
+    dibujo_ = pendiente_();
+    pendiente_ = nullptr;
+  }
+  return dibujo_;
+}
+
 void TGraficaForm::GuardarImagenClick() {
-  if (!dibujo_ || !OnEscribirImagen) return;
+  if (!HayDibujo() || !OnEscribirImagen) return;
   const auto ruta = Plat().ElegirArchivoGuardar({Texto(kFiltroImagen), u"grafica.png", u"png"});
   if (!ruta) return;
   const auto formato = FormatoDe(*ruta);

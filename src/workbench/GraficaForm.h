@@ -22,13 +22,16 @@ class TGraficaForm : public Ventana {
  public:
   explicit TGraficaForm(Plataforma& plataforma) : Ventana(plataforma, u"Gr\u00E1fica") {}
 
-  // The picture, when the last result has one.
-  const std::optional<Grafica>& Dibujo() const { return dibujo_; }
-  bool HayDibujo() const { return dibujo_.has_value(); }
+  // The picture, when the last result has one; a picture put as a function
+  // is drawn here, on the first call.
+  const std::optional<Grafica>& Dibujo() const;
+  bool HayDibujo() const { return dibujo_.has_value() || pendiente_ != nullptr; }
 
   // nullopt empties the window.
   void Poner(std::optional<Grafica> grafica);
-  void Vaciar() { Poner(std::nullopt); }
+  // A picture that costs its drawing only once someone looks at it.
+  void Poner(std::optional<std::function<Grafica()>> dibujar);
+  void Vaciar() { Poner(std::optional<Grafica>()); }
 
   // "Guardar imagen…": asks for a file name ending in .png or .svg, asks
   // before replacing a file, and hands the writing to OnEscribirImagen,
@@ -41,7 +44,9 @@ class TGraficaForm : public Ventana {
       u"Imagen PNG (*.png)|*.png|Imagen SVG (*.svg)|*.svg|";
 
  private:
-  std::optional<Grafica> dibujo_;
+  // Drawn lazily by Dibujo(), which is const to its readers.
+  mutable std::optional<Grafica> dibujo_;
+  mutable std::function<Grafica()> pendiente_;
 };
 
 }  // namespace tessaru

@@ -116,9 +116,9 @@ class TMatricialForm : public Ventana {
   char16_t SeparadorDecimal = u'.';  // the desktop's separator before start-up
   bool ErrorD = false;               // the last ValidarTabla found a bad cell
   TMatrices Resultado;               // the numbers behind what C shows
-  // The steps of the last inverse's reduction of [X | I], its operation text
-  // ("Inversa(A)"; empty before the first one), and the window that lists
-  // them ("Pasos de la inversa").
+  // The steps of the last inverse's reduction of [X | I] (recorded when the
+  // window that lists them shows them), its operation text ("Inversa(A)";
+  // empty before the first one), and that window ("Pasos de la inversa").
   TRegistroPasos RegistroInversa;
   Texto InversaRegistrada;
   TPasosForm PasosInversa{Plat(), u"Pasos de la inversa"};
@@ -204,7 +204,10 @@ class TMatricialForm : public Ventana {
   void Vectorial(const Operandos& o);
   void bDeterminante(const Operandos& o);
   void bInversa(const Operandos& o);
-  void bPotencia(const Operandos& o);
+  // The command of every row whose function reads one square table: the
+  // table's shape and cells are checked, then the row's function computes
+  // (ProductosInversa.cpp).
+  void DeCuadrada(const Operandos& o);
   void Guarda(const Operandos& o);
   void Abre(const Operandos& o);
   void Traza(const Operandos& o);
@@ -350,6 +353,8 @@ class TMatricialForm : public Ventana {
   void IdentidadTabla(TablaCeldas& T);
   void InversaTabla(const TablaCeldas& X);
   void MostrarPasosInversa();
+  // Records the steps of the last inverse when they were left for later.
+  void RegistrarPasosInversa();
   void MostrarEnForma();
   void ExcedeRango();
   void MostrarResultadoEnC();
@@ -417,6 +422,10 @@ class TMatricialForm : public Ventana {
                                         [this](const EstadoMatricial& e) { Restaurar(e); }};
   uint64_t escriturasC_ = 0;  // writes to C's cells or size so far
   std::optional<ResultadoOrden> resultadoC_;
+  // [X | I] of the last inverse, and whether its steps are still to be
+  // recorded into RegistroInversa.
+  TMatrices inversaInicial_;
+  bool pasosInversaPendientes_ = false;
   bool presentando_ = false;  // Presentar is writing C: its writes keep resultadoC_
 
   TSistemaForm* sistemas_ = nullptr;

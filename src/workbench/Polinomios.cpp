@@ -81,7 +81,7 @@ void TMatricialForm::PolinomioCaracteristico(const Operandos& o) {
   CFilas.SetText(EnteroATexto(n + 1));
   CColumnas.SetText(u"1");
   RotularTabla(C);
-  GraficaForm.Poner(GraficaDePolinomio(ColumnaDe(Resultado), u"\u03BB"));
+  GraficaForm.Poner(GraficaDePolinomioDiferida(ColumnaDe(Resultado), u"\u03BB"));
 }
 
 // --- Roots ---
@@ -138,7 +138,7 @@ void TMatricialForm::RaicesPolinomioDe(const Operandos& o) {
   RotularTabla(C);
   C.SetCells(1, 0, u"Real");
   C.SetCells(2, 0, u"Imag");
-  GraficaForm.Poner(GraficaDePolinomio(coeficientes));
+  GraficaForm.Poner(GraficaDePolinomioDiferida(coeficientes));
   CopiarAMatriz(C, Resultado);
 }
 

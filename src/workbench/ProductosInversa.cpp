@@ -225,9 +225,15 @@ void TMatricialForm::InversaTabla(const TablaCeldas& X) {
     M[i].resize(2 * un, 0.0L);
     M[i][un + i] = 1.0L;
   }
-  RegistroInversa.Iniciar(M, n, 2 * n);
+  // The steps are recorded at once only while their window is open; else
+  // the reduction runs again from the same matrix when they are asked for,
+  // which gives the same steps (the recording changes no arithmetic).
   InversaRegistrada = ComboBox3.Text();
-  const bool desborda = EscalonarReducida(M, n, 2 * n, n, &RegistroInversa).Desbordamiento;
+  inversaInicial_ = M;
+  pasosInversaPendientes_ = !PasosInversa.Visible();
+  if (!pasosInversaPendientes_) RegistroInversa.Iniciar(M, n, 2 * n);
+  TRegistroPasos* registro = pasosInversaPendientes_ ? nullptr : &RegistroInversa;
+  const bool desborda = EscalonarReducida(M, n, 2 * n, n, registro).Desbordamiento;
   if (PasosInversa.Visible()) MostrarPasosInversa();
   if (desborda) {
     ExcedeRango();
@@ -251,7 +257,17 @@ void TMatricialForm::InversaTabla(const TablaCeldas& X) {
   Presentar(Calculado::De(std::move(inversa), Texto()));
 }
 
+void TMatricialForm::RegistrarPasosInversa() {
+  if (!pasosInversaPendientes_) return;
+  pasosInversaPendientes_ = false;
+  const auto n = static_cast<int32_t>(inversaInicial_.size());
+  TMatrices M = inversaInicial_;
+  RegistroInversa.Iniciar(M, n, 2 * n);
+  (void)EscalonarReducida(M, n, 2 * n, n, &RegistroInversa);
+}
+
 void TMatricialForm::MostrarPasosInversa() {
+  RegistrarPasosInversa();
   std::vector<Texto> columnas;
   const auto n = static_cast<int32_t>(RegistroInversa.Inicial().size());
   for (int32_t c = 1; c <= 2 * n; ++c) columnas.push_back(u" " + EnteroATexto(c));
@@ -267,10 +283,13 @@ void TMatricialForm::btnPasosInversaClick() {
   PasosInversa.Mostrar();
 }
 
-// --- Power ---
+// --- Power, and any command of one square table ---
 
-// "Potencia(A^k)": C = A to the power k of the spin edit (k = 0: I).
-void TMatricialForm::bPotencia(const Operandos& o) {
+// The command of a row whose function reads one square table ("Potencia(A^k)":
+// C = A to the power k of the spin edit, k = 0: I): the table must be square
+// ("La matriz debe ser cuadrada") and its cells valid; then C is blanked and
+// shows what the row's function computed.
+void TMatricialForm::DeCuadrada(const Operandos& o) {
   if (OperandoCuadrado(o.x.T) != nullptr) Presentar(CalcularCon(o));
 }
 

@@ -387,6 +387,32 @@ TEST_F(GraficaDeLaVentana, LaRectaYSuTituloConLosDecimalesQueMuestraC) {
   EXPECT_EQ(Titulo(), u"y = 0.5x + 0.17");
 }
 
+// The picture of a polynomial is sampled when someone first looks at it; it
+// is then the picture drawn at once, series for series, and is known to
+// exist (or not) as soon as the command ran.
+TEST_F(GraficaDeLaVentana, ElDibujoDiferidoEsElMismoQueElInmediato) {
+  PonerA({{u"2", u"1"}, {u"1", u"3"}});
+  f.PolinomioCaracteristicodeA1Click();
+  ASSERT_TRUE(f.GraficaForm.HayDibujo());
+  EXPECT_EQ(avisos, 1);
+  const auto inmediato = GraficaDePolinomio(ColumnaDe(f.Resultado), u"\u03BB");
+  ASSERT_TRUE(inmediato.has_value());
+  const auto& diferido = f.GraficaForm.Dibujo();
+  ASSERT_TRUE(diferido.has_value());
+  ASSERT_EQ(diferido->paneles.size(), inmediato->paneles.size());
+  for (size_t i = 0; i < inmediato->paneles.size(); ++i) {
+    const auto& a = diferido->paneles[i];
+    const auto& b = inmediato->paneles[i];
+    ASSERT_EQ(a.series.size(), b.series.size());
+    for (size_t k = 0; k < a.series.size(); ++k) {
+      EXPECT_EQ(a.series[k].nombre, b.series[k].nombre);
+      EXPECT_EQ(a.series[k].puntos.size(), b.series[k].puntos.size());
+    }
+  }
+  EXPECT_EQ(avisos, 1);  // drawing it is no change
+  EXPECT_FALSE(GraficaDePolinomioDiferida({5.0L}).has_value());
+}
+
 TEST_F(GraficaDeLaVentana, ElTituloDelPolinomioCaracteristicoSigueALosDecimales) {
   f.Decimal.SetValue(2);
   PonerA({{u"1/3", u"0"}, {u"0", u"1"}});
