@@ -71,7 +71,7 @@ class HistorialBase {
    public:
     Evento(HistorialBase& historial, Tipo tipo, std::function<Texto()> nombre)
         : historial_(historial), tipo_(tipo), nombre_(std::move(nombre)) {
-      exterior_ = historial_.Empezar();
+      exterior_ = historial_.Empezar(tipo_);
     }
     Evento(HistorialBase& historial, Tipo tipo, Texto nombre)
         : Evento(historial, tipo, [n = std::move(nombre)] { return n; }) {}
@@ -91,7 +91,7 @@ class HistorialBase {
  protected:
   // True for an outer event; false for a nested one and while a snapshot is
   // being put back (whose own events record nothing).
-  virtual bool Empezar() = 0;
+  virtual bool Empezar(Tipo tipo) = 0;
   virtual void Terminar(bool exterior, Tipo tipo, const std::function<Texto()>& nombre) = 0;
 };
 
@@ -138,10 +138,12 @@ class Historial : public HistorialBase {
   void CortarFusion() override { fusionAbierta_ = false; }
 
  protected:
-  bool Empezar() override {
+  bool Empezar(Tipo tipo) override {
     if (restaurando_ || profundidad_++ > 0) return false;
     if (!asentado_) Asentar();
-    inicio_ = std::make_shared<const Estado>(capturar_());
+    // The report of an edit is measured from the settled state: its start
+    // need not be captured (typing into a cell costs one capture, not two).
+    if (tipo != Tipo::Fusionable) inicio_ = std::make_shared<const Estado>(capturar_());
     return true;
   }
 

@@ -92,6 +92,7 @@ void TablaCeldas::SetCells(int32_t c, int32_t r, Texto texto) {
     it->second = std::move(texto);
   }
   Evaluar(clave);
+  ++version_;
   Notificar(Cambio{Aspecto::Celda, c, r});
 }
 
@@ -113,6 +114,7 @@ void TablaCeldas::PonerTextos(Textos textos) {
     }
   }
   celdas_ = std::move(textos);
+  if (!cambiadas.empty()) ++version_;
   for (const auto& celda : cambiadas) Evaluar(celda);
   for (const auto& [c, r] : cambiadas) Notificar(Cambio{Aspecto::Celda, c, r});
 }
@@ -121,6 +123,7 @@ void TablaCeldas::BorrarTodo() {
   if (celdas_.empty()) return;
   celdas_.clear();
   valores_.clear();
+  ++version_;
   Notificar(Cambio{Aspecto::Celda});
 }
 

@@ -76,6 +76,9 @@ class TablaCeldas : public Control {
   using Textos = std::map<std::pair<int32_t, int32_t>, Texto>;
   const Textos& TodosLosTextos() const { return celdas_; }
   void PonerTextos(Textos textos);
+  // Grows with every change of a text: a snapshot taken at the same
+  // version holds the same texts, so it can be shared instead of copied.
+  uint64_t Version() const { return version_; }
 
   // --- Current cell ---
   int32_t Col() const { return col_; }
@@ -144,6 +147,7 @@ class TablaCeldas : public Control {
   int32_t anchoColumna_ = 48;
   int32_t altoFila_ = 24;
   Textos celdas_;
+  uint64_t version_ = 0;
   // The values of the data cells written, by (column, row): the same keys as
   // celdas_ without the headers.
   std::map<std::pair<int32_t, int32_t>, ValorCelda> valores_;

@@ -8,14 +8,10 @@ namespace tessaru {
 
 namespace {
 
-EstadoMatricial::Tabla FotoDe(const TablaCeldas& T) {
-  return {T.TodosLosTextos(), T.RowCount(), T.ColCount()};
-}
-
 void Poner(TablaCeldas& T, const EstadoMatricial::Tabla& foto) {
   T.SetRowCount(foto.filas);
   T.SetColCount(foto.columnas);
-  T.PonerTextos(foto.textos);
+  T.PonerTextos(*foto.textos);
 }
 
 // Every data cell blank or empty: what LimpiarTabla leaves.
@@ -31,6 +27,19 @@ bool EnBlanco(const TablaCeldas& T) {
 
 }  // namespace
 
+bool EstadoMatricial::Tabla::operator==(const Tabla& otra) const {
+  return filas == otra.filas && columnas == otra.columnas &&
+         (textos == otra.textos || *textos == *otra.textos);
+}
+
+EstadoMatricial::Tabla TMatricialForm::Foto(const TablaCeldas& T, FotoDeTabla& ultima) const {
+  if (!ultima.textos || ultima.version != T.Version()) {
+    ultima.textos = std::make_shared<const TablaCeldas::Textos>(T.TodosLosTextos());
+    ultima.version = T.Version();
+  }
+  return {ultima.textos, T.RowCount(), T.ColCount()};
+}
+
 bool EstadoMatricial::operator==(const EstadoMatricial& otro) const {
   return a == otro.a && b == otro.b && c == otro.c && tamanos == otro.tamanos &&
          decimales == otro.decimales && rotuloC == otro.rotuloC &&
@@ -39,9 +48,9 @@ bool EstadoMatricial::operator==(const EstadoMatricial& otro) const {
 
 EstadoMatricial TMatricialForm::Captura() const {
   EstadoMatricial e;
-  e.a = FotoDe(A);
-  e.b = FotoDe(B);
-  e.c = FotoDe(C);
+  e.a = Foto(A, fotoA_);
+  e.b = Foto(B, fotoB_);
+  e.c = Foto(C, fotoC_);
   e.tamanos = {AFilas.Text(),    AColumnas.Text(), BFilas.Text(),
                BColumnas.Text(), CFilas.Text(),    CColumnas.Text()};
   e.resultado = Resultado;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,10 +51,12 @@ class TSistemaForm;
 // What a step of the main window can change, and undo puts back.
 struct EstadoMatricial {
   struct Tabla {
-    TablaCeldas::Textos textos;  // headers and hidden texts included
-    int32_t filas = 0;           // RowCount
-    int32_t columnas = 0;        // ColCount
-    bool operator==(const Tabla&) const = default;
+    // Headers and hidden texts included; shared by the snapshots that found
+    // the table unchanged.
+    std::shared_ptr<const TablaCeldas::Textos> textos;
+    int32_t filas = 0;     // RowCount
+    int32_t columnas = 0;  // ColCount
+    bool operator==(const Tabla& otra) const;
   };
   Tabla a;
   Tabla b;
@@ -430,6 +433,16 @@ class TMatricialForm : public Ventana {
 
   TSistemaForm* sistemas_ = nullptr;
   const TablaCeldas* tablaEditor_ = nullptr;  // the table the editor was last loaded from
+  // The texts of A, B and C as the last snapshot took them, by the version
+  // of each table: a snapshot of a table that did not change shares them.
+  struct FotoDeTabla {
+    uint64_t version = 0;
+    std::shared_ptr<const TablaCeldas::Textos> textos;
+  };
+  EstadoMatricial::Tabla Foto(const TablaCeldas& T, FotoDeTabla& ultima) const;
+  mutable FotoDeTabla fotoA_;
+  mutable FotoDeTabla fotoB_;
+  mutable FotoDeTabla fotoC_;
   SeparadorEnMemoria separadorPropio_;
   SeparadorProceso& separador_;
   RutaArchivo ultimoAbierto_;  // the name last chosen in the open dialog

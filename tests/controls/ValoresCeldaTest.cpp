@@ -111,6 +111,32 @@ TEST(TablaCeldasValores, CadaRutaDeEscrituraGuardaElValorDelTexto) {
   EXPECT_EQ(t.Valor(2, 1), ValorDeCeldaVacia());
 }
 
+// A snapshot of texts may be shared while the version stands still, so every
+// change of a text must move it, and a write that changes nothing must not.
+TEST(TablaCeldasValores, LaVersionCambiaConCadaTextoYSoloEntonces) {
+  TablaCeldas t{u"A", 3, 3};
+  uint64_t v = t.Version();
+  const auto cambia = [&](bool esperado) {
+    EXPECT_EQ(t.Version() != v, esperado);
+    v = t.Version();
+  };
+  t.SetCells(1, 1, u"2");
+  cambia(true);
+  t.SetCells(1, 1, u"2");
+  cambia(false);
+  t.UsuarioEdita(1, 1, u"3");
+  cambia(true);
+  t.PonerTextos(t.TodosLosTextos());
+  cambia(false);
+  t.PonerTextos({});
+  cambia(true);
+  t.SetCells(2, 2, u"x");
+  t.BorrarTodo();
+  cambia(true);
+  t.SetRowCount(5);
+  cambia(false);
+}
+
 TEST(TablaCeldasValores, LasCeldasOcultasConservanSuValor) {
   TablaCeldas t{u"A", 3, 3};
   t.SetCells(2, 2, u"5");
