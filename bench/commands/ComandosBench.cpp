@@ -22,6 +22,7 @@
 #include "kernels/Caracteristico.h"
 #include "kernels/Raices.h"
 #include "numeric/Texto.h"
+#include "systems/ReduccionSistema.h"
 #include "systems/VentanasSistemas.h"
 #include "workbench/MatricialForm.h"
 
@@ -284,6 +285,27 @@ void ReduccionSistema10x20(benchmark::State& state) {
   }
 }
 BENCHMARK(ReduccionSistema10x20)->Unit(benchmark::kMillisecond);
+
+// The same reduction as a value, without the window: the held values read
+// from the cells, ReducirSistema (steps and reading included). What the
+// command costs above this is writing and re-reading the result's texts.
+void ReducirSistema10x20(benchmark::State& state) {
+  TMatrices valores;
+  Redimensionar(valores, 10, 20);
+  for (int r = 1; r <= 10; ++r) {
+    for (int c = 1; c <= 20; ++c) {
+      const Texto texto = c <= 10 ? ExpresionDominante(r, c) : Texto(c - 10 == r ? u"1" : u"0");
+      bool error = false;
+      uint8_t codigo = 0;
+      valores[r - 1][c - 1] = EvaluarExpresion(texto, error, codigo);
+    }
+  }
+  for (auto _ : state) {
+    ResultadoSistema r = ReducirSistema(valores, {10, 20, 10}, true, -1);
+    benchmark::DoNotOptimize(r.valores.data());
+  }
+}
+BENCHMARK(ReducirSistema10x20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessaru

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "controls/CopiarPegar.h"
 #include "controls/Entero.h"
-#include "eval/Evaluador.h"
+#include "controls/LecturaTabla.h"
 #include "eval/Motivo.h"
 #include "kernels/Determinante.h"
-#include "kernels/Escalonar.h"
-#include "kernels/LecturaSistema.h"
+#include "systems/ReduccionSistema.h"
 #include "systems/TDeterminanteForm.h"
 #include "systems/TSistemaForm.h"
 
@@ -24,34 +24,26 @@ constexpr Extended kCeroDeterminante = 1e-17L;
 
 }  // namespace
 
-void TSistemaForm::ValidarSistema(TablaCeldas& T) {
-  ErrorD = false;
-  for (int32_t r = 1; r < T.RowCount(); ++r) {
-    for (int32_t c = 1; c < T.ColCount(); ++c) {
-      bool error = false;
-      uint8_t codigo = 0;
-      EvaluarExpresion(T.Cells(c, r), error, codigo);
-      if (!error) continue;
-      Plat().MostrarError(
-          ConMotivo(u"Error en dato [" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]", codigo) +
-          PistaComaDecimal(T.Cells(c, r)));
-      T.SetCol(c);
-      T.SetRow(r);
-      ErrorD = true;
-      return;
-    }
+LecturaTabla TSistemaForm::LeerSistemaDeTabla() const {
+  if (StringGrid1.RowCount() - 1 == NEcuaciones && StringGrid1.ColCount() - 1 == NColumnas) {
+    return LeerTabla(StringGrid1);
   }
+  // After a refused size update the counts differ from the extent: the cells
+  // shown are the ones checked, the counts say which values are read (a cell
+  // that was not checked gives the evaluator's stand-in value).
+  LecturaTabla l;
+  l.erronea = PrimeraErronea(StringGrid1);
+  if (l.Valida()) l.valores = ValoresDeTabla(StringGrid1, NEcuaciones, NColumnas);
+  return l;
 }
 
-void TSistemaForm::CopiarSistemaAMatriz() {
-  Redimensionar(A, NEcuaciones, NColumnas);
-  for (int32_t r = 1; r <= NEcuaciones; ++r) {
-    for (int32_t c = 1; c <= NColumnas; ++c) {
-      bool error = false;
-      uint8_t codigo = 0;
-      A[r - 1][c - 1] = EvaluarExpresion(StringGrid1.Cells(c, r), error, codigo);
-    }
-  }
+void TSistemaForm::MarcarDatoErroneo(const CeldaErronea& celda) {
+  Plat().MostrarError(ConMotivo(u"Error en dato [" + EnteroATexto(celda.row) + u"," +
+                                    EnteroATexto(celda.col) + u"]",
+                                celda.codigo) +
+                      PistaComaDecimal(StringGrid1.Cells(celda.col, celda.row)));
+  StringGrid1.SetCol(celda.col);
+  StringGrid1.SetRow(celda.row);
 }
 
 void TSistemaForm::MostrarSistema() {
@@ -60,46 +52,62 @@ void TSistemaForm::MostrarSistema() {
   // A refused size update may have changed the counts since A was reduced;
   // only the cells that A covers are written, the others keep their texts.
   const auto filas = std::min<size_t>(static_cast<size_t>(NEcuaciones), A.size());
+  const auto columnas = [this](size_t r) {
+    return std::min<size_t>(static_cast<size_t>(NColumnas), A[r].size());
+  };
+  // Every value is checked before any cell is written: a value without a
+  // text leaves the whole table as it was.
   for (size_t r = 0; r < filas; ++r) {
-    const auto columnas = std::min<size_t>(static_cast<size_t>(NColumnas), A[r].size());
-    for (size_t c = 0; c < columnas; ++c) {
-      const Extended x = A[r][c];
-      // A value that overflowed in the reduction has no text; the cells
-      // written so far keep their new texts, the others their old ones.
-      if (!std::isfinite(x)) {
-        Plat().MostrarError(u"Error desconocido");
-        return;
-      }
+    for (size_t c = 0; c < columnas(r); ++c) {
+      if (std::isfinite(A[r][c])) continue;
+      Plat().MostrarError(
+          MensajeDesborde({static_cast<int32_t>(r + 1), static_cast<int32_t>(c + 1)}));
+      return;
+    }
+  }
+  for (size_t r = 0; r < filas; ++r) {
+    for (size_t c = 0; c < columnas(r); ++c) {
       StringGrid1.SetCells(static_cast<int32_t>(c + 1), static_cast<int32_t>(r + 1),
-                           TextoNumero(x));
+                           TextoNumero(A[r][c]));
     }
   }
 }
 
-bool TSistemaForm::PrepararMatriz() {
-  ValidarSistema(StringGrid1);
-  if (ErrorD) return false;
+std::optional<TMatrices> TSistemaForm::PrepararMatriz() {
+  LecturaTabla lectura = LeerSistemaDeTabla();
+  ErrorD = !lectura.Valida();
+  if (ErrorD) {
+    MarcarDatoErroneo(*lectura.erronea);
+    return std::nullopt;
+  }
   AjustarSistema();
-  ErrorD = false;
-  CopiarSistemaAMatriz();
-  return true;
+  return std::move(lectura.valores);
 }
 
 void TSistemaForm::Reducir(bool reducida) {
-  // Reducing again what the last reduction left (its block no longer reads
-  // I, but still follows the same row operations) keeps its identity block.
   const int32_t anterior = AjusteDecimal ? bloqueIdentidad_ : -1;
-  if (!PrepararMatriz()) return;
-  const int32_t bloque =
-      anterior >= 0 && anterior == NColumnas - NEcuaciones ? anterior : BloqueIdentidad();
-  RegistroPasos.Iniciar(A, NEcuaciones, NColumnas);
-  ReduccionRegistrada = reducida ? u"Escalonada Reducida" : u"Escalonada";
-  const TEstadoEscalon estado =
-      reducida ? EscalonarReducida(A, NEcuaciones, NColumnas, NVariables, &RegistroPasos)
-               : Escalonar(A, NEcuaciones, NColumnas, NVariables, &RegistroPasos);
+  std::optional<TMatrices> valores = PrepararMatriz();
+  if (!valores) return;
+  ResultadoSistema r =
+      ReducirSistema(std::move(*valores), {NEcuaciones, NColumnas, NVariables}, reducida, anterior);
+  if (r.desborde) {
+    // Nothing of a reduction that left the range is kept or shown: the
+    // table, A and the steps stay as they were.
+    Plat().MostrarError(MensajeDesborde(*r.desborde));
+    return;
+  }
+  PonerResultado(std::move(r));
+}
+
+void TSistemaForm::PonerResultado(ResultadoSistema r) {
+  A = std::move(r.valores);
+  RegistroPasos = std::move(r.pasos);
+  ReduccionRegistrada = std::move(r.nombre);
+  lectura_ = std::move(r.lectura);
+  bloqueIdentidad_ = r.bloqueIdentidad;
+  izquierdaIdentidad_ = r.izquierdaIdentidad;
   MostrarSistema();
   AjusteDecimal = true;
-  LeerReduccion(bloque, estado.Desbordamiento);
   MostrarLectura();
   if (Pasos.Visible()) MostrarPasos();
 }
@@ -108,39 +116,6 @@ void TSistemaForm::DejarDeMostrarReduccion() {
   AjusteDecimal = false;
   lectura_.reset();
   Lectura.SetText(Texto());
-}
-
-// An identity block appended by "&Agrega Identidad" (or read from a file):
-// the last NEcuaciones columns hold I, right of the coefficients. With one
-// equation a single column holding 1 is a right-hand side, not a block.
-int32_t TSistemaForm::BloqueIdentidad() const {
-  const int32_t n = NEcuaciones;
-  const int32_t extra = NColumnas - NVariables;
-  if (extra < n || extra == 1) return -1;
-  const int32_t desde = NColumnas - n;
-  for (int32_t r = 0; r < n; ++r) {
-    for (int32_t c = 0; c < n; ++c) {
-      if (A[r][desde + c] != (r == c ? 1.0L : 0.0L)) return -1;
-    }
-  }
-  return desde;
-}
-
-void TSistemaForm::LeerReduccion(int32_t bloque, bool hayDesborde) {
-  lectura_.reset();
-  bloqueIdentidad_ = bloque;
-  izquierdaIdentidad_ = false;
-  if (hayDesborde) return;
-  const bool hayB = NColumnas > NVariables && (bloque < 0 || bloque > NVariables);
-  lectura_ = LeerSistema(A, NEcuaciones, NColumnas, NVariables, hayB ? NVariables : -1);
-  if (bloque < 0 || NEcuaciones != NVariables) return;
-  izquierdaIdentidad_ = true;
-  for (int32_t r = 0; r < NEcuaciones; ++r) {
-    for (int32_t c = 0; c < NVariables; ++c) {
-      const Extended x = r == c ? A[r][c] - 1.0L : A[r][c];
-      if (!EsCasiCero(x)) izquierdaIdentidad_ = false;
-    }
-  }
 }
 
 void TSistemaForm::MostrarLectura() {
@@ -193,7 +168,9 @@ void TSistemaForm::EscalonReducidaClick() {
 
 void TSistemaForm::DeterClick() {
   const auto paso = Paso(u"Determinante");
-  if (!PrepararMatriz()) return;
+  std::optional<TMatrices> valores = PrepararMatriz();
+  if (!valores) return;
+  A = std::move(*valores);
   if (NEcuaciones != NVariables) {
     Plat().MostrarInformacion(u"Determinante no definido");
     return;

@@ -39,6 +39,7 @@
 #include "controls/Edicion.h"
 #include "controls/EdicionNumerica.h"
 #include "controls/Historial.h"
+#include "controls/LecturaTabla.h"
 #include "controls/ListaDesplegable.h"
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
@@ -49,6 +50,7 @@
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 #include "systems/Geometria.h"
+#include "systems/ReduccionSistema.h"
 #include "systems/TPasosForm.h"
 
 namespace tessaru {
@@ -121,7 +123,7 @@ class TSistemaForm : public Ventana {
   // True while the data cells show A as the last reduction rendered it; a
   // change of decimals or of the fraction view then renders A again.
   bool AjusteDecimal = false;
-  bool ErrorD = false;  // outcome of the last ValidarSistema
+  bool ErrorD = false;  // whether the last reading found a cell without a value
   int32_t AColx = 1;    // the cell the data editor edits
   int32_t ARowy = 1;
   Extended Det = 0.0L;  // the last determinant
@@ -213,27 +215,29 @@ class TSistemaForm : public Ventana {
   enum class Tamano { Ajustado, DemasiadasEcuaciones, DemasiadasColumnas };
   Tamano ActualizarTamano();
   void RestaurarEdicionesDeTamano(int32_t ecuaciones, int32_t variables, int32_t columnas);
-  void ValidarSistema(TablaCeldas& T);
-  void CopiarSistemaAMatriz();
+  // The system's cells read for an operation: the values of NEcuaciones x
+  // NColumnas cells, or the first cell of the table's extent that has none.
+  LecturaTabla LeerSistemaDeTabla() const;
+  // The box for a cell without a value; that cell becomes the current one.
+  void MarcarDatoErroneo(const CeldaErronea& celda);
   void MostrarSistema();
   void SeleccionarEdicion(Edicion& edicion);
   // The table stops showing a reduction: no re-rendering of A, no reading.
   void DejarDeMostrarReduccion();
   // Steps shared by both reductions.
   void Reducir(bool reducida);
-  // Reads the reduced A; `bloque` is the first column of an identity block
-  // that was reduced with the system, or -1.
-  void LeerReduccion(int32_t bloque, bool hayDesborde);
+  // Makes a reduction's result the window's: A, its steps and its reading,
+  // shown in the present number form.
+  void PonerResultado(ResultadoSistema r);
   // Writes the reading line and, when it is open, the steps window, with the
   // present number form.
   void MostrarLectura();
   void MostrarPasos();
   void MostrarEnForma();
-  // The first column of an identity block at the right end of A, or -1.
-  int32_t BloqueIdentidad() const;
-  // Validation and copy shared by the reductions and the determinant;
-  // false when a cell did not evaluate.
-  bool PrepararMatriz();
+  // The reading shared by the reductions and the determinant: the cells'
+  // values, with the table brought to the counts; nullopt, after the box,
+  // when a cell has none.
+  std::optional<TMatrices> PrepararMatriz();
   // The reading part of "&Abrir" once a file was chosen.
   void LeerArchivo(const RutaArchivo& ruta);
   void CargarSistema(int32_t ecuaciones, int32_t columnas, int32_t variables, int32_t decimales);

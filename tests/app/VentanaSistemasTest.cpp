@@ -26,6 +26,17 @@ class VentanaSistemas : public ProgramaPrueba {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Sistemas()));
   }
   VistaTabla* Grid() { return En<VistaTabla>(Sistemas(), "StringGrid1"); }
+  // Two equations of two variables and a " b" column, each cell edited in
+  // place.
+  void TeclearDosPorTres(const Texto (&textos)[2][3]) {
+    S().MFilas.SetText(u"2");
+    S().MVariables.SetText(u"2");
+    S().MColumnas.SetText(u"3");
+    S().MFilasExit();
+    for (int32_t r = 1; r <= 2; ++r) {
+      for (int32_t c = 1; c <= 3; ++c) S().StringGrid1.UsuarioEdita(c, r, textos[r - 1][c - 1]);
+    }
+  }
   QAction* Item(const char* nombre) { return Sistemas().findChild<QAction*>(nombre); }
   static QByteArray Leer(const QString& ruta) {
     QFile f(ruta);
@@ -174,14 +185,7 @@ TEST_F(VentanaSistemas, FraccionesReescribeLaUltimaReduccion) {
 
 TEST_F(VentanaSistemas, CtrlZDeshaceLaReduccionEnSuPropiaHistoria) {
   MostrarSistemas();
-  S().MFilas.SetText(u"2");
-  S().MVariables.SetText(u"2");
-  S().MColumnas.SetText(u"3");
-  S().MFilasExit();
-  const char16_t* textos[2][3] = {{u"2", u"4", u"6"}, {u"1", u"3", u"4"}};
-  for (int32_t r = 1; r <= 2; ++r) {
-    for (int32_t c = 1; c <= 3; ++c) S().StringGrid1.UsuarioEdita(c, r, textos[r - 1][c - 1]);
-  }
+  TeclearDosPorTres({{u"2", u"4", u"6"}, {u"1", u"3", u"4"}});
   Click(En<QPushButton>(Sistemas(), "EscalonReducida"));
   VistaTabla* g = Grid();
   ASSERT_EQ(Celda(g, 2, 1), "0");
@@ -249,6 +253,21 @@ TEST_F(VentanaSistemas, TamanoQueNoEsEnteroTerminaEnCajaDeError) {
   // The handler ended; the program goes on with the table as it was.
   EXPECT_TRUE(Sistemas().isVisible());
   EXPECT_EQ(Grid()->model()->rowCount(), 4);
+}
+
+TEST_F(VentanaSistemas, UnaReduccionQueDesbordaLoDiceYDejaLaTabla) {
+  MostrarSistemas();
+  const Texto textos[2][3] = {{u"1", u"10^4931", u"1"}, {u"10^4931", u"1", u"1"}};
+  TeclearDosPorTres(textos);
+  Click(En<QPushButton>(Sistemas(), "EscalonReducida"));
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].icono, QMessageBox::Critical);
+  EXPECT_EQ(cajas[0].texto, QStringLiteral("Error en la reducción [2,2]\ndesbordamiento: el valor "
+                                           "excede el rango numérico"));
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(Celda(Grid(), c, r), AQString(textos[r - 1][c - 1]));
+  }
+  EXPECT_FALSE(En<QLabel>(Sistemas(), "Lectura")->isVisible());
 }
 
 TEST_F(VentanaSistemas, DeterminanteEnSuDialogo) {

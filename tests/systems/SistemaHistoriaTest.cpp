@@ -130,5 +130,18 @@ TEST_F(SistemaHistoriaTest, UnaReduccionQueNoValidaNoEsUnPaso) {
   EXPECT_EQ(s.Historia().NombreDeshacer(), u"edici\u00F3n de [2,2]");
 }
 
+// An overflowing reduction changes nothing, so there is nothing to undo.
+TEST_F(SistemaHistoriaTest, UnaReduccionQueDesbordaNoEsUnPaso) {
+  Teclear();
+  s.StringGrid1.UsuarioEdita(2, 1, u"10^4931");
+  s.StringGrid1.UsuarioEdita(1, 2, u"10^4931");
+  s.StringGrid1.UsuarioEdita(1, 1, u"1");
+  const EstadoSistema antes = s.Captura();
+  s.EscalonReducidaClick();
+  EXPECT_EQ(p.Errores().size(), 1u);
+  EXPECT_TRUE(s.Captura() == antes);
+  EXPECT_EQ(s.Historia().NombreDeshacer(), u"edici\u00F3n de [1,1]");
+}
+
 }  // namespace
 }  // namespace tessaru::prueba

@@ -4,7 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Ayudas.h"
+#include "controls/ValorCelda.h"
+#include "systems/ReduccionSistema.h"
 
 namespace tessaru::prueba {
 namespace {
@@ -123,17 +127,101 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCeldaMala{"determinante", [](TSistemaForm& f) { f.DeterClick(); }}),
     [](const auto& caso) { return std::string(caso.param.operacion); });
 
-TEST_F(SistemaTest, UnaReduccionQueDesbordaMuestraErrorDesconocido) {
-  // The factor 10^1000 / 10^-4000 leaves the range of Extended.
-  Poner(2, {{u"10^(-4000)", u"10^(1000)", u"0"}, {u"1", u"1", u"0"}});
-  s.MatrizEscalonadaClick();
-  EXPECT_THAT(p.Errores(), ElementsAre(u"Error desconocido"));
-  for (const auto& fila : Tabla()) {
-    for (const auto& celda : fila) {
-      EXPECT_EQ(celda.find(u"inf"), Texto::npos);
-      EXPECT_EQ(celda.find(u"nan"), Texto::npos);
-    }
+// A reduction whose arithmetic leaves the range of Extended names the first
+// entry that did and changes nothing: every value is checked before any cell
+// is written.
+struct CasoDesborde {
+  const char* nombre;
+  Filas filas;
+  bool reducida;
+  Texto mensaje;
+};
+void PrintTo(const CasoDesborde& caso, std::ostream* os) { *os << caso.nombre; }
+
+const Texto kDesbordeEn22 =
+    u"Error en la reducci\u00F3n [2,2]\ndesbordamiento: el valor excede el rango num\u00E9rico";
+
+// 1 - 10^4931 * 10^4931 in row 2, column 2.
+const Filas kProductoEnorme = {{u"1", u"10^4931", u"1"}, {u"10^4931", u"1", u"1"}};
+// The factor 10^1000 / 10^-4000.
+const Filas kFactorEnorme = {{u"10^(-4000)", u"10^(1000)", u"0"}, {u"1", u"1", u"0"}};
+
+class DesbordeTest : public SistemaTest, public ::testing::WithParamInterface<CasoDesborde> {};
+
+TEST_P(DesbordeTest, NombraLaCeldaYNoCambiaNada) {
+  Poner(1, {{u"3", u"1"}});
+  s.EscalonReducidaClick();  // a reduction whose steps must survive
+  s.btnPasosClick();         // and the steps window that shows them
+  const size_t pasosAntes = s.RegistroPasos.Pasos().size();
+  const Texto nombreAntes = s.ReduccionRegistrada;
+  const auto vistaAntes = s.Pasos.Pasos();
+  ASSERT_FALSE(vistaAntes.empty());
+  Poner(2, GetParam().filas);
+  const Filas antes = Tabla();
+  if (GetParam().reducida) {
+    s.EscalonReducidaClick();
+  } else {
+    s.MatrizEscalonadaClick();
   }
+  EXPECT_THAT(p.Errores(), ElementsAre(GetParam().mensaje));
+  EXPECT_EQ(Tabla(), antes);
+  EXPECT_FALSE(s.AjusteDecimal);
+  EXPECT_FALSE(s.LecturaActual().has_value());
+  EXPECT_EQ(s.Lectura.Text(), u"");
+  EXPECT_EQ(s.ReduccionRegistrada, nombreAntes);
+  EXPECT_EQ(s.RegistroPasos.Pasos().size(), pasosAntes);
+  ASSERT_EQ(s.Pasos.Pasos().size(), vistaAntes.size());
+  for (size_t k = 0; k < vistaAntes.size(); ++k) {
+    EXPECT_EQ(s.Pasos.Pasos()[k].Linea, vistaAntes[k].Linea);
+  }
+  for (const auto& fila : s.A) {
+    for (const Extended x : fila) EXPECT_TRUE(std::isfinite(x));
+  }
+  // A change of decimals has nothing to render over the user's texts.
+  s.Decimal.SetValue(3);
+  EXPECT_EQ(Tabla(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reducciones, DesbordeTest,
+    ::testing::Values(CasoDesborde{"producto_escalonada", kProductoEnorme, false, kDesbordeEn22},
+                      CasoDesborde{"producto_reducida", kProductoEnorme, true, kDesbordeEn22},
+                      CasoDesborde{"factor_escalonada", kFactorEnorme, false, kDesbordeEn22},
+                      CasoDesborde{"factor_reducida", kFactorEnorme, true, kDesbordeEn22}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// Without the window: the place of the first entry that left the range.
+TEST(ReducirSistemaTest, ElDesbordeSeNombraDondeEmpezo) {
+  const TMatrices valores = {{1.0L, 1e4931L, 1.0L}, {1e4931L, 1.0L, 1.0L}};
+  const ResultadoSistema r = ReducirSistema(valores, {2, 3, 2}, true, -1);
+  ASSERT_TRUE(r.desborde.has_value());
+  EXPECT_EQ(*r.desborde, (PosicionSistema{2, 2}));
+  EXPECT_FALSE(r.lectura.has_value());
+  EXPECT_EQ(r.nombre, u"Escalonada Reducida");
+}
+
+// Row 3 leaves the range first (10^4931 + 10^4931 * 10^4931); clearing above
+// its pivot carries the overflow to row 1, but the box names where it began.
+TEST(ReducirSistemaTest, ElDesbordeSeBuscaEnElOrdenDeLosPasos) {
+  const TMatrices valores = {
+      {1.0L, 0.0L, 1.0L, 1e4931L}, {0.0L, 1.0L, 0.0L, 0.0L}, {-1e4931L, 0.0L, 0.0L, 1e4931L}};
+  const ResultadoSistema r = ReducirSistema(valores, {3, 4, 3}, true, -1);
+  ASSERT_TRUE(r.desborde.has_value());
+  EXPECT_EQ(*r.desborde, (PosicionSistema{3, 4}));
+  EXPECT_FALSE(std::isfinite(r.valores[0][3]));  // where a scan of the result would point
+}
+
+TEST(ReducirSistemaTest, UnaReduccionSanaTraeSuLecturaYSusPasos) {
+  const TMatrices valores = {{2.0L, 4.0L, 6.0L}, {1.0L, 3.0L, 4.0L}};
+  const ResultadoSistema r = ReducirSistema(valores, {2, 3, 2}, true, -1);
+  EXPECT_FALSE(r.desborde.has_value());
+  EXPECT_EQ(r.valores, (TMatrices{{1.0L, 0.0L, 1.0L}, {0.0L, 1.0L, 1.0L}}));
+  EXPECT_EQ(r.nombre, u"Escalonada Reducida");
+  EXPECT_EQ(r.pasos.Inicial(), valores);
+  EXPECT_FALSE(r.pasos.Vacio());
+  ASSERT_TRUE(r.lectura.has_value());
+  EXPECT_EQ(r.lectura->Tipo, TipoSistema::Determinado);
+  EXPECT_EQ(r.bloqueIdentidad, -1);
 }
 
 // --- Determinant ---
@@ -218,13 +306,22 @@ TEST_F(SistemaTest, DobleClicEnElDeterminanteLoCopia) {
   EXPECT_EQ(p.Portapapeles(), u"1.5*10^(25)");
 }
 
-TEST_F(SistemaTest, ElDeterminanteAjustaLaTablaALosContadores) {
+// A size update refused for its 11 equations: the table keeps its 4 x 5
+// extent while the counts take 4 variables in 6 columns.
+class TamanoRechazadoTest : public SistemaTest {
+ protected:
+  void RechazarTamano() {
+    s.MFilas.SetText(u"11");
+    s.MVariables.SetText(u"4");
+    s.MColumnas.SetText(u"6");
+    s.MFilasExit();
+  }
+};
+
+TEST_F(TamanoRechazadoTest, ElDeterminanteAjustaLaTablaALosContadores) {
   // A refused size update leaves the table at its former extent; the
   // determinant's second step brings it to the counts.
-  s.MFilas.SetText(u"11");
-  s.MVariables.SetText(u"4");
-  s.MColumnas.SetText(u"6");
-  s.MFilasExit();
+  RechazarTamano();
   ASSERT_EQ(s.StringGrid1.ColCount(), 6);
   s.StringGrid1.SetCells(6, 1, u"9");  // the sixth column is hidden, not validated
   p.OlvidarRegistro();
@@ -232,6 +329,25 @@ TEST_F(SistemaTest, ElDeterminanteAjustaLaTablaALosContadores) {
   EXPECT_EQ(s.StringGrid1.ColCount(), 7);
   EXPECT_EQ(s.StringGrid1.Cells(6, 0), u" b1");
   EXPECT_THAT(p.Errores(), IsEmpty());
+}
+
+// The cells checked are those of the table's extent; after a refused size
+// update the counts reach hidden cells, which are read with the evaluator's
+// stand-in value and never reported.
+TEST_F(TamanoRechazadoTest, UnaCeldaOcultaQueNoSeEvaluaNoDetieneLaReduccion) {
+  RechazarTamano();
+  ASSERT_EQ(s.StringGrid1.ColCount(), 6);
+  s.StringGrid1.SetCells(6, 1, u"3+");
+  s.StringGrid1.SetCells(5, 1, u"1");
+  p.OlvidarRegistro();
+  s.MatrizEscalonadaClick();
+  EXPECT_THAT(p.Errores(), IsEmpty());
+  ASSERT_EQ(s.A.size(), 4u);
+  ASSERT_EQ(s.A[0].size(), 6u);
+  EXPECT_EQ(s.A[0][4], 1.0L);
+  EXPECT_EQ(s.A[0][5], EvaluarCelda(u"3+").valor);
+  EXPECT_EQ(s.StringGrid1.ColCount(), 7);
+  EXPECT_TRUE(s.AjusteDecimal);
 }
 
 // --- Identity block ---

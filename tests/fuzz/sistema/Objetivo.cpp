@@ -11,7 +11,8 @@
 // changes neither the table, the counts, the size edits nor the decimals; a
 // loaded system has 1 to 10 equations and 1 to 1000 columns, at least as
 // many columns as variables, and a table of exactly that size; Entrada is
-// empty afterwards; the system's values are finite.
+// empty afterwards; the system's values are finite; a reduction that shows
+// an error (a bad cell, an overflow) leaves the table as it was.
 
 #include "../Objetivo.h"
 
@@ -96,11 +97,16 @@ int ProbarEntrada(const uint8_t* datos, size_t tamano) {
   }
   ComprobarCargado(s);
 
+  const EstadoSistema leido = Tomar(s);
+  p.OlvidarRegistro();
   try {
     s.MatrizEscalonadaClick();
   } catch (const ErrorInesperado&) {
   }
   ComprobarCargado(s);
+  if (!p.Errores().empty() && !(Tomar(s) == leido)) {
+    Fallo("una reduccion que mostro un error cambio la tabla", Cajas(p));
+  }
   if (!TodoFinito(s.A)) Fallo("el sistema reducido guarda un valor no finito", Cajas(p));
   return 0;
 }
