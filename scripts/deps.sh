@@ -11,8 +11,8 @@
 set -euo pipefail
 
 # Qt Charts' CMake package needs Qt OpenGL's (libqt6opengl6-dev), which
-# qt6-charts-dev does not pull in by itself.
-packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev
+# qt6-charts-dev does not pull in by itself. ccache keeps compiled objects between builds.
+packages=(cmake g++ ninja-build pkg-config ccache qt6-base-dev qt6-charts-dev qt6-svg-dev
           libqt6opengl6-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
           libeigen3-dev libgmp-dev libmpfr-dev libflint-dev
           libflint-arb-dev)
