@@ -5,10 +5,10 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QItemDelegate>
-#include <QStyleOptionComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 
 #include "app/Conversion.h"
 #include "app/PlataformaQt.h"

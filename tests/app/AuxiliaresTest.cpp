@@ -116,9 +116,9 @@ TEST(AnchoDeTexto, ElMismoQueQFontMetrics) {
       u"Suma(A+B)",
       u"",
       u"Polinomio Caracter\u00EDstico de A",
-      u"x \u4E2D y",           // a letter the window font may lack
-      u"x \U0001F600 y",       // one outside the basic plane
-      u"\u0410\u0411 (A)",    // Cyrillic
+      u"x \u4E2D y",        // a letter the window font may lack
+      u"x \U0001F600 y",    // one outside the basic plane
+      u"\u0410\u0411 (A)",  // Cyrillic
   };
   for (const QFont& fuente : {FuenteVentana(), FuenteNegrita()}) {
     for (const char16_t* texto : textos) {
