@@ -1,10 +1,14 @@
 #include "app/Enlaces.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QItemDelegate>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 
 #include "app/Conversion.h"
 #include "app/PlataformaQt.h"
@@ -233,6 +237,37 @@ class EnlaceCasilla : public QObject {
 
 }  // namespace
 
+// QComboBox::setEditable would build a completer over the box's entries (a
+// filtering model connected to them) only for it to be thrown away, and build
+// the list that drops down before anyone drops it. The edit is handed over
+// here with a stand-in completer, which skips the first, and showPopup does
+// what setEditable does to the list once the list is needed.
+CajaLista::CajaLista(QWidget* parent) : QComboBox(parent) {
+  auto* linea = new QLineEdit(this);
+  linea->setPalette(palette());
+  linea->setCompleter(new QCompleter(linea));
+  // The layout places the box: no size of its own to compute now.
+  resize(size());
+  setLineEdit(linea);
+  // The edit deletes the stand-in it owns as it lets go of it.
+  linea->setCompleter(nullptr);
+}
+
+void CajaLista::showPopup() {
+  if (!listaHecha_) {
+    listaHecha_ = true;
+    QStyleOptionComboBox opcion;
+    initStyleOption(&opcion);
+    opcion.editable = false;
+    if (style()->styleHint(QStyle::SH_ComboBox_Popup, &opcion, this)) {
+      view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    // The delegate of an editable box: its entries hold no separators.
+    setItemDelegate(new QItemDelegate(view()));
+  }
+  QComboBox::showPopup();
+}
+
 CajaNumerica::CajaNumerica(QWidget* parent) : QAbstractSpinBox(parent) {
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   setKeyboardTracking(true);
@@ -273,15 +308,13 @@ void Enlazar(Ventana& ventana, PlataformaQt& plataforma, EdicionNumerica& contro
 }
 
 void Enlazar(Ventana& ventana, PlataformaQt& plataforma, ListaDesplegable& control,
-             QComboBox* caja) {
-  caja->setEditable(true);
+             CajaLista* caja) {
   caja->setInsertPolicy(QComboBox::NoInsert);
   // The window's layout gives the box its width; a size hint wide enough for
   // the longest entry would mean measuring every entry before the window is
   // first shown. The list that drops down is still as wide as its entries.
   caja->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   caja->setMinimumContentsLength(4);
-  caja->setCompleter(nullptr);
   new EnlaceLista(plataforma, control, caja);
   // Choosing an entry is the box's click; a click in its edit is not.
   auto* enlace = new EnlaceTexto(plataforma, control, caja->lineEdit(), false);

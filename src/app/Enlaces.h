@@ -10,6 +10,7 @@
 // one, exactly as the models expect.
 
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <functional>
 
 #include "controls/Casilla.h"
@@ -19,12 +20,24 @@
 #include "controls/Ventana.h"
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 
 namespace tessaru {
 
 class PlataformaQt;
+
+// An editable box whose completion is the model's own (Qt builds none), and
+// whose list is made the first time it drops down: as QComboBox::setEditable
+// would leave it, with a scroll bar and the plain item delegate.
+class CajaLista : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit CajaLista(QWidget* parent = nullptr);
+  void showPopup() override;
+
+ private:
+  bool listaHecha_ = false;
+};
 
 // A spin edit whose text belongs to the model: the arrows and the Up/Down
 // keys ask the model to step, and the text is never validated by Qt.
@@ -50,7 +63,7 @@ void Enlazar(Ventana& ventana, PlataformaQt& plataforma, ControlTexto& control, 
 void Enlazar(Ventana& ventana, PlataformaQt& plataforma, EdicionNumerica& control,
              CajaNumerica* caja);
 void Enlazar(Ventana& ventana, PlataformaQt& plataforma, ListaDesplegable& control,
-             QComboBox* caja);
+             CajaLista* caja);
 // A check box: the user's click (mouse, mnemonic or space bar) sets the
 // control's state, which runs its OnClick; the box shows the control's state
 // whenever the program changes it.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QRawFont>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <optional>
@@ -77,6 +78,32 @@ QFont FuenteNegrita() {
   fuente.setPixelSize(12);
   fuente.setBold(true);
   return fuente;
+}
+
+int AnchoDeTexto(const QFont& fuente, const QString& texto) {
+  const auto latino = [](QChar c) {
+    const QChar::Script escritura = c.script();
+    return escritura == QChar::Script_Latin || escritura == QChar::Script_Common ||
+           escritura == QChar::Script_Inherited;
+  };
+  // Qt shapes each run of one script on its own, so the runs add up.
+  const QFontMetricsF medidas(fuente);
+  std::optional<QRawFont> propia;
+  qreal ancho = 0;
+  qsizetype inicio = 0;
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const QChar c = texto.at(i);
+    if (latino(c)) continue;
+    if (!propia) propia = QRawFont::fromFont(fuente);
+    const QList<quint32> glifos = propia->glyphIndexesForString(QString(c));
+    if (c.isSurrogate() || !propia->isValid() || glifos.size() != 1 || glifos.front() == 0) {
+      return QFontMetrics(fuente).horizontalAdvance(texto);
+    }
+    ancho += medidas.horizontalAdvance(texto.mid(inicio, i - inicio)) +
+             propia->advancesForGlyphIndexes(glifos).front().x();
+    inicio = i + 1;
+  }
+  return qRound(ancho + medidas.horizontalAdvance(texto.mid(inicio)));
 }
 
 void AplicarEstiloVentana(QWidget* ventana) {

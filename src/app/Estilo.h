@@ -24,6 +24,13 @@ QFont FuenteVentana();
 // edits, the data editor and the operation box.
 QFont FuenteNegrita();
 
+// The advance of `texto` in `fuente` in whole pixels, as
+// QFontMetrics::horizontalAdvance gives it, but with the letters of another
+// script than Latin taken from the font itself when it has them: measuring
+// them through QFontMetrics makes Qt look up (through fontconfig) the fonts
+// that could stand in for that script, which start-up can do without.
+int AnchoDeTexto(const QFont& fuente, const QString& texto);
+
 // An icon read only when it is first drawn or measured: cargar gives the
 // real icon, which must not be empty. Reading an image wakes Qt's image
 // format plugins (several libraries to load), which start-up can do without.

@@ -213,7 +213,7 @@ QWidget* VistaMatricial::CrearFranjaInferior() {
   };
   fila->addWidget(ConEtiqueta(QStringLiteral("Edito&r de Datos"), editor), 3);
 
-  auto* funciones = new QComboBox;
+  auto* funciones = new CajaLista;
   funciones->setObjectName(QStringLiteral("ComboBox2"));
   funciones->setMaxVisibleItems(6);
   Enlazar(modelo_, plataforma_, modelo_.ComboBox2, funciones);
@@ -229,15 +229,14 @@ QWidget* VistaMatricial::CrearFranjaInferior() {
   Enlazar(modelo_, plataforma_, modelo_.btnNumt, numt);
   fila->addWidget(ConEtiqueta(QStringLiteral("Número: &t"), numt), 1);
 
-  auto* operacion = new QComboBox;
+  auto* operacion = new CajaLista;
   operacion->setObjectName(QStringLiteral("ComboBox3"));
   operacion->setMaxVisibleItems(6);
   operacion->setFont(FuenteNegrita());
   Enlazar(modelo_, plataforma_, modelo_.ComboBox3, operacion);
   // Room for the text and the arrow: the box's size hint only counts a few
   // characters.
-  const int anchoTexto =
-      QFontMetrics(operacion->font()).horizontalAdvance(QString::fromUtf8(kOperacionMasLarga));
+  const int anchoTexto = AnchoDeTexto(operacion->font(), QString::fromUtf8(kOperacionMasLarga));
   operacion->setMinimumWidth(anchoTexto +
                              operacion->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
   fila->addWidget(ConEtiqueta(QStringLiteral("Operació&n"), operacion), 3);

@@ -144,7 +144,7 @@ QWidget* VistaSistema::CrearBanda() {
   connect(editor, &QLineEdit::textChanged, this, [this] { celdaRecienElegida_ = false; });
   editor->installEventFilter(this);
   controles[3] = editor;
-  auto* funciones = new QComboBox;
+  auto* funciones = new CajaLista;
   funciones->setObjectName(QStringLiteral("ComboBox1"));
   funciones->setMaxVisibleItems(9);
   Enlazar(modelo_, plataforma_, modelo_.ComboBox1, funciones);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -102,6 +103,30 @@ TEST(Traducciones, ElCatalogoDeQtLasPalabrasDeLosDialogosYElSentidoDeLectura) {
               QString::fromUtf8(caso.esperado));
   }
   EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The shortcut for letters of other scripts gives the width QFontMetrics
+// gives, in every font the windows use, including letters the font lacks.
+TEST(AnchoDeTexto, ElMismoQueQFontMetrics) {
+  const char16_t* textos[] = {
+      u"Generar el sistema (\u03BBI - A)X=0",  // the operation box's longest entry
+      u"\u03BB",
+      u"(\u03BBI - A)",
+      u"\u03B1\u03B2\u03B3 x \u03B4",
+      u"Suma(A+B)",
+      u"",
+      u"Polinomio Caracter\u00EDstico de A",
+      u"x \u4E2D y",        // a letter the window font may lack
+      u"x \U0001F600 y",    // one outside the basic plane
+      u"\u0410\u0411 (A)",  // Cyrillic
+  };
+  for (const QFont& fuente : {FuenteVentana(), FuenteNegrita()}) {
+    for (const char16_t* texto : textos) {
+      const QString q = QString::fromUtf16(texto);
+      EXPECT_EQ(AnchoDeTexto(fuente, q), QFontMetrics(fuente).horizontalAdvance(q))
+          << q.toStdString() << " in " << fuente.toString().toStdString();
+    }
+  }
 }
 
 TEST(AboutBox, CaptionNombreVersionYCreditos) {
