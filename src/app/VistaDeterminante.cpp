@@ -30,6 +30,26 @@ VistaDeterminante::VistaDeterminante(TDeterminanteForm& modelo, PlataformaQt& pl
   edicion->setFont(FuenteNegrita());
   Enlazar(modelo_, plataforma_, modelo_.Determinante, edicion);
 
+  // How the value was computed, when that needs saying: the dialog grows by
+  // a line for it.
+  auto* nota = new QLineEdit(this);
+  nota->setObjectName(QStringLiteral("Nota"));
+  nota->setGeometry(8, 52, 250, 17);
+  nota->setAlignment(Qt::AlignCenter);
+  nota->setFrame(false);
+  nota->setReadOnly(true);
+  Enlazar(modelo_, plataforma_, modelo_.Nota, nota);
+  nota->setVisible(false);
+  connect(nota, &QLineEdit::textChanged, this, [this, nota](const QString& texto) {
+    nota->setToolTip(texto);
+    nota->setVisible(!texto.isEmpty());
+    setFixedSize(texto.isEmpty() ? 266 : 420, texto.isEmpty() ? 101 : 120);
+    nota->setGeometry(8, 52, width() - 16, 17);
+    if (auto* boton = findChild<QPushButton*>(QStringLiteral("btnOk"))) {
+      boton->move((width() - boton->width()) / 2, texto.isEmpty() ? 65 : 80);
+    }
+  });
+
   auto* rotulo = new QLabel(QStringLiteral("El Determinante es:"), this);
   rotulo->setGeometry(17, 12, 233, 16);
   rotulo->setBuddy(edicion);

@@ -11,6 +11,7 @@ bool EstadoSistema::operator==(const EstadoSistema& otro) const {
          columnasSistema == otro.columnasSistema && ajusteDecimal == otro.ajusteDecimal &&
          decimales == otro.decimales && bloqueIdentidad == otro.bloqueIdentidad &&
          izquierdaIdentidad == otro.izquierdaIdentidad && textoLectura == otro.textoLectura &&
+         exacta == otro.exacta && noRacional == otro.noRacional && aproximado == otro.aproximado &&
          MismosValores(a, otro.a);
 }
 
@@ -30,6 +31,9 @@ EstadoSistema TSistemaForm::Captura() const {
   e.bloqueIdentidad = bloqueIdentidad_;
   e.izquierdaIdentidad = izquierdaIdentidad_;
   e.textoLectura = Lectura.Text();
+  e.exacta = exacta_;
+  e.noRacional = noRacional_;
+  e.aproximado = aproximado_;
   return e;
 }
 
@@ -54,6 +58,9 @@ void TSistemaForm::Restaurar(const EstadoSistema& e) {
   bloqueIdentidad_ = e.bloqueIdentidad;
   izquierdaIdentidad_ = e.izquierdaIdentidad;
   Lectura.SetText(e.textoLectura);
+  exacta_ = e.exacta;
+  noRacional_ = e.noRacional;
+  aproximado_ = e.aproximado;
   // The data editor shows the cell it edits as that cell now reads.
   Editor.SetText(StringGrid1.Cells(AColx, ARowy));
   restaurando_ = false;

@@ -13,8 +13,12 @@
 // they were done), and nothing else of the value may be shown.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+#include "exact/Comparacion.h"
+#include "exact/Escalonar.h"
+#include "exact/SistemaExacto.h"
 #include "kernels/LecturaSistema.h"
 #include "kernels/Pasos.h"
 #include "numeric/Extended.h"
@@ -38,6 +42,14 @@ struct PosicionSistema {
   bool operator==(const PosicionSistema&) const = default;
 };
 
+// A reduction in exact rational arithmetic: the reduced values, the steps
+// with their exact factors (no zeroings) and the exact reading.
+struct ReduccionExacta {
+  TMatricesRacionales valores;  // ecuaciones x columnas, reduced
+  TRegistroPasosExactos pasos;
+  TLecturaSistemaExacta lectura;
+};
+
 struct ResultadoSistema {
   TMatrices valores;                       // ecuaciones x columnas, reduced
   Texto nombre;                            // "Escalonada" or "Escalonada Reducida"
@@ -48,6 +60,10 @@ struct ResultadoSistema {
   int32_t bloqueIdentidad = -1;
   bool izquierdaIdentidad = false;
   std::optional<PosicionSistema> desborde;  // where the range was left
+  // Set when the reduction was computed exactly: then `valores` and
+  // `lectura` are its values rounded to Extended, and `pasos` is empty.
+  // Shared, so that the history's snapshots keep it without a copy.
+  std::shared_ptr<const ReduccionExacta> exacta;
 };
 
 // The first column of an identity block at the right end of `valores`
@@ -63,6 +79,19 @@ int32_t BloqueIdentidad(const TMatrices& valores, const TamanoSistema& t);
 // same row operations.
 ResultadoSistema ReducirSistema(TMatrices valores, const TamanoSistema& t, bool reducida,
                                 int32_t bloqueAnterior);
+
+// The same reduction in exact arithmetic: `exactos` are the cells' exact
+// values, `valores` their held 80-bit values (they decide the identity block
+// as the 80-bit reduction does). Never overflows.
+ResultadoSistema ReducirSistemaExacto(const TMatrices& valores, TMatricesRacionales exactos,
+                                      const TamanoSistema& t, bool reducida,
+                                      int32_t bloqueAnterior);
+
+// Whether an 80-bit reduction can be shown as sure: its values, shown with
+// `decimales`, and its reading against the exact reduction of the same
+// cells.
+TComparacion CompararReduccion(const ResultadoSistema& r80, const ReduccionExacta& exacta,
+                               const TamanoSistema& t, uint8_t decimales);
 
 // The first entry of a reduction that is not finite, following its steps;
 // when no step shows one, the first of `valores` row by row. nullopt when
