@@ -159,7 +159,8 @@ std::vector<Texto> PasosPlanos(const TSistemaForm& s) {
   if (const ReduccionExacta* e = s.PasosExactos()) {
     // Exact factors are written whole, whatever the table's form.
     const TextoDeRacional factor = [](const Racional& k) { return k.TextoFraccion(); };
-    for (const TPasoExacto& paso : e->pasos.Pasos()) lineas.push_back(PasoPlano(paso, factor));
+    const TRegistroPasosExactos registro = e->Pasos();
+    for (const TPasoExacto& paso : registro.Pasos()) lineas.push_back(PasoPlano(paso, factor));
     return lineas;
   }
   const TextoDeNumero factor = [&s](Extended k) { return FactorDePaso(k, s); };

@@ -220,7 +220,7 @@ void TSistemaForm::MostrarPasos() {
   if (pasosExactos_ && !ReduccionRegistrada.empty()) {
     Pasos.Poner(
         u"Pasos de \u00AB" + ReduccionRegistrada + u"\u00BB", std::move(columnas),
-        VistaDePasos(pasosExactos_->pasos, [this](const Racional& q) { return TextoNumero(q); }));
+        VistaDePasos(pasosExactos_->Pasos(), [this](const Racional& q) { return TextoNumero(q); }));
     return;
   }
   Pasos.PonerRegistro(ReduccionRegistrada,

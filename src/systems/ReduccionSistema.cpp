@@ -7,6 +7,7 @@
 #include "controls/Entero.h"
 #include "eval/Evaluador.h"
 #include "eval/Motivo.h"
+#include "exact/Algebra.h"
 #include "kernels/Escalonar.h"
 
 namespace tessaru {
@@ -31,6 +32,34 @@ bool EsIdentidadALaIzquierda(const TMatrices& M, int32_t n) {
       if (!EsCasiCero(x)) return false;
     }
   }
+  return true;
+}
+
+void Eliminar(TMatricesRacionales& M, const TamanoSistema& t, bool reducida,
+              TObservadorPasosExactos* pasos) {
+  if (reducida) {
+    EscalonarReducidaExacta(M, t.ecuaciones, t.columnas, t.variables, pasos);
+  } else {
+    EscalonarExacta(M, t.ecuaciones, t.columnas, t.variables, pasos);
+  }
+}
+
+// The reduced form by FLINT's fraction-free rref, which is many times faster
+// than row operations in fractions. It is the window's reduced form when
+// every row gets a pivot among the coefficient columns (then both are the
+// one reduced row echelon form of M); otherwise M is left as it was and
+// false returned.
+bool ReducidaPorFlint(TMatricesRacionales& M, const TamanoSistema& t) {
+  if (t.ecuaciones <= 0 || t.columnas <= 0 || std::ssize(M) != t.ecuaciones) return false;
+  const MatrizRacional R = ReducidaExacta(MatrizRacional(M));
+  for (int32_t i = 0; i < t.ecuaciones; ++i) {
+    int32_t pivote = 0;
+    while (pivote < t.columnas && fmpq_is_zero(fmpq_mat_entry(R.Puntero(), i, pivote)) != 0) {
+      ++pivote;
+    }
+    if (pivote >= t.variables) return false;
+  }
+  M = R.ComoFilas();
   return true;
 }
 
@@ -110,11 +139,11 @@ ResultadoSistema ReducirSistemaExacto(const TMatrices& valores, TMatricesRaciona
   r.bloqueIdentidad = BloqueDe(valores, t, bloqueAnterior);
   r.nombre = reducida ? u"Escalonada Reducida" : u"Escalonada";
   auto e = std::make_shared<ReduccionExacta>();
-  e->pasos.Iniciar(exactos, t.ecuaciones, t.columnas);
-  if (reducida) {
-    EscalonarReducidaExacta(exactos, t.ecuaciones, t.columnas, t.variables, &e->pasos);
-  } else {
-    EscalonarExacta(exactos, t.ecuaciones, t.columnas, t.variables, &e->pasos);
+  e->inicial = exactos;
+  e->tamano = t;
+  e->reducida = reducida;
+  if (!reducida || !ReducidaPorFlint(exactos, t)) {
+    Eliminar(exactos, t, reducida, nullptr);
   }
   e->lectura = LeerSistemaExacto(exactos, t.ecuaciones, t.columnas, t.variables,
                                  ColumnaB(t, r.bloqueIdentidad));
@@ -125,6 +154,14 @@ ResultadoSistema ReducirSistemaExacto(const TMatrices& valores, TMatricesRaciona
   e->valores = std::move(exactos);
   r.exacta = std::move(e);
   return r;
+}
+
+TRegistroPasosExactos ReduccionExacta::Pasos() const {
+  TRegistroPasosExactos registro;
+  registro.Iniciar(inicial, tamano.ecuaciones, tamano.columnas);
+  TMatricesRacionales M = inicial;
+  Eliminar(M, tamano, reducida, &registro);
+  return registro;
 }
 
 TComparacion CompararReduccion(const ResultadoSistema& r80, const ReduccionExacta& exacta,

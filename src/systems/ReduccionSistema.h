@@ -42,12 +42,19 @@ struct PosicionSistema {
   bool operator==(const PosicionSistema&) const = default;
 };
 
-// A reduction in exact rational arithmetic: the reduced values, the steps
-// with their exact factors (no zeroings) and the exact reading.
+// A reduction in exact rational arithmetic: the reduced values and the exact
+// reading. Its steps (exact factors, no zeroings) are recorded when they are
+// asked for, by the same elimination from the values read: recording every
+// row of every step costs more than the reduced form itself.
 struct ReduccionExacta {
   TMatricesRacionales valores;  // ecuaciones x columnas, reduced
-  TRegistroPasosExactos pasos;
   TLecturaSistemaExacta lectura;
+  TMatricesRacionales inicial;  // the values read
+  TamanoSistema tamano;
+  bool reducida = false;
+
+  // Replayed from `inicial`, they give `valores`.
+  TRegistroPasosExactos Pasos() const;
 };
 
 struct ResultadoSistema {

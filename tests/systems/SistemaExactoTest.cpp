@@ -179,20 +179,34 @@ TEST_F(SistemaExactoTest, ElDeterminanteExactoYElAvisoDelCero) {
 }
 
 // The exact steps: no zeroings, and replayed from the values read they give
-// the reduction shown again, exactly.
+// the reduction shown again, exactly; for full-rank systems, rank-deficient
+// ones (a row the sum of two others), an identity block beside a singular
+// matrix and more equations than variables, both reductions.
 TEST_F(SistemaExactoTest, LosPasosExactosRepitenLaReduccion) {
   std::mt19937 gen(25);
   s.Fracciones.UsuarioMarca(true);
-  for (int k = 0; k < 12; ++k) {
+  for (int k = 0; k < 32; ++k) {
+    SCOPED_TRACE(k);
     const int32_t n = 2 + k % 9;
-    const MatrizRacional M = Aleatoria(n, n + 1, gen, k % 2 == 0 ? 1 : 7);
-    PonerExacta(M, n);
+    int32_t variables = n;
+    MatrizRacional M = Aleatoria(n, n + 1, gen, k % 2 == 0 ? 1 : 7);
+    if (k % 4 == 1) {  // rank-deficient
+      for (int32_t j = 0; j <= n; ++j) M.Poner(n - 1, j, M.En(0, j) + M.En(n - 2, j));
+    } else if (k % 4 == 2) {  // a singular matrix and an identity block
+      MatrizRacional A = Aleatoria(n, n, gen, 3);
+      for (int32_t j = 0; j < n; ++j) A.Poner(n - 1, j, A.En(0, j) * Racional(2));
+      M = A.Junto(MatrizRacional::Identidad(n));
+    } else if (k % 4 == 3) {  // more equations than variables
+      variables = n - 1;
+    }
+    PonerExacta(M, variables);
     (k % 3 == 0 ? s.MatrizEscalonadaClick() : s.EscalonReducidaClick());
     const ReduccionExacta* e = s.PasosExactos();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->pasos.Inicial(), M.ComoFilas());
-    TMatricesRacionales R = e->pasos.Inicial();
-    for (const TPasoExacto& paso : e->pasos.Pasos()) {
+    const TRegistroPasosExactos pasos = e->Pasos();
+    EXPECT_EQ(pasos.Inicial(), M.ComoFilas());
+    TMatricesRacionales R = pasos.Inicial();
+    for (const TPasoExacto& paso : pasos.Pasos()) {
       EXPECT_NE(paso.Tipo, TipoPaso::Cero);
       AplicarPasoExacto(R, paso);
     }
