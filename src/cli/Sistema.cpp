@@ -1,4 +1,4 @@
-// tessaru-calc sistema ACCION ARCHIVO [--decimales N] [--fracciones | --exacto]
+// tessaru-calc sistema ACCION ARCHIVO [--decimales N] [--fracciones] [--exacto]
 //                     [--salida F] [--pasos] [--solucion]
 // The systems window without a display: ARCHIVO is read as its "&Abrir"
 // reads it, the decimals are set, and the button of ACCION is pressed. The
@@ -36,7 +36,7 @@ struct PeticionSistema {
   std::string archivo;
   std::optional<int32_t> decimales;
   bool fracciones = false;
-  bool exacto = false;  // computes as --fracciones, writes decimals
+  bool exacto = false;  // computes as --fracciones, writes decimals (unless --fracciones)
   std::optional<std::string> salida;
   bool pasos = false;
   bool solucion = false;
@@ -95,7 +95,6 @@ PeticionSistema LeerPeticion(std::span<const std::string> argumentos) {
     }
   }
   if (posicionales.size() != 2) throw ErrorDeUso{"se esperan una ACCION y un ARCHIVO."};
-  if (p.fracciones && p.exacto) throw ErrorDeUso{"--fracciones y --exacto se excluyen."};
   p.accion = LeerAccion(posicionales[0]);
   p.archivo = posicionales[1];
   if ((p.pasos || p.solucion) && p.accion != Accion::Escalonada && p.accion != Accion::Reducida) {
@@ -208,9 +207,9 @@ std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p, PlataformaC
   if (plataforma.HuboAviso()) return std::nullopt;
   aviso = AvisoDe(v.Sistema);
   // --exacto: the values held are shown again as decimals, never recomputed.
-  if (p.exacto) v.Sistema.Fracciones.SetChecked(false);
+  if (p.exacto && !p.fracciones) v.Sistema.Fracciones.SetChecked(false);
   if (p.accion == Accion::Determinante) {
-    if (p.exacto && v.Sistema.DetExacto) {
+    if (p.exacto && !p.fracciones && v.Sistema.DetExacto) {
       return std::vector<Texto>{v.Sistema.TextoNumero(*v.Sistema.DetExacto)};
     }
     return std::vector<Texto>{v.Determinante.Determinante.Text()};
@@ -246,7 +245,7 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
 Suborden SubordenSistema() {
   return {
       "sistema",
-      "sistema ACCION ARCHIVO [--decimales N] [--fracciones | --exacto] [--salida F] [--pasos] "
+      "sistema ACCION ARCHIVO [--decimales N] [--fracciones] [--exacto] [--salida F] [--pasos] "
       "[--solucion]",
       "      Lee ARCHIVO (un sistema *SisLin** o una matriz *Alma**) como lo lee\n"
       "      \"Abrir\" de la ventana de sistemas y pulsa un botón. ACCION es\n"
@@ -259,8 +258,9 @@ Suborden SubordenSistema() {
       "      sin el corte de 1e-6 ni umbrales, y cada valor se escribe como su\n"
       "      fracción (\"1/3\", \"-7/2\") si tiene a lo sumo 40 caracteres, o como su\n"
       "      decimal redondeado del valor exacto (nunca 0 si no lo es). --exacto\n"
-      "      calcula igual y escribe decimales. Si una celda no es racional (pi, una\n"
-      "      función...) se calcula como sin la opción y la salida de errores recibe\n"
+      "      calcula igual y escribe decimales (con las dos, fracciones). Si una\n"
+      "      celda no es racional (pi, una función...) se calcula como sin la opción\n"
+      "      y la salida de errores recibe\n"
       "      \"aviso: dato [R,C] no es un número racional: resultado aproximado\"\n"
       "      (estado 0). Sin --fracciones ni --exacto el resultado es el de siempre;\n"
       "      si cada celda es racional y un umbral cambió el resultado (un rango, la\n"

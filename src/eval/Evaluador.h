@@ -42,11 +42,23 @@ Extended EvaluarPreparada(const Texto& preparada, bool& Error, uint8_t& Codigo);
 // an operator on the two values before it, a negation or a function of the
 // value before it. Another arithmetic can replay it and obtain its own value
 // of the same parse (exact/Celda.h does, in rationals).
-enum class TipoLeido : uint8_t { Numeral, Suma, Resta, Producto, Cociente, Potencia, Negacion, Funcion };
+enum class TipoLeido : uint8_t {
+  Numeral,
+  Suma,
+  Resta,
+  Producto,
+  Cociente,
+  Potencia,
+  Negacion,
+  Funcion
+};
+// Numeral: Inicio is its first unit in Preparada (from 0) and Longitud its
+// units, blanks included in a text that skipped preparation. Funcion:
+// Inicio is the function's row in the table.
 struct TLeido {
   TipoLeido Tipo = TipoLeido::Numeral;
-  uint32_t Inicio = 0;    // Numeral: its first unit in Preparada, from 0; Funcion: its table row
-  uint32_t Longitud = 0;  // Numeral: its units (blanks included, in a text that skipped preparation)
+  uint32_t Inicio = 0;
+  uint32_t Longitud = 0;
 };
 struct TLecturaEvaluada {
   Texto Preparada;

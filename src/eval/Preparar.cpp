@@ -426,7 +426,8 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
   AMayusculas(cabezaMayus);
   Variables = ListaDeVariables(cabezaMayus);
   if (Variables != u"?") NormalizarSignos(expresion);
-  if (Constantes != nullptr) *Constantes = std::any_of(expresion.begin(), expresion.end(), EsConstante);
+  if (Constantes != nullptr)
+    *Constantes = std::any_of(expresion.begin(), expresion.end(), EsConstante);
   return ProductosYNombres(expresion, Conjunto(Variables));
 }
 

@@ -142,7 +142,8 @@ std::vector<RaizAislada> RaizAislada::Raices(const PolinomioRacional& p) {
     }
     if (contienen == enLinea) {
       for (slong k = 0; k < d->n; ++k) {
-        if (arb_is_zero(acb_imagref(d->z + k)) == 0 && arb_contains(acb_realref(d->z + k), q) != 0) {
+        if (arb_is_zero(acb_imagref(d->z + k)) == 0 &&
+            arb_contains(acb_realref(d->z + k), q) != 0) {
           d->realExacta[static_cast<size_t>(k)] = media;
         }
       }
@@ -174,32 +175,31 @@ const std::optional<Racional>& RaizAislada::RealExacta() const {
   return datos_->realExacta[indice_];
 }
 
-Texto RaizAislada::TextoReal(uint8_t N) const {
-  if (RealExacta()) return TextoDecimal(*RealExacta(), N);
-  const auto d = datos_;
-  const size_t k = indice_;
-  const detail::FuenteEncerrada fuente([d, k](arb_t x, slong prec) {
+namespace {
+
+// The decimal text of one part of root k, from its enclosures.
+Texto TextoDeParte(const std::shared_ptr<const RaizAislada::Datos>& d, size_t k, bool imaginaria,
+                   uint8_t N) {
+  const detail::FuenteEncerrada fuente([d, k, imaginaria](arb_t x, slong prec) {
     acb_t z;
     acb_init(z);
     d->Encerrar(z, k, prec);
-    arb_set(x, acb_realref(z));
+    arb_set(x, imaginaria ? acb_imagref(z) : acb_realref(z));
     acb_clear(z);
   });
   return TextoDecimal(fuente, N);
 }
 
+}  // namespace
+
+Texto RaizAislada::TextoReal(uint8_t N) const {
+  if (RealExacta()) return TextoDecimal(*RealExacta(), N);
+  return TextoDeParte(datos_, indice_, false, N);
+}
+
 Texto RaizAislada::TextoImaginaria(uint8_t N) const {
   if (EsReal()) return u"0";
-  const auto d = datos_;
-  const size_t k = indice_;
-  const detail::FuenteEncerrada fuente([d, k](arb_t x, slong prec) {
-    acb_t z;
-    acb_init(z);
-    d->Encerrar(z, k, prec);
-    arb_set(x, acb_imagref(z));
-    acb_clear(z);
-  });
-  return TextoDecimal(fuente, N);
+  return TextoDeParte(datos_, indice_, true, N);
 }
 
 }  // namespace tessaru

@@ -49,7 +49,8 @@ class RaizAislada {
   }
 
  private:
-  RaizAislada(std::shared_ptr<const Datos> d, size_t indice) : datos_(std::move(d)), indice_(indice) {}
+  RaizAislada(std::shared_ptr<const Datos> d, size_t indice)
+      : datos_(std::move(d)), indice_(indice) {}
   std::shared_ptr<const Datos> datos_;
   size_t indice_ = 0;
 };

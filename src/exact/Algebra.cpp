@@ -110,4 +110,43 @@ TSolucionExacta ResolverExacto(const MatrizRacional& A, const MatrizRacional& b)
   return s;
 }
 
+std::optional<std::vector<Racional>> AjustePolinomicoExacto(const MatrizRacional& puntos) {
+  if (puntos.Columnas() != 2) throw std::invalid_argument("AjustePolinomicoExacto: dos columnas");
+  const int32_t m = puntos.Filas();
+  MatrizRacional V(m, m);
+  MatrizRacional y(m, 1);
+  for (int32_t i = 0; i < m; ++i) {
+    const Racional x = puntos.En(i, 0);
+    Racional potencia(1);
+    for (int32_t k = 0; k < m; ++k) {
+      V.Poner(i, k, potencia);
+      potencia *= x;
+    }
+    y.Poner(i, 0, puntos.En(i, 1));
+  }
+  MatrizRacional c(m, 1);
+  if (m == 0 || fmpq_mat_solve(c.Puntero(), V.Puntero(), y.Puntero()) == 0) return std::nullopt;
+  std::vector<Racional> r;
+  for (int32_t k = m - 1; k >= 0; --k) r.push_back(c.En(k, 0));
+  return r;
+}
+
+std::optional<TRectaExacta> RectaMinimosCuadradosExacta(const MatrizRacional& puntos) {
+  if (puntos.Columnas() != 2)
+    throw std::invalid_argument("RectaMinimosCuadradosExacta: dos columnas");
+  const Racional m(puntos.Filas());
+  Racional sx, sy, sxx, sxy;
+  for (int32_t i = 0; i < puntos.Filas(); ++i) {
+    const Racional x = puntos.En(i, 0);
+    const Racional y = puntos.En(i, 1);
+    sx += x;
+    sy += y;
+    sxx += x * x;
+    sxy += x * y;
+  }
+  const Racional d = m * sxx - sx * sx;
+  if (d.EsCero()) return std::nullopt;
+  return TRectaExacta{(m * sxy - sx * sy) / d, (sxx * sy - sx * sxy) / d};
+}
+
 }  // namespace tessaru

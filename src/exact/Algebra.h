@@ -49,4 +49,16 @@ struct TSolucionExacta {
 // A is filas x variables, b filas x 1.
 TSolucionExacta ResolverExacto(const MatrizRacional& A, const MatrizRacional& b);
 
+// The fits of a table of points, one point a row (x, y), m rows:
+// the polynomial of degree at most m - 1 through them, its m coefficients
+// highest power first (nothing when two points share their x);
+std::optional<std::vector<Racional>> AjustePolinomicoExacto(const MatrizRacional& puntos);
+// the least-squares line y = pendiente·x + ordenada (nothing when every x is
+// the same).
+struct TRectaExacta {
+  Racional Pendiente;
+  Racional Ordenada;
+};
+std::optional<TRectaExacta> RectaMinimosCuadradosExacta(const MatrizRacional& puntos);
+
 }  // namespace tessaru

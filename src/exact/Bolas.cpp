@@ -30,7 +30,8 @@ int FuenteEncerrada::Decidir(const std::function<int(arb_t x, slong prec)>& paso
 }
 
 int FuenteEncerrada::Signo() const {
-  return Decidir([](arb_t x, slong) { return arb_is_positive(x) ? 1 : (arb_is_negative(x) ? -1 : 0); });
+  return Decidir(
+      [](arb_t x, slong) { return arb_is_positive(x) ? 1 : (arb_is_negative(x) ? -1 : 0); });
 }
 
 int FuenteEncerrada::Comparar10(int64_t k) const {

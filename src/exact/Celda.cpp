@@ -78,14 +78,15 @@ class Repeticion {
   // Only an integer exponent keeps a rational base rational.
   static NoRacional Potencia(Racional& base, const Racional& exponente) {
     if (!exponente.EsEntero()) return NoRacional::Exponente;
-    if (base.EsCero()) return exponente.Signo() > 0 ? NoRacional::Ninguno : NoRacional::DivisionPorCero;
+    if (base.EsCero())
+      return exponente.Signo() > 0 ? NoRacional::Ninguno : NoRacional::DivisionPorCero;
     if (base.Abs().EsUno()) {
       if (fmpz_is_even(fmpq_numref(exponente.Puntero()))) base = Racional(1);
       return NoRacional::Ninguno;
     }
     if (exponente.Bits() > 40) return NoRacional::DemasiadoGrande;
     const auto e = fmpz_get_si(fmpq_numref(exponente.Puntero()));
-    const uint64_t magnitud = static_cast<uint64_t>(e < 0 ? -e : e);
+    const auto magnitud = static_cast<uint64_t>(e < 0 ? -e : e);
     if (magnitud > kBitsMaximosPotencia || magnitud * base.Bits() > kBitsMaximosPotencia) {
       return NoRacional::DemasiadoGrande;
     }

@@ -41,7 +41,8 @@ TComparacion CompararMatriz(const TMatrices& mostrada, const MatrizRacional& exa
     const auto& fila = mostrada[static_cast<size_t>(i)];
     if (std::ssize(fila) < exacta.Columnas()) return Celda(i, 0);
     for (int32_t j = 0; j < exacta.Columnas(); ++j) {
-      if (DifiereValor(fila[static_cast<size_t>(j)], exacta.En(i, j), decimales)) return Celda(i, j);
+      if (DifiereValor(fila[static_cast<size_t>(j)], exacta.En(i, j), decimales))
+        return Celda(i, j);
     }
   }
   return {};
@@ -87,7 +88,8 @@ TComparacion CompararLectura(const TLecturaSistema& lectura80, const TSolucionEx
     const TValorVariable& a = lectura80.Variables[v];
     const TVariableExacta& b = exacta.Variables[v];
     const auto fila = static_cast<int32_t>(v);
-    if (a.Libre != b.Libre || a.Terminos.size() != b.Terminos.size()) return {Discrepancia::Lectura};
+    if (a.Libre != b.Libre || a.Terminos.size() != b.Terminos.size())
+      return {Discrepancia::Lectura};
     if (DifiereValor(a.Constante, b.Constante, decimales)) return Celda(fila, 0);
     for (size_t t = 0; t < b.Terminos.size(); ++t) {
       if (a.Terminos[t].first != b.Terminos[t].first) return {Discrepancia::Lectura};

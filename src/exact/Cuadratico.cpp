@@ -88,7 +88,8 @@ std::string TerminoRaiz(const fmpz_t c, const Racional& r) {
 
 }  // namespace
 
-Cuadratico::Cuadratico(Racional a, Racional b, const Racional& n) : a_(std::move(a)), b_(std::move(b)) {
+Cuadratico::Cuadratico(Racional a, Racional b, const Racional& n)
+    : a_(std::move(a)), b_(std::move(b)) {
   if (!n.EsEntero() || n.Signo() < 0) {
     throw std::domain_error("Cuadratico: el radicando no es un entero no negativo");
   }

@@ -1,9 +1,9 @@
 #include "exact/Decimal.h"
 
+#include <flint/fmpz.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <flint/fmpz.h>
 
 namespace tessaru {
 

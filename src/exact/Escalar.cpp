@@ -37,7 +37,8 @@ std::optional<ComplejoCuadratico> Multiplicar(const ComplejoCuadratico& x,
   return ComplejoCuadratico{*re, *im};
 }
 
-std::optional<ComplejoCuadratico> Dividir(const ComplejoCuadratico& x, const ComplejoCuadratico& y) {
+std::optional<ComplejoCuadratico> Dividir(const ComplejoCuadratico& x,
+                                          const ComplejoCuadratico& y) {
   // x / y = x·conj(y) / |y|^2.
   const ComplejoCuadratico conjugado{y.Re, -y.Im};
   const auto arriba = Multiplicar(x, conjugado);
@@ -235,6 +236,11 @@ Texto Escalar::TextoCompleto() const {
     default:
       return TextoEnForma({16, false});
   }
+}
+
+Texto Escalar::TextoImaginariaCompleta() const {
+  if (Tipo() == Clase::Complejo) return std::get<ComplejoCuadratico>(v_).Im.TextoExacto();
+  return TextoImaginaria({16, false});
 }
 
 }  // namespace tessaru

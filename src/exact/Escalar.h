@@ -73,10 +73,11 @@ class Escalar {
   // for a real value).
   Texto TextoEnForma(const FormaNumero& forma) const;
   Texto TextoImaginaria(const FormaNumero& forma) const;
-  // The full exact text for a tooltip: the fraction or surd of any length
-  // (of the real part; the imaginary part in TextoImaginaria's full form),
-  // the 16-decimal text of an isolated root or an 80-bit value.
+  // The full exact texts for a tooltip, of the real and the imaginary part:
+  // the fraction or surd of any length, the 16-decimal text of an isolated
+  // root or an 80-bit value.
   Texto TextoCompleto() const;
+  Texto TextoImaginariaCompleta() const;
 
  private:
   std::variant<Aproximado, Racional, Cuadratico, ComplejoCuadratico, RaizAislada> v_;

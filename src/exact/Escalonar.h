@@ -32,7 +32,8 @@ using TRegistroPasosExactos = TRegistroPasosDe<Racional>;
 // Row echelon form in place (leading entries as they are). The state is that
 // of the 80-bit reduction; Desbordamiento is always false.
 TEstadoEscalon EscalonarExacta(TMatricesRacionales& M, int32_t filas, int32_t columnas,
-                               int32_t columnasPivote, TObservadorPasosExactos* observador = nullptr);
+                               int32_t columnasPivote,
+                               TObservadorPasosExactos* observador = nullptr);
 // EscalonarExacta, then each row divided by its leading entry and each pivot
 // column cleared above its pivot: the reduced row echelon form.
 TEstadoEscalon EscalonarReducidaExacta(TMatricesRacionales& M, int32_t filas, int32_t columnas,

@@ -2,10 +2,10 @@
 // An exact rational matrix: a thin owner of FLINT's fmpq_mat with value
 // semantics, and the conversions from and to the 80-bit matrices.
 
+#include <flint/fmpq_mat.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <flint/fmpq_mat.h>
 
 #include "exact/Racional.h"
 #include "numeric/Extended.h"

@@ -5,7 +5,8 @@ namespace tessaru {
 PolinomioRacional PolinomioRacional::DesdeMayor(const std::vector<Racional>& coeficientes) {
   PolinomioRacional p;
   const auto n = static_cast<int64_t>(coeficientes.size());
-  for (int64_t k = 0; k < n; ++k) p.PonerCoeficiente(n - 1 - k, coeficientes[static_cast<size_t>(k)]);
+  for (int64_t k = 0; k < n; ++k)
+    p.PonerCoeficiente(n - 1 - k, coeficientes[static_cast<size_t>(k)]);
   return p;
 }
 

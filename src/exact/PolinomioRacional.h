@@ -2,10 +2,10 @@
 // An exact polynomial with rational coefficients: a thin owner of FLINT's
 // fmpq_poly with value semantics.
 
+#include <flint/fmpq_poly.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <flint/fmpq_poly.h>
 
 #include "exact/Racional.h"
 

@@ -6,12 +6,12 @@
 // FLINT stops the process on a division by zero; every operation here that
 // could meet one checks first and throws std::domain_error instead.
 
+#include <flint/fmpq.h>
+
 #include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <flint/fmpq.h>
 
 #include "numeric/Extended.h"
 #include "numeric/Texto.h"

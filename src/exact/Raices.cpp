@@ -30,8 +30,10 @@ void RaicesCuadraticas(const fmpz_poly_t f, int32_t m, std::vector<RaizExacta>& 
     r.push_back({Escalar(Cuadratico(centro, paso, D)), m});
     r.push_back({Escalar(Cuadratico(centro, -paso, D)), m});
   } else {
-    r.push_back({Escalar(ComplejoCuadratico{Cuadratico(centro), Cuadratico(Racional(), paso, -D)}), m});
-    r.push_back({Escalar(ComplejoCuadratico{Cuadratico(centro), Cuadratico(Racional(), -paso, -D)}), m});
+    r.push_back(
+        {Escalar(ComplejoCuadratico{Cuadratico(centro), Cuadratico(Racional(), paso, -D)}), m});
+    r.push_back(
+        {Escalar(ComplejoCuadratico{Cuadratico(centro), Cuadratico(Racional(), -paso, -D)}), m});
   }
 }
 

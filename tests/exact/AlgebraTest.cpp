@@ -1,11 +1,10 @@
-#include "exact/Algebra.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
 #include "MatricesExactas.h"
+#include "exact/Algebra.h"
 #include "kernels/Caracteristico.h"
 
 namespace tessaru {
@@ -28,7 +27,8 @@ Racional Binomial(int64_t n, int64_t k) {
 // (H^-1)(i, j), from 1: (-1)^(i+j) (i+j-1) C(n+i-1, n-j) C(n+j-1, n-i) C(i+j-2, i-1)^2.
 Racional InversaHilbertConocida(int64_t n, int64_t i, int64_t j) {
   const Racional c = Binomial(i + j - 2, i - 1);
-  Racional v = Racional(i + j - 1) * Binomial(n + i - 1, n - j) * Binomial(n + j - 1, n - i) * c * c;
+  Racional v =
+      Racional(i + j - 1) * Binomial(n + i - 1, n - j) * Binomial(n + j - 1, n - i) * c * c;
   return (i + j) % 2 == 0 ? v : -v;
 }
 
@@ -109,12 +109,13 @@ TEST(AlgebraExacta, RangoDeProductosConstruidosDeficientes) {
 }
 
 TEST(AlgebraExacta, CasosQueLos80BitsLeenMal) {
-  const MatrizRacional casiSingular({{Racional(1), Racional(1)},
-                                     {Racional(1), Racional::DeTexto("1.0000001")}});
+  const MatrizRacional casiSingular(
+      {{Racional(1), Racional(1)}, {Racional(1), Racional::DeTexto("1.0000001")}});
   EXPECT_EQ(RangoExacto(casiSingular), 2);
   EXPECT_EQ(DeterminanteExacto(casiSingular), Racional(1, 10000000));
   const MatrizRacional grande = MatrizRacional::Identidad(3).PorEscalar(Racional(100000000));
-  EXPECT_EQ(*InversaExacta(grande), MatrizRacional::Identidad(3).PorEscalar(Racional(1, 100000000)));
+  EXPECT_EQ(*InversaExacta(grande),
+            MatrizRacional::Identidad(3).PorEscalar(Racional(1, 100000000)));
   // [H_n | H_n·1] has the only solution x = 1.
   for (int32_t n = 2; n <= 11; ++n) {
     const MatrizRacional H = Hilbert(n);
@@ -143,6 +144,31 @@ TEST(AlgebraExacta, ResolverLeeLasTresClasesDeSistema) {
   EXPECT_EQ(inc.RangoAumentada, 2);
   EXPECT_EQ(inc.FilaIncompatible, 1);
   EXPECT_THROW(ResolverExacto(DeEnteros({{1}}), DeEnteros({{1, 2}})), std::invalid_argument);
+}
+
+TEST(AlgebraExacta, AjustesDePuntosExactos) {
+  // (0, 1), (1, 3), (2, 7) lie on x^2 + x + 1.
+  EXPECT_EQ(*AjustePolinomicoExacto(DeEnteros({{0, 1}, {1, 3}, {2, 7}})),
+            (std::vector<Racional>{1, 1, 1}));
+  // Through (1/2, 1/3) and (1/3, 1/2): y = -x + 5/6.
+  const MatrizRacional dos({{Racional(1, 2), Racional(1, 3)}, {Racional(1, 3), Racional(1, 2)}});
+  EXPECT_EQ(*AjustePolinomicoExacto(dos), (std::vector<Racional>{-1, Racional(5, 6)}));
+  EXPECT_FALSE(AjustePolinomicoExacto(DeEnteros({{1, 2}, {1, 3}})).has_value());
+  // Eleven points of y = x^10 give exactly x^10.
+  MatrizRacional once(11, 2);
+  for (int32_t i = 0; i < 11; ++i) {
+    once.Poner(i, 0, Racional(i, 3));
+    once.Poner(i, 1, Racional(i, 3).Potencia(10));
+  }
+  std::vector<Racional> x10(11, Racional(0));
+  x10[0] = Racional(1);
+  EXPECT_EQ(*AjustePolinomicoExacto(once), x10);
+  const auto recta = RectaMinimosCuadradosExacta(DeEnteros({{0, 0}, {1, 1}, {2, 3}}));
+  ASSERT_TRUE(recta.has_value());
+  EXPECT_EQ(recta->Pendiente, Racional(3, 2));
+  EXPECT_EQ(recta->Ordenada, Racional(-1, 6));
+  EXPECT_FALSE(RectaMinimosCuadradosExacta(DeEnteros({{2, 0}, {2, 1}})).has_value());
+  EXPECT_THROW(RectaMinimosCuadradosExacta(MatrizRacional(2, 3)), std::invalid_argument);
 }
 
 TEST(AlgebraExacta, CaracteristicoSigueElConvenioDeLos80Bits) {

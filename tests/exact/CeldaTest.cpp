@@ -1,11 +1,12 @@
-#include "exact/Celda.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
+#include <string_view>
 #include <vector>
 
 #include "eval/Evaluador.h"
+#include "exact/Celda.h"
 
 namespace tessaru {
 namespace {
@@ -87,6 +88,31 @@ TEST(CeldaExacta, ElExactoRedondeaAlValorDe80Bits) {
     const Extended x = c.Exacto.AExtended();
     EXPECT_NEAR(static_cast<double>((x - c.Valor) / x), 0.0, 1e-17) << AUtf8(t);
   }
+}
+
+// Texts made at random from the characters of numbers and operators: the
+// replay never fails, and the 80-bit outcome stays the evaluator's.
+TEST(CeldaExacta, TextosAlAzarNuncaRompenLaRepeticion) {
+  const std::u16string_view letras = u"0123456789.+-*/^()  2(3)1.5pi sen";
+  std::mt19937 gen(25);
+  std::uniform_int_distribution<size_t> cual(0, letras.size() - 1);
+  std::uniform_int_distribution<int> largo(1, 24);
+  int racionales = 0;
+  for (int k = 0; k < 20000; ++k) {
+    Texto t;
+    for (int n = largo(gen); n > 0; --n) t.push_back(letras[cual(gen)]);
+    bool error = false;
+    uint8_t codigo = 0;
+    const Extended v = EvaluarExpresion(t, error, codigo);
+    CeldaExacta c;
+    ASSERT_NO_THROW(c = EvaluarCeldaExacta(t)) << AUtf8(t);
+    ASSERT_EQ(std::memcmp(&v, &c.Valor, 10), 0) << AUtf8(t);
+    ASSERT_EQ(c.Error, error) << AUtf8(t);
+    ASSERT_EQ(c.Codigo, codigo) << AUtf8(t);
+    EXPECT_EQ(c.Error, c.Motivo == NoRacional::Error) << AUtf8(t);
+    if (c.EsRacional()) ++racionales;
+  }
+  EXPECT_GT(racionales, 500);  // the table reaches the exact path often
 }
 
 TEST(CeldaExacta, CadaMotivoTieneSuTexto) {

@@ -1,10 +1,9 @@
-#include "exact/Comparacion.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "MatricesExactas.h"
+#include "exact/Comparacion.h"
 #include "kernels/Determinante.h"
 #include "kernels/Escalonar.h"
 #include "kernels/LecturaSistema.h"
@@ -65,13 +64,15 @@ TEST(Comparacion, HilbertSieteNoEsInvertibleEn80BitsYSiLoEs) {
 }
 
 TEST(Comparacion, LaInversaDeCienMillonesPorIdentidadNoSonCeros) {
-  const TComparacion c = CompararInversas(MatrizRacional::Identidad(3).PorEscalar(Racional(100000000)));
+  const TComparacion c =
+      CompararInversas(MatrizRacional::Identidad(3).PorEscalar(Racional(100000000)));
   EXPECT_EQ(c.Tipo, Discrepancia::Valor);
   EXPECT_GE(c.Fila, 0);
 }
 
 TEST(Comparacion, CasiSingularTieneRangoDosYEsInvertible) {
-  const MatrizRacional A({{Racional(1), Racional(1)}, {Racional(1), Racional::DeTexto("1.0000001")}});
+  const MatrizRacional A(
+      {{Racional(1), Racional(1)}, {Racional(1), Racional::DeTexto("1.0000001")}});
   EXPECT_EQ(CompararRango(Rango80(Tecleada(A)), RangoExacto(A)).Tipo, Discrepancia::Rango);
   EXPECT_EQ(CompararInversas(A).Tipo, Discrepancia::Invertibilidad);
   // Its determinant is right to the digits shown.

@@ -1,5 +1,3 @@
-#include "exact/Decimal.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 
 #include "eval/Evaluador.h"
 #include "exact/Cuadratico.h"
+#include "exact/Decimal.h"
 
 namespace tessaru {
 namespace {
@@ -19,6 +18,13 @@ struct CasoDecimal {
 };
 
 Racional Leer(const char* t) { return Racional::DeTexto(t); }
+
+void ComprobarTextos(const std::vector<CasoDecimal>& casos) {
+  for (const auto& c : casos) {
+    EXPECT_EQ(AUtf8(TextoDecimal(Leer(c.valor), c.decimales)), AUtf8(c.texto))
+        << c.valor << " con " << int{c.decimales};
+  }
+}
 
 TEST(TextoDecimal, RedondeaElValorExactoConLosDecimalesDeLaVentana) {
   const std::vector<CasoDecimal> casos = {
@@ -41,10 +47,7 @@ TEST(TextoDecimal, RedondeaElValorExactoConLosDecimalesDeLaVentana) {
       {"-15000000000000000000000000", 0, u"-2*10^(25)"},
       {"99999999999999999999999", 2, u"1*10^(23)"},
   };
-  for (const auto& c : casos) {
-    EXPECT_EQ(AUtf8(TextoDecimal(Leer(c.valor), c.decimales)), AUtf8(c.texto))
-        << c.valor << " con " << int{c.decimales};
-  }
+  ComprobarTextos(casos);
 }
 
 // A nonzero exact value never reads 0, and with 6 decimals or more it keeps
@@ -64,10 +67,7 @@ TEST(TextoDecimal, UnValorNoNuloNuncaSeMuestraComoCeroNiConMenosDeSeisCifras) {
       {"1/100000", 8, u"1*10^(-5)"},
       {"99999999999999999/1000000000000000000000000000000", 16, u"1*10^(-13)"},
   };
-  for (const auto& c : casos) {
-    EXPECT_EQ(AUtf8(TextoDecimal(Leer(c.valor), c.decimales)), AUtf8(c.texto))
-        << c.valor << " con " << int{c.decimales};
-  }
+  ComprobarTextos(casos);
 }
 
 TEST(TextoExacto, FraccionHastaCuarentaCaracteresYDecimalDespues) {

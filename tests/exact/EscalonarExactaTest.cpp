@@ -1,11 +1,10 @@
-#include "exact/Escalonar.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "MatricesExactas.h"
 #include "exact/Algebra.h"
+#include "exact/Escalonar.h"
 #include "kernels/Escalonar.h"
 
 namespace tessaru {
@@ -71,7 +70,8 @@ TEST(EscalonarExacta, CoincideConFlintYLaRepeticionDeLosPasos) {
       EscalonarReducidaExacta(M, n, 2 * n, n, &registro);
       EXPECT_EQ(MatrizRacional(Repetir(registro)), MatrizRacional(M)) << n;
       TMatricesRacionales ultima;
-      registro.Recorrer([&](const TPasoAgrupadoExacto&, const TMatricesRacionales& X) { ultima = X; });
+      registro.Recorrer(
+          [&](const TPasoAgrupadoExacto&, const TMatricesRacionales& X) { ultima = X; });
       if (!registro.Vacio()) {
         EXPECT_EQ(MatrizRacional(ultima), MatrizRacional(M)) << n;
       }

@@ -1,5 +1,3 @@
-#include "exact/Racional.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 
 #include "exact/MatrizRacional.h"
 #include "exact/PolinomioRacional.h"
+#include "exact/Racional.h"
 
 namespace tessaru {
 namespace {
@@ -20,8 +19,14 @@ TEST(Racional, LeeNumeralesYFraccionesEnTerminosMinimos) {
     const char* fraccion;
   };
   const std::vector<Caso> casos = {
-      {"0.25", "1/4"}, {"5.", "5"},      {".5", "1/2"},   {".", "0"},
-      {"-7/2", "-7/2"}, {"6/4", "3/2"}, {"0.1", "1/10"}, {"-0.000", "0"},
+      {"0.25", "1/4"},
+      {"5.", "5"},
+      {".5", "1/2"},
+      {".", "0"},
+      {"-7/2", "-7/2"},
+      {"6/4", "3/2"},
+      {"0.1", "1/10"},
+      {"-0.000", "0"},
       {"123456789012345678901234567890", "123456789012345678901234567890"},
   };
   for (const auto& c : casos) {
@@ -61,9 +66,9 @@ TEST(Racional, ValorSemanticoCopiasYMovimientos) {
 }
 
 TEST(Racional, ConversionesConExtendedSonExactasYRedondeanAlMasCercano) {
-  for (Extended x : {0.0L, 1.0L, -0.1L, 1e-300L, 3.0L / 7.0L, 1e4000L,
-                     std::numeric_limits<Extended>::denorm_min(),
-                     std::numeric_limits<Extended>::max()}) {
+  for (Extended x :
+       {0.0L, 1.0L, -0.1L, 1e-300L, 3.0L / 7.0L, 1e4000L,
+        std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::max()}) {
     EXPECT_EQ(Racional::DeExtended(x).AExtended(), x) << static_cast<double>(x);
   }
   EXPECT_EQ(Racional::DeExtended(0.5L), Racional(1, 2));

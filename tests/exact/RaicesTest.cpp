@@ -1,5 +1,3 @@
-#include "exact/Raices.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include "MatricesExactas.h"
 #include "eval/Evaluador.h"
 #include "exact/Algebra.h"
+#include "exact/Raices.h"
 
 namespace tessaru {
 namespace {
@@ -65,6 +64,8 @@ TEST(RaicesExactas, FactoresCuadraticosDanRaicesConRaiz) {
   EXPECT_EQ(AUtf8(Real(c[0].Valor)), "-1/2");
   EXPECT_EQ(AUtf8(Imag(c[0].Valor)), "raiz(3)/2");
   EXPECT_EQ(AUtf8(Imag(c[1].Valor)), "-raiz(3)/2");
+  EXPECT_EQ(AUtf8(c[1].Valor.TextoCompleto()), "-1/2");
+  EXPECT_EQ(AUtf8(c[1].Valor.TextoImaginariaCompleta()), "-raiz(3)/2");
   EXPECT_EQ(AUtf8(Imag(c[0].Valor, false)), "0.8660254037844386");
   EXPECT_LE(std::fabs(Leer(Imag(c[1].Valor)) - c[1].Valor.Imaginaria()), 2e-18L);
   // 2 x 2 integer matrices with irrational eigenvalues give surds.
