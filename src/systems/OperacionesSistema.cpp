@@ -57,8 +57,8 @@ void TSistemaForm::MostrarSistema() {
     return std::min<size_t>(static_cast<size_t>(NColumnas), A[r].size());
   };
   // Every value is checked before any cell is written: a value without a
-  // text leaves the whole table as it was.
-  for (size_t r = 0; r < filas; ++r) {
+  // text leaves the whole table as it was. Exact values always have one.
+  for (size_t r = 0; r < filas && !exacta_; ++r) {
     for (size_t c = 0; c < columnas(r); ++c) {
       if (std::isfinite(A[r][c])) continue;
       Plat().MostrarError(
@@ -116,12 +116,31 @@ Texto TSistemaForm::TextoCompleto(int32_t c, int32_t r) const {
   return v[r - 1][c - 1].TextoFraccion();
 }
 
+namespace {
+
+// The exact result that an 80-bit one is compared with costs a fraction of a
+// millisecond for the numbers people type; for cells of thousands of digits
+// (a hostile file, 10^30000) it could take seconds nobody asked for, and is
+// left out.
+constexpr uint64_t kBitsMaximosComparacion = uint64_t{1} << 15;
+
+bool AlAlcanceDeComparar(const TMatricesRacionales& valores) {
+  uint64_t bits = 0;
+  for (const auto& fila : valores) {
+    for (const Racional& q : fila) bits += q.Bits();
+  }
+  return bits <= kBitsMaximosComparacion;
+}
+
+}  // namespace
+
 ResultadoSistema TSistemaForm::ReducirAproximado(TMatrices valores, bool reducida, int32_t anterior,
                                                  const LecturaExacta& exactos) {
   const TamanoSistema t{NEcuaciones, NColumnas, NVariables};
-  ResultadoSistema r = exactos.valores && !Fracciones.Checked()
-                           ? ReducirSistemaExacto(valores, *exactos.valores, t, reducida, anterior)
-                           : ResultadoSistema();
+  ResultadoSistema r =
+      exactos.valores && !Fracciones.Checked() && AlAlcanceDeComparar(*exactos.valores)
+          ? ReducirSistemaExacto(valores, *exactos.valores, t, reducida, anterior)
+          : ResultadoSistema();
   const std::shared_ptr<const ReduccionExacta> exacta = std::move(r.exacta);
   r = ReducirSistema(std::move(valores), t, reducida, anterior);
   if (exacta) {
@@ -259,7 +278,7 @@ void TSistemaForm::DeterClick() {
   aproximado_ = false;
   DetExacto.reset();
   std::optional<Racional> exacto;
-  if (exactos.valores) {
+  if (exactos.valores && (Fracciones.Checked() || AlAlcanceDeComparar(*exactos.valores))) {
     exacto = DeterminanteExacto(MatrizRacional(*exactos.valores).BloqueColumnas(0, NVariables));
   }
   if (Fracciones.Checked() && exacto) {

@@ -298,3 +298,37 @@ TEST_F(SistemaExactoTest, LosPasosEnLaVentanaSinRedondeos) {
 
 }  // namespace
 }  // namespace tessaru::prueba
+
+namespace tessaru::prueba {
+namespace {
+
+// An exact result beyond the range of Extended is still shown (its decimal
+// text), with no overflow box: exact values always have a text.
+TEST_F(SistemaExactoTest, UnValorExactoFueraDelRangoSeMuestra) {
+  s.Fracciones.UsuarioMarca(true);
+  Poner(1, {{u"1/10^4000", u"10^4000"}});
+  s.EscalonReducidaClick();
+  EXPECT_THAT(p.Cajas(), IsEmpty());
+  EXPECT_EQ(Tabla()[0][1], u"1*10^(8000)");
+  EXPECT_EQ(s.TextoCompleto(2, 1).size(), 8001U);
+}
+
+// With «Fracciones» off the exact comparison is left out for cells of
+// thousands of digits, which would cost seconds nobody asked for.
+TEST_F(SistemaExactoTest, SinFraccionesLasCeldasEnormesNoSeComparan) {
+  struct Caso {
+    const char16_t* escala;
+    bool aviso;
+  };
+  for (const Caso& c : {Caso{u"10^3", true}, Caso{u"10^3300", false}}) {
+    SCOPED_TRACE(AUtf8(c.escala));
+    const Texto k = c.escala;
+    Poner(2, {{k, k, u"2*" + k}, {u"1", u"1.0000001", u"2.0000001"}});
+    s.EscalonReducidaClick();
+    EXPECT_THAT(AUtf8(s.Lectura.Text()), StartsWith("Sistema compatible indeterminado"));
+    EXPECT_EQ(s.ResultadoAproximado(), c.aviso);
+  }
+}
+
+}  // namespace
+}  // namespace tessaru::prueba
