@@ -182,7 +182,7 @@ Bloques BloquesDe(const TSistemaForm& s, const PeticionSistema& p) {
 
 // The line for the error stream about how the result was computed, if any.
 std::optional<Texto> AvisoDe(const TSistemaForm& s) {
-  if (s.CeldaNoRacional()) return u"aviso: " + s.NotaDeCalculo();
+  if (s.CeldaNoRacional() || s.DemasiadoGrande()) return u"aviso: " + s.NotaDeCalculo();
   if (s.ResultadoAproximado()) return Texto(kAvisoAproximadoConsola);
   return std::nullopt;
 }

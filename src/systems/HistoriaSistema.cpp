@@ -12,7 +12,7 @@ bool EstadoSistema::operator==(const EstadoSistema& otro) const {
          decimales == otro.decimales && bloqueIdentidad == otro.bloqueIdentidad &&
          izquierdaIdentidad == otro.izquierdaIdentidad && textoLectura == otro.textoLectura &&
          exacta == otro.exacta && noRacional == otro.noRacional && aproximado == otro.aproximado &&
-         MismosValores(a, otro.a);
+         demasiadoGrande == otro.demasiadoGrande && MismosValores(a, otro.a);
 }
 
 EstadoSistema TSistemaForm::Captura() const {
@@ -34,6 +34,7 @@ EstadoSistema TSistemaForm::Captura() const {
   e.exacta = exacta_;
   e.noRacional = noRacional_;
   e.aproximado = aproximado_;
+  e.demasiadoGrande = demasiadoGrande_;
   return e;
 }
 
@@ -61,6 +62,7 @@ void TSistemaForm::Restaurar(const EstadoSistema& e) {
   exacta_ = e.exacta;
   noRacional_ = e.noRacional;
   aproximado_ = e.aproximado;
+  demasiadoGrande_ = e.demasiadoGrande;
   // The data editor shows the cell it edits as that cell now reads.
   Editor.SetText(StringGrid1.Cells(AColx, ARowy));
   restaurando_ = false;

@@ -24,6 +24,29 @@ namespace {
 // Determinants this small are rounding residue of an exact zero.
 constexpr Extended kCeroDeterminante = 1e-17L;
 
+// The exact result that an 80-bit one is compared with costs a fraction of a
+// millisecond for the numbers people type; for cells of thousands of digits
+// (a hostile file, 10^30000) it could take seconds nobody asked for, and is
+// left out.
+constexpr uint64_t kBitsMaximosComparacion = uint64_t{1} << 15;
+// Asked for with «Fracciones», exact arithmetic runs on far larger data
+// (10 x 1000 cells of 16 decimals are 540 000 bits, a few milliseconds);
+// beyond this a hostile file would take minutes and gigabytes, and the
+// 80-bit road is taken and said.
+constexpr uint64_t kBitsMaximosExactos = uint64_t{1} << 21;
+
+uint64_t Bits(const TMatricesRacionales& valores) {
+  uint64_t bits = 0;
+  for (const auto& fila : valores) {
+    for (const Racional& q : fila) bits += q.Bits();
+  }
+  return bits;
+}
+
+bool AlAlcanceDeComparar(const TMatricesRacionales& valores) {
+  return Bits(valores) <= kBitsMaximosComparacion;
+}
+
 }  // namespace
 
 LecturaTabla TSistemaForm::LeerSistemaDeTabla() const {
@@ -98,10 +121,19 @@ TSistemaForm::LecturaExacta TSistemaForm::LeerExactos() const {
   return l;
 }
 
+bool TSistemaForm::AlAlcanceExacto(const LecturaExacta& exactos) {
+  demasiadoGrande_ =
+      Fracciones.Checked() && exactos.valores && Bits(*exactos.valores) > kBitsMaximosExactos;
+  return Fracciones.Checked() && exactos.valores && !demasiadoGrande_;
+}
+
 Texto TSistemaForm::NotaDeCalculo() const {
   if (noRacional_) {
     return u"dato [" + EnteroATexto(noRacional_->fila) + u"," + EnteroATexto(noRacional_->columna) +
            u"] no es un n\u00FAmero racional: resultado aproximado";
+  }
+  if (demasiadoGrande_) {
+    return u"los datos son demasiado grandes para el c\u00E1lculo exacto: resultado aproximado";
   }
   if (aproximado_) return Texto(kAvisoAproximado);
   return Texto();
@@ -115,24 +147,6 @@ Texto TSistemaForm::TextoCompleto(int32_t c, int32_t r) const {
   if (static_cast<size_t>(r) > v.size() || static_cast<size_t>(c) > v[r - 1].size()) return Texto();
   return v[r - 1][c - 1].TextoFraccion();
 }
-
-namespace {
-
-// The exact result that an 80-bit one is compared with costs a fraction of a
-// millisecond for the numbers people type; for cells of thousands of digits
-// (a hostile file, 10^30000) it could take seconds nobody asked for, and is
-// left out.
-constexpr uint64_t kBitsMaximosComparacion = uint64_t{1} << 15;
-
-bool AlAlcanceDeComparar(const TMatricesRacionales& valores) {
-  uint64_t bits = 0;
-  for (const auto& fila : valores) {
-    for (const Racional& q : fila) bits += q.Bits();
-  }
-  return bits <= kBitsMaximosComparacion;
-}
-
-}  // namespace
 
 ResultadoSistema TSistemaForm::ReducirAproximado(TMatrices valores, bool reducida, int32_t anterior,
                                                  const LecturaExacta& exactos) {
@@ -166,7 +180,7 @@ void TSistemaForm::Reducir(bool reducida) {
   std::optional<TMatrices> valores = PrepararMatriz();
   if (!valores) return;
   const LecturaExacta exactos = LeerExactos();
-  const bool exacto = Fracciones.Checked() && exactos.valores;
+  const bool exacto = AlAlcanceExacto(exactos);
   const auto noRacional = Fracciones.Checked() ? exactos.noRacional : std::nullopt;
   aproximado_ = false;
   ResultadoSistema r =
@@ -204,6 +218,7 @@ void TSistemaForm::DejarDeMostrarReduccion() {
   exacta_.reset();
   noRacional_.reset();
   aproximado_ = false;
+  demasiadoGrande_ = false;
   Lectura.SetText(Texto());
 }
 
@@ -278,10 +293,10 @@ void TSistemaForm::DeterClick() {
   aproximado_ = false;
   DetExacto.reset();
   std::optional<Racional> exacto;
-  if (exactos.valores && (Fracciones.Checked() || AlAlcanceDeComparar(*exactos.valores))) {
+  if (exactos.valores && (AlAlcanceExacto(exactos) || AlAlcanceDeComparar(*exactos.valores))) {
     exacto = DeterminanteExacto(MatrizRacional(*exactos.valores).BloqueColumnas(0, NVariables));
   }
-  if (Fracciones.Checked() && exacto) {
+  if (AlAlcanceExacto(exactos) && exacto) {
     DetExacto = exacto;
     Det = exacto->AExtended();
     determinante_.Determinante.SetText(TextoNumero(*exacto));

@@ -83,6 +83,7 @@ struct EstadoSistema {
   std::shared_ptr<const ReduccionExacta> exacta;
   std::optional<PosicionSistema> noRacional;
   bool aproximado = false;
+  bool demasiadoGrande = false;
   // Values compared bit for bit (a not-a-number equals itself).
   bool operator==(const EstadoSistema& otro) const;
 };
@@ -226,6 +227,9 @@ class TSistemaForm : public Ventana {
   // (with «Fracciones» off).
   const std::optional<PosicionSistema>& CeldaNoRacional() const { return noRacional_; }
   bool ResultadoAproximado() const { return aproximado_; }
+  // With «Fracciones» on, whether the cells were too large (millions of
+  // bits) for exact arithmetic, so that the 80-bit road was taken.
+  bool DemasiadoGrande() const { return demasiadoGrande_; }
   // What the reading line and the determinant dialog add about it: empty,
   // "dato [r,c] no es un número racional: resultado aproximado" or the
   // advice that «Fracciones» gives the exact result.
@@ -276,6 +280,9 @@ class TSistemaForm : public Ventana {
     std::optional<PosicionSistema> noRacional;
   };
   LecturaExacta LeerExactos() const;
+  // Whether the command computes exactly: «Fracciones» on, every cell
+  // rational and their size within reach (DemasiadoGrande() otherwise).
+  bool AlAlcanceExacto(const LecturaExacta& exactos);
   // The 80-bit reduction, with the exact one beside it when the cells allow.
   ResultadoSistema ReducirAproximado(TMatrices valores, bool reducida, int32_t anterior,
                                      const LecturaExacta& exactos);
@@ -303,6 +310,7 @@ class TSistemaForm : public Ventana {
   std::shared_ptr<const ReduccionExacta> pasosExactos_;
   std::optional<PosicionSistema> noRacional_;
   bool aproximado_ = false;
+  bool demasiadoGrande_ = false;
   Historial<EstadoSistema> historial_{[this] { return Captura(); },
                                       [this](const EstadoSistema& e) { Restaurar(e); }};
 };

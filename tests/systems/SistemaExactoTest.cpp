@@ -332,3 +332,34 @@ TEST_F(SistemaExactoTest, SinFraccionesLasCeldasEnormesNoSeComparan) {
 
 }  // namespace
 }  // namespace tessaru::prueba
+
+namespace tessaru::prueba {
+namespace {
+
+// Cells of millions of bits in all would keep exact arithmetic busy for
+// minutes: with «Fracciones» on the 80-bit road is taken, and said.
+TEST_F(SistemaExactoTest, DatosDemasiadoGrandesParaElCalculoExacto) {
+  s.Fracciones.UsuarioMarca(true);
+  Filas filas(10, std::vector<Texto>(20));
+  for (size_t r = 0; r < 10; ++r) {
+    for (size_t c = 0; c < 20; ++c) filas[r][c] = Texto(r == c ? u"2" : u"1") + u"+1/3^10000";
+  }
+  Poner(10, filas);
+  s.EscalonReducidaClick();
+  EXPECT_TRUE(s.DemasiadoGrande());
+  EXPECT_EQ(s.ReduccionExactaActual(), nullptr);
+  EXPECT_THAT(AUtf8(s.Lectura.Text()),
+              EndsWith(AUtf8(u"; los datos son demasiado grandes para el c\u00E1lculo exacto: "
+                             u"resultado aproximado")));
+  // Three hundred times smaller, the same table is reduced exactly.
+  for (auto& fila : filas) {
+    for (Texto& t : fila) t = t.substr(0, t.find(u'+')) + u"+1/3^30";
+  }
+  Poner(10, filas);
+  s.EscalonReducidaClick();
+  EXPECT_FALSE(s.DemasiadoGrande());
+  EXPECT_NE(s.ReduccionExactaActual(), nullptr);
+}
+
+}  // namespace
+}  // namespace tessaru::prueba
