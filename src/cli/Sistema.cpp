@@ -204,8 +204,8 @@ std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p, PlataformaC
     if (&ventana == &v.Determinante) v.Determinante.btnOkClick();
   };
   Pulsar(v, p.accion);
+  aviso = AvisoDe(v.Sistema);  // also after a box, which keeps its line
   if (plataforma.HuboAviso()) return std::nullopt;
-  aviso = AvisoDe(v.Sistema);
   // --exacto: the values held are shown again as decimals, never recomputed.
   if (p.exacto && !p.fracciones) v.Sistema.Fracciones.SetChecked(false);
   if (p.accion == Accion::Determinante) {
@@ -235,8 +235,8 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
       ResolverYEntregar([&] { return Resolver(p, plataforma, aparte, aviso); }, p.salida, consola);
   if (estado == kSalidaBien) {
     for (const Texto& linea : aparte) consola.salida << AUtf8(linea) << "\n";
-    if (aviso) consola.errores << AUtf8(*aviso) << "\n";
   }
+  if (aviso) consola.errores << AUtf8(*aviso) << "\n";
   return estado;
 }
 

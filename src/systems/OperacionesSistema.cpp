@@ -157,8 +157,10 @@ ResultadoSistema TSistemaForm::ReducirAproximado(TMatrices valores, bool reducid
           : ResultadoSistema();
   const std::shared_ptr<const ReduccionExacta> exacta = std::move(r.exacta);
   r = ReducirSistema(std::move(valores), t, reducida, anterior);
+  // An 80-bit reduction that left the range has an exact result all the same.
   if (exacta) {
     aproximado_ =
+        r.desborde.has_value() ||
         CompararReduccion(r, *exacta, t, static_cast<uint8_t>(Decimal.Value())).Aproximado();
   }
   return r;
@@ -190,6 +192,8 @@ void TSistemaForm::Reducir(bool reducida) {
   if (r.desborde) {
     // Nothing of a reduction that left the range is kept or shown: the
     // table, A and the steps stay as they were.
+    // ResultadoAproximado() tells the command line to add its advice
+    // after the box.
     Plat().MostrarError(MensajeDesborde(*r.desborde));
     return;
   }
@@ -304,6 +308,7 @@ void TSistemaForm::DeterClick() {
     Det = CalcularDeterminante(A, NEcuaciones);
     if (std::fabs(Det) <= kCeroDeterminante) Det = 0.0L;
     if (!std::isfinite(Det)) {
+      aproximado_ = exacto.has_value();  // the box keeps its text; the advice follows
       Plat().MostrarError(u"El resultado excede el rango numérico");
       return;
     }
