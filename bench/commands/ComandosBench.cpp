@@ -3,7 +3,8 @@
 // kernel, and the number texts written back. Targets (Release, median of 9,
 // run with --benchmark_repetitions=9): ProductoAB <= 0.3 ms, InversaA <= 0.08
 // ms, DeterminanteA <= 0.04 ms, PolinomioCaracteristico10 <= 0.3 ms,
-// EdicionDeCelda <= 5 us; every other command under 5 ms.
+// EdicionDeCelda <= 5 us, ReduccionExactaSistema10x20/1 <= 2 ms; every other
+// command under 5 ms.
 //
 // The characteristic polynomial and the roots of degree 10 run through their
 // menu handlers when the main window has them; until then they run the same
@@ -306,6 +307,53 @@ void ReducirSistema10x20(benchmark::State& state) {
   }
 }
 BENCHMARK(ReducirSistema10x20)->Unit(benchmark::kMillisecond);
+
+// A rational cell with 16 decimals, different in every cell; the diagonal
+// dominates.
+Texto Decimal16(int r, int c) {
+  std::string cifras = std::to_string(1000000007ULL * static_cast<uint64_t>(r * 37 + c * 101));
+  cifras = (cifras + "1234567890123456").substr(0, 16);
+  return DesdeAscii((r == c ? "30." : "0.") + cifras);
+}
+
+// The exact reduction of 10 equations over 20 columns of 16-decimal cells
+// (an identity block beside them) through «Escalonada Reducida» with
+// «Fracciones» on: the classification of every cell, the exact elimination
+// with its steps and reading, and the display texts written back. Target
+// <= 2 ms. With range(0) = 0 the same table with «Fracciones» off: the 80-bit
+// reduction and the exact one it is compared with.
+void ReduccionExactaSistema10x20(benchmark::State& state) {
+  PlataformaFalsa p;
+  VentanasSistemas v{p};
+  TSistemaForm& s = v.Sistema;
+  s.MFilas.SetText(u"10");
+  s.MVariables.SetText(u"10");
+  s.MColumnas.SetText(u"20");
+  s.MFilasExit();
+  s.Fracciones.SetChecked(state.range(0) != 0);
+  const auto poner = [&s] {
+    for (int r = 1; r <= 10; ++r) {
+      for (int c = 1; c <= 20; ++c) {
+        const Texto texto = c <= 10 ? Decimal16(r, c) : Texto(c - 10 == r ? u"1" : u"0");
+        s.StringGrid1.SetCells(c, r, texto);
+      }
+    }
+  };
+  poner();
+  s.EscalonReducidaClick();
+  if (!p.Errores().empty() || (state.range(0) != 0 && s.ReduccionExactaActual() == nullptr)) {
+    state.SkipWithError("the reduction was not exact");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    poner();
+    state.ResumeTiming();
+    s.EscalonReducidaClick();
+    benchmark::DoNotOptimize(s.A.data());
+  }
+}
+BENCHMARK(ReduccionExactaSistema10x20)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessaru

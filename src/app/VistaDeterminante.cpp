@@ -30,6 +30,27 @@ VistaDeterminante::VistaDeterminante(TDeterminanteForm& modelo, PlataformaQt& pl
   edicion->setFont(FuenteNegrita());
   Enlazar(modelo_, plataforma_, modelo_.Determinante, edicion);
 
+  // How the value was computed, when that needs saying: the dialog grows by
+  // a line for it.
+  auto* nota = new QLineEdit(this);
+  nota->setObjectName(QStringLiteral("Nota"));
+  nota->setGeometry(8, 52, 250, 17);
+  nota->setAlignment(Qt::AlignCenter);
+  nota->setFrame(false);
+  nota->setReadOnly(true);
+  Enlazar(modelo_, plataforma_, modelo_.Nota, nota);
+  const auto ajustar = [this, nota, edicion](const QString& texto) {
+    nota->setToolTip(texto);
+    nota->setVisible(!texto.isEmpty());
+    setFixedSize(texto.isEmpty() ? 266 : 420, texto.isEmpty() ? 101 : 120);
+    nota->setGeometry(8, 52, width() - 16, 17);
+    edicion->setGeometry(17, 30, width() - 34, 19);
+    if (auto* boton = findChild<QPushButton*>(QStringLiteral("btnOk"))) {
+      boton->move((width() - boton->width()) / 2, texto.isEmpty() ? 65 : 80);
+    }
+  };
+  connect(nota, &QLineEdit::textChanged, this, ajustar);
+
   auto* rotulo = new QLabel(QStringLiteral("El Determinante es:"), this);
   rotulo->setGeometry(17, 12, 233, 16);
   rotulo->setBuddy(edicion);
@@ -40,6 +61,7 @@ VistaDeterminante::VistaDeterminante(TDeterminanteForm& modelo, PlataformaQt& pl
   ok->setAutoDefault(false);
   ok->setDefault(false);
   EnlazarFoco(modelo_, plataforma_, ok);
+  ajustar(nota->text());  // the dialog is built when first shown, its note already set
   connect(ok, &QPushButton::clicked, this,
           [this] { Proteger(plataforma_, [this] { modelo_.btnOkClick(); }); });
   connect(this, &QDialog::finished, this,

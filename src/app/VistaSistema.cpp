@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/Conversion.h"
@@ -57,6 +59,8 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   tabla_->SetHistorial(&modelo_.Historia(), u"el sistema");
   tabla_->SetPegador([this](const Texto& texto) { modelo_.PegarRango(texto); });
   plataforma_.Vincular(modelo_.StringGrid1, tabla_);
+  // A cell that shows an exact value has its full fraction as its tooltip.
+  tabla_->viewport()->installEventFilter(this);
   columna->addWidget(tabla_, 1);
   // A cell just selected: the first key typed into the data editor starts
   // the cell's in-place editor with it, replacing the cell as spreadsheets
@@ -240,6 +244,16 @@ bool VistaSistema::TeclaEnCeldaElegida(QKeyEvent& tecla) {
 
 bool VistaSistema::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::MouseButtonPress) celdaRecienElegida_ = false;
+  if (evento->type() == QEvent::ToolTip && objeto == tabla_->viewport()) {
+    const auto* ayuda = static_cast<QHelpEvent*>(evento);
+    const QModelIndex celda = tabla_->indexAt(ayuda->pos());
+    const Texto completo =
+        celda.isValid() ? modelo_.TextoCompleto(celda.column() + 1, celda.row() + 1) : Texto();
+    if (!completo.empty()) {
+      QToolTip::showText(ayuda->globalPos(), AQString(completo), tabla_->viewport());
+      return true;
+    }
+  }
   return QMainWindow::eventFilter(objeto, evento);
 }
 

@@ -1,11 +1,14 @@
-// tessaru-calc sistema ACCION ARCHIVO [--decimales N] [--fracciones]
+// tessaru-calc sistema ACCION ARCHIVO [--decimales N] [--fracciones] [--exacto]
 //                     [--salida F] [--pasos] [--solucion]
 // The systems window without a display: ARCHIVO is read as its "&Abrir"
 // reads it, the decimals are set, and the button of ACCION is pressed. The
 // result is the system file that "&Guardar" would then write, or for
 // "determinante" the text of the determinant dialog. After a reduction,
 // --pasos writes its steps before the result and --solucion what the reduced
-// system says after it, each block set apart by a line "--".
+// system says after it, each block set apart by a line "--". With
+// --fracciones (or --exacto, which then writes decimals) a system of rational
+// cells is reduced exactly; a note on how a result was computed goes to the
+// error stream as a line "aviso: ...".
 
 #include <initializer_list>
 #include <optional>
@@ -15,6 +18,8 @@
 #include "cli/Argumentos.h"
 #include "cli/PlataformaConsola.h"
 #include "cli/Suborden.h"
+#include "exact/Comparacion.h"
+#include "exact/Decimal.h"
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 #include "systems/TextoPasos.h"
@@ -31,6 +36,7 @@ struct PeticionSistema {
   std::string archivo;
   std::optional<int32_t> decimales;
   bool fracciones = false;
+  bool exacto = false;  // computes as --fracciones, writes decimals (unless --fracciones)
   std::optional<std::string> salida;
   bool pasos = false;
   bool solucion = false;
@@ -74,6 +80,8 @@ PeticionSistema LeerPeticion(std::span<const std::string> argumentos) {
       opciones = false;
     } else if (a == "--fracciones") {
       p.fracciones = true;
+    } else if (a == "--exacto") {
+      p.exacto = true;
     } else if (auto d = ValorDeOpcion(argumentos, i, "--decimales")) {
       p.decimales = EnteroEnRango("el número de decimales", *d, 16);
     } else if (auto s = ValorDeOpcion(argumentos, i, "--salida")) {
@@ -145,38 +153,65 @@ const std::vector<Texto>* Si(const std::optional<std::vector<Texto>>& b) {
   return b ? &*b : nullptr;
 }
 
+std::vector<Texto> PasosPlanos(const TSistemaForm& s) {
+  std::vector<Texto> lineas;
+  if (const ReduccionExacta* e = s.PasosExactos()) {
+    // Exact factors are written whole, whatever the table's form.
+    const TextoDeRacional factor = [](const Racional& k) { return k.TextoFraccion(); };
+    const TRegistroPasosExactos registro = e->Pasos();
+    for (const TPasoExacto& paso : registro.Pasos()) lineas.push_back(PasoPlano(paso, factor));
+    return lineas;
+  }
+  const TextoDeNumero factor = [&s](Extended k) { return FactorDePaso(k, s); };
+  for (const TPaso& paso : s.RegistroPasos.Pasos()) lineas.push_back(PasoPlano(paso, factor));
+  return lineas;
+}
+
 Bloques BloquesDe(const TSistemaForm& s, const PeticionSistema& p) {
   Bloques b{std::nullopt, s.LineasSistema(), std::nullopt};
-  if (p.pasos) {
-    const TextoDeNumero factor = [&s](Extended k) { return FactorDePaso(k, s); };
-    b.antes.emplace();
-    for (const TPaso& paso : s.RegistroPasos.Pasos()) b.antes->push_back(PasoPlano(paso, factor));
-  }
+  if (p.pasos) b.antes = PasosPlanos(s);
   if (p.solucion) b.despues.emplace();
-  if (p.solucion && s.LecturaActual()) {
+  if (p.solucion && s.ReduccionExactaActual() != nullptr) {
+    b.despues = LecturaPlana(s.ReduccionExactaActual()->lectura,
+                             [&s](const Racional& q) { return s.TextoNumero(q); });
+  } else if (p.solucion && s.LecturaActual()) {
     b.despues = LecturaPlana(*s.LecturaActual(), [&s](Extended x) { return s.TextoNumero(x); });
   }
   return b;
+}
+
+// The line for the error stream about how the result was computed, if any.
+std::optional<Texto> AvisoDe(const TSistemaForm& s) {
+  if (s.CeldaNoRacional() || s.DemasiadoGrande()) return u"aviso: " + s.NotaDeCalculo();
+  if (s.ResultadoAproximado()) return Texto(kAvisoAproximadoConsola);
+  return std::nullopt;
 }
 
 // Runs the request; the lines to give back, or nullopt when a box was shown
 // (its text is on the error stream already).
 // `aparte` receives what goes to the output when the result goes to a file.
 std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p, PlataformaConsola& plataforma,
-                                           std::vector<Texto>& aparte) {
+                                           std::vector<Texto>& aparte,
+                                           std::optional<Texto>& aviso) {
   VentanasSistemas v(plataforma);
   plataforma.ResponderArchivo(RutaArchivo(p.archivo));  // the bytes as given
   v.Sistema.AbrirClick();
   if (plataforma.HuboAviso()) return std::nullopt;
   if (p.decimales) v.Sistema.Decimal.SetValue(*p.decimales);
-  if (p.fracciones) v.Sistema.Fracciones.SetChecked(true);
+  if (p.fracciones || p.exacto) v.Sistema.Fracciones.SetChecked(true);
   // The determinant dialog is closed with "&OK" as soon as it is shown.
   plataforma.AlMostrarModal = [&v](Ventana& ventana) {
     if (&ventana == &v.Determinante) v.Determinante.btnOkClick();
   };
   Pulsar(v, p.accion);
+  aviso = AvisoDe(v.Sistema);  // also after a box, which keeps its line
   if (plataforma.HuboAviso()) return std::nullopt;
+  // --exacto: the values held are shown again as decimals, never recomputed.
+  if (p.exacto && !p.fracciones) v.Sistema.Fracciones.SetChecked(false);
   if (p.accion == Accion::Determinante) {
+    if (p.exacto && !p.fracciones && v.Sistema.DetExacto) {
+      return std::vector<Texto>{v.Sistema.TextoNumero(*v.Sistema.DetExacto)};
+    }
     return std::vector<Texto>{v.Determinante.Determinante.Text()};
   }
   Bloques b = BloquesDe(v.Sistema, p);
@@ -195,11 +230,13 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
   const PeticionSistema p = LeerPeticion(argumentos);
   PlataformaConsola plataforma(consola.errores);
   std::vector<Texto> aparte;
+  std::optional<Texto> aviso;
   const int estado =
-      ResolverYEntregar([&] { return Resolver(p, plataforma, aparte); }, p.salida, consola);
+      ResolverYEntregar([&] { return Resolver(p, plataforma, aparte, aviso); }, p.salida, consola);
   if (estado == kSalidaBien) {
     for (const Texto& linea : aparte) consola.salida << AUtf8(linea) << "\n";
   }
+  if (aviso) consola.errores << AUtf8(*aviso) << "\n";
   return estado;
 }
 
@@ -208,21 +245,36 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
 Suborden SubordenSistema() {
   return {
       "sistema",
-      "sistema ACCION ARCHIVO [--decimales N] [--fracciones] [--salida F] [--pasos] [--solucion]",
+      "sistema ACCION ARCHIVO [--decimales N] [--fracciones] [--exacto] [--salida F] [--pasos] "
+      "[--solucion]",
       "      Lee ARCHIVO (un sistema *SisLin** o una matriz *Alma**) como lo lee\n"
       "      \"Abrir\" de la ventana de sistemas y pulsa un botón. ACCION es\n"
       "      escalonada, reducida, determinante o identidad (\"Agrega Identidad\").\n"
       "      Escribe el archivo de sistema que guardaría \"Guardar\", una línea por\n"
       "      renglón; para determinante, el texto del diálogo. --decimales fija los\n"
-      "      decimales (0 a 16) antes de pulsar y --fracciones marca \"Fracciones\"\n"
-      "      (cada valor que es una fracción exacta se escribe como \"1/3\" o \"-7/2\");\n"
+      "      decimales (0 a 16) antes de pulsar y --fracciones marca \"Fracciones\":\n"
+      "      si cada celda es un número racional (enteros, decimales, + - * /,\n"
+      "      potencias enteras y paréntesis) se calcula en aritmética racional exacta,\n"
+      "      sin el corte de 1e-6 ni umbrales, y cada valor se escribe como su\n"
+      "      fracción (\"1/3\", \"-7/2\") si tiene a lo sumo 40 caracteres, o como su\n"
+      "      decimal redondeado del valor exacto (nunca 0 si no lo es). --exacto\n"
+      "      calcula igual y escribe decimales (con las dos, fracciones). Si una\n"
+      "      celda no es racional (pi, una función...) se calcula como sin la opción\n"
+      "      y la salida de errores recibe\n"
+      "      \"aviso: dato [R,C] no es un número racional: resultado aproximado\"\n"
+      "      (estado 0). Sin --fracciones ni --exacto el resultado es el de siempre;\n"
+      "      si cada celda es racional y un umbral cambió el resultado (un rango, la\n"
+      "      lectura, un determinante 0 que no lo es) o un valor difiere más allá de\n"
+      "      su último decimal, la salida de errores recibe una línea \"aviso:\" que\n"
+      "      dice que el resultado es aproximado.\n"
       "      --salida F escribe el resultado en F con el formato de archivo real\n"
       "      (UTF-8 con marca, CR LF).\n"
       "      Con escalonada o reducida, --pasos escribe antes del resultado un paso\n"
       "      por línea (F1 <-> F3, F3 <- (k)*F3, F2 <- F2 + (k)*F1, y F2[3] <- 0 para\n"
       "      una entrada que la regla de 1e-6 pone a cero), con k a 16 decimales (o\n"
       "      su fracción con --fracciones; un k distinto de 0 que así se leería 0 va\n"
-      "      con su potencia de diez, 1*10^(-17)); y --solucion escribe después lo\n"
+      "      con su potencia de diez, 1*10^(-17)); en aritmética exacta no hay pasos\n"
+      "      de redondeo y cada k es su fracción exacta. --solucion escribe después lo\n"
       "      que dice el sistema reducido: compatible determinado, compatible\n"
       "      indeterminado o incompatible; rango R RA; y xI = valor, xI = expresión\n"
       "      o xI libre por variable, o la fila I que se lee 0 = c. Una línea \"--\"\n"

@@ -11,7 +11,8 @@ bool EstadoSistema::operator==(const EstadoSistema& otro) const {
          columnasSistema == otro.columnasSistema && ajusteDecimal == otro.ajusteDecimal &&
          decimales == otro.decimales && bloqueIdentidad == otro.bloqueIdentidad &&
          izquierdaIdentidad == otro.izquierdaIdentidad && textoLectura == otro.textoLectura &&
-         MismosValores(a, otro.a);
+         exacta == otro.exacta && noRacional == otro.noRacional && aproximado == otro.aproximado &&
+         demasiadoGrande == otro.demasiadoGrande && MismosValores(a, otro.a);
 }
 
 EstadoSistema TSistemaForm::Captura() const {
@@ -30,6 +31,10 @@ EstadoSistema TSistemaForm::Captura() const {
   e.bloqueIdentidad = bloqueIdentidad_;
   e.izquierdaIdentidad = izquierdaIdentidad_;
   e.textoLectura = Lectura.Text();
+  e.exacta = exacta_;
+  e.noRacional = noRacional_;
+  e.aproximado = aproximado_;
+  e.demasiadoGrande = demasiadoGrande_;
   return e;
 }
 
@@ -54,6 +59,10 @@ void TSistemaForm::Restaurar(const EstadoSistema& e) {
   bloqueIdentidad_ = e.bloqueIdentidad;
   izquierdaIdentidad_ = e.izquierdaIdentidad;
   Lectura.SetText(e.textoLectura);
+  exacta_ = e.exacta;
+  noRacional_ = e.noRacional;
+  aproximado_ = e.aproximado;
+  demasiadoGrande_ = e.demasiadoGrande;
   // The data editor shows the cell it edits as that cell now reads.
   Editor.SetText(StringGrid1.Cells(AColx, ARowy));
   restaurando_ = false;

@@ -10,6 +10,9 @@
 #include "controls/Entero.h"
 #include "controls/LecturaTabla.h"
 #include "eval/Motivo.h"
+#include "exact/Algebra.h"
+#include "exact/Celda.h"
+#include "exact/Decimal.h"
 #include "kernels/Determinante.h"
 #include "systems/ReduccionSistema.h"
 #include "systems/TDeterminanteForm.h"
@@ -21,6 +24,29 @@ namespace {
 
 // Determinants this small are rounding residue of an exact zero.
 constexpr Extended kCeroDeterminante = 1e-17L;
+
+// The exact result that an 80-bit one is compared with costs a fraction of a
+// millisecond for the numbers people type; for cells of thousands of digits
+// (a hostile file, 10^30000) it could take seconds nobody asked for, and is
+// left out.
+constexpr uint64_t kBitsMaximosComparacion = uint64_t{1} << 15;
+// Asked for with «Fracciones», exact arithmetic runs on far larger data
+// (10 x 1000 cells of 16 decimals are 540 000 bits, a few milliseconds);
+// beyond this a hostile file would take minutes and gigabytes, and the
+// 80-bit road is taken and said.
+constexpr uint64_t kBitsMaximosExactos = uint64_t{1} << 21;
+
+uint64_t Bits(const TMatricesRacionales& valores) {
+  uint64_t bits = 0;
+  for (const auto& fila : valores) {
+    for (const Racional& q : fila) bits += q.Bits();
+  }
+  return bits;
+}
+
+bool AlAlcanceDeComparar(const TMatricesRacionales& valores) {
+  return Bits(valores) <= kBitsMaximosComparacion;
+}
 
 }  // namespace
 
@@ -56,8 +82,8 @@ void TSistemaForm::MostrarSistema() {
     return std::min<size_t>(static_cast<size_t>(NColumnas), A[r].size());
   };
   // Every value is checked before any cell is written: a value without a
-  // text leaves the whole table as it was.
-  for (size_t r = 0; r < filas; ++r) {
+  // text leaves the whole table as it was. Exact values always have one.
+  for (size_t r = 0; r < filas && !exacta_; ++r) {
     for (size_t c = 0; c < columnas(r); ++c) {
       if (std::isfinite(A[r][c])) continue;
       Plat().MostrarError(
@@ -68,9 +94,78 @@ void TSistemaForm::MostrarSistema() {
   for (size_t r = 0; r < filas; ++r) {
     for (size_t c = 0; c < columnas(r); ++c) {
       StringGrid1.SetCells(static_cast<int32_t>(c + 1), static_cast<int32_t>(r + 1),
-                           TextoNumero(A[r][c]));
+                           exacta_ ? TextoNumero(exacta_->valores[r][c]) : TextoNumero(A[r][c]));
     }
   }
+}
+
+TSistemaForm::LecturaExacta TSistemaForm::LeerExactos() const {
+  LecturaExacta l;
+  TMatricesRacionales valores(static_cast<size_t>(std::max(NEcuaciones, 0)));
+  for (int32_t r = 1; r <= NEcuaciones; ++r) {
+    auto& fila = valores[static_cast<size_t>(r - 1)];
+    fila.reserve(static_cast<size_t>(std::max(NColumnas, 0)));
+    for (int32_t c = 1; c <= NColumnas; ++c) {
+      CeldaExacta celda = EvaluarCeldaExacta(StringGrid1.Cells(c, r));
+      if (!celda.EsRacional()) {
+        // A blank holds its stand-in value without being an expression.
+        const ValorCelda& held = StringGrid1.Valor(c, r);
+        if (celda.Motivo != NoRacional::Error || !held.Valido() || !std::isfinite(held.valor)) {
+          l.noRacional = PosicionSistema{r, c};
+          return l;
+        }
+        celda.Exacto = Racional::DeExtended(held.valor);
+      }
+      fila.push_back(std::move(celda.Exacto));
+    }
+  }
+  l.valores = std::move(valores);
+  return l;
+}
+
+bool TSistemaForm::AlAlcanceExacto(const LecturaExacta& exactos) {
+  demasiadoGrande_ =
+      Fracciones.Checked() && exactos.valores && Bits(*exactos.valores) > kBitsMaximosExactos;
+  return Fracciones.Checked() && exactos.valores && !demasiadoGrande_;
+}
+
+Texto TSistemaForm::NotaDeCalculo() const {
+  if (noRacional_) {
+    return u"dato [" + EnteroATexto(noRacional_->fila) + u"," + EnteroATexto(noRacional_->columna) +
+           u"] no es un n\u00FAmero racional: resultado aproximado";
+  }
+  if (demasiadoGrande_) {
+    return u"los datos son demasiado grandes para el c\u00E1lculo exacto: resultado aproximado";
+  }
+  if (aproximado_) return Texto(kAvisoAproximado);
+  return Texto();
+}
+
+Texto TSistemaForm::TextoNumero(const Racional& q) const { return TextoExacto(q, Forma()); }
+
+Texto TSistemaForm::TextoCompleto(int32_t c, int32_t r) const {
+  if (!AjusteDecimal || !exacta_ || r < 1 || c < 1) return Texto();
+  const auto& v = exacta_->valores;
+  if (static_cast<size_t>(r) > v.size() || static_cast<size_t>(c) > v[r - 1].size()) return Texto();
+  return v[r - 1][c - 1].TextoFraccion();
+}
+
+ResultadoSistema TSistemaForm::ReducirAproximado(TMatrices valores, bool reducida, int32_t anterior,
+                                                 const LecturaExacta& exactos) {
+  const TamanoSistema t{NEcuaciones, NColumnas, NVariables};
+  ResultadoSistema r =
+      exactos.valores && !Fracciones.Checked() && AlAlcanceDeComparar(*exactos.valores)
+          ? ReducirSistemaExacto(valores, *exactos.valores, t, reducida, anterior)
+          : ResultadoSistema();
+  const std::shared_ptr<const ReduccionExacta> exacta = std::move(r.exacta);
+  r = ReducirSistema(std::move(valores), t, reducida, anterior);
+  // An 80-bit reduction that left the range has an exact result all the same.
+  if (exacta) {
+    aproximado_ =
+        r.desborde.has_value() ||
+        CompararReduccion(r, *exacta, t, static_cast<uint8_t>(Decimal.Value())).Aproximado();
+  }
+  return r;
 }
 
 std::optional<TMatrices> TSistemaForm::PrepararMatriz() {
@@ -88,14 +183,23 @@ void TSistemaForm::Reducir(bool reducida) {
   const int32_t anterior = AjusteDecimal ? bloqueIdentidad_ : -1;
   std::optional<TMatrices> valores = PrepararMatriz();
   if (!valores) return;
+  const LecturaExacta exactos = LeerExactos();
+  const bool exacto = AlAlcanceExacto(exactos);
+  const auto noRacional = Fracciones.Checked() ? exactos.noRacional : std::nullopt;
+  aproximado_ = false;
   ResultadoSistema r =
-      ReducirSistema(std::move(*valores), {NEcuaciones, NColumnas, NVariables}, reducida, anterior);
+      exacto ? ReducirSistemaExacto(*valores, *exactos.valores,
+                                    {NEcuaciones, NColumnas, NVariables}, reducida, anterior)
+             : ReducirAproximado(std::move(*valores), reducida, anterior, exactos);
   if (r.desborde) {
     // Nothing of a reduction that left the range is kept or shown: the
     // table, A and the steps stay as they were.
+    // ResultadoAproximado() tells the command line to add its advice
+    // after the box.
     Plat().MostrarError(MensajeDesborde(*r.desborde));
     return;
   }
+  noRacional_ = noRacional;
   PonerResultado(std::move(r));
 }
 
@@ -106,6 +210,8 @@ void TSistemaForm::PonerResultado(ResultadoSistema r) {
   lectura_ = std::move(r.lectura);
   bloqueIdentidad_ = r.bloqueIdentidad;
   izquierdaIdentidad_ = r.izquierdaIdentidad;
+  exacta_ = r.exacta;
+  pasosExactos_ = std::move(r.exacta);
   MostrarSistema();
   AjusteDecimal = true;
   MostrarLectura();
@@ -115,6 +221,10 @@ void TSistemaForm::PonerResultado(ResultadoSistema r) {
 void TSistemaForm::DejarDeMostrarReduccion() {
   AjusteDecimal = false;
   lectura_.reset();
+  exacta_.reset();
+  noRacional_.reset();
+  aproximado_ = false;
+  demasiadoGrande_ = false;
   Lectura.SetText(Texto());
 }
 
@@ -124,7 +234,9 @@ void TSistemaForm::MostrarLectura() {
     return;
   }
   const TextoDeNumero numero = [this](Extended x) { return TextoNumero(x); };
-  Texto t = LecturaEnVentana(*lectura_, numero);
+  const TextoDeRacional exacto = [this](const Racional& q) { return TextoNumero(q); };
+  Texto t =
+      exacta_ ? LecturaEnVentana(exacta_->lectura, exacto) : LecturaEnVentana(*lectura_, numero);
   if (bloqueIdentidad_ >= 0 && NEcuaciones == NVariables) {
     const auto rotulo = [this](int32_t c) { return StringGrid1.Cells(c + 1, 0).substr(1); };
     if (izquierdaIdentidad_) {
@@ -136,6 +248,7 @@ void TSistemaForm::MostrarLectura() {
       t += u"; la matriz de coeficientes no es invertible";
     }
   }
+  if (const Texto nota = NotaDeCalculo(); !nota.empty()) t += u"; " + nota;
   Lectura.SetText(t);
 }
 
@@ -143,6 +256,12 @@ void TSistemaForm::MostrarPasos() {
   std::vector<Texto> columnas;
   for (int32_t c = 1; c <= NColumnas && c < StringGrid1.ColCount(); ++c) {
     columnas.push_back(StringGrid1.Cells(c, 0));
+  }
+  if (pasosExactos_ && !ReduccionRegistrada.empty()) {
+    Pasos.Poner(
+        u"Pasos de \u00AB" + ReduccionRegistrada + u"\u00BB", std::move(columnas),
+        VistaDePasos(pasosExactos_->Pasos(), [this](const Racional& q) { return TextoNumero(q); }));
+    return;
   }
   Pasos.PonerRegistro(ReduccionRegistrada,
                       u"A\u00FAn no hay una reducci\u00F3n: pulse \u00ABEscalonada\u00BB o "
@@ -175,13 +294,33 @@ void TSistemaForm::DeterClick() {
     Plat().MostrarInformacion(u"Determinante no definido");
     return;
   }
-  Det = CalcularDeterminante(A, NEcuaciones);
-  if (std::fabs(Det) <= kCeroDeterminante) Det = 0.0L;
-  if (!std::isfinite(Det)) {
-    Plat().MostrarError(u"El resultado excede el rango numérico");
-    return;
+  const LecturaExacta exactos = LeerExactos();
+  noRacional_ = Fracciones.Checked() ? exactos.noRacional : std::nullopt;
+  aproximado_ = false;
+  DetExacto.reset();
+  std::optional<Racional> exacto;
+  if (exactos.valores && (AlAlcanceExacto(exactos) || AlAlcanceDeComparar(*exactos.valores))) {
+    exacto = DeterminanteExacto(MatrizRacional(*exactos.valores).BloqueColumnas(0, NVariables));
   }
-  determinante_.Determinante.SetText(TextoNumero(Det));
+  if (AlAlcanceExacto(exactos) && exacto) {
+    DetExacto = exacto;
+    Det = exacto->AExtended();
+    determinante_.Determinante.SetText(TextoNumero(*exacto));
+  } else {
+    Det = CalcularDeterminante(A, NEcuaciones);
+    if (std::fabs(Det) <= kCeroDeterminante) Det = 0.0L;
+    if (!std::isfinite(Det)) {
+      aproximado_ = exacto.has_value();  // the box keeps its text; the advice follows
+      Plat().MostrarError(u"El resultado excede el rango numérico");
+      return;
+    }
+    if (exacto) {
+      aproximado_ =
+          CompararDeterminante(Det, *exacto, static_cast<uint8_t>(Decimal.Value())).Aproximado();
+    }
+    determinante_.Determinante.SetText(TextoNumero(Det));
+  }
+  determinante_.Nota.SetText(NotaDeCalculo());
   determinante_.MostrarModal();
 }
 

@@ -7,6 +7,7 @@
 #include "controls/Entero.h"
 #include "eval/Evaluador.h"
 #include "eval/Motivo.h"
+#include "exact/Algebra.h"
 #include "kernels/Escalonar.h"
 
 namespace tessaru {
@@ -34,6 +35,64 @@ bool EsIdentidadALaIzquierda(const TMatrices& M, int32_t n) {
   return true;
 }
 
+void Eliminar(TMatricesRacionales& M, const TamanoSistema& t, bool reducida,
+              TObservadorPasosExactos* pasos) {
+  if (reducida) {
+    EscalonarReducidaExacta(M, t.ecuaciones, t.columnas, t.variables, pasos);
+  } else {
+    EscalonarExacta(M, t.ecuaciones, t.columnas, t.variables, pasos);
+  }
+}
+
+// The reduced form by FLINT's fraction-free rref, which is many times faster
+// than row operations in fractions. It is the window's reduced form when
+// every row gets a pivot among the coefficient columns (then both are the
+// one reduced row echelon form of M); otherwise M is left as it was and
+// false returned.
+bool ReducidaPorFlint(TMatricesRacionales& M, const TamanoSistema& t) {
+  if (t.ecuaciones <= 0 || t.columnas <= 0 || std::ssize(M) != t.ecuaciones) return false;
+  const MatrizRacional R = ReducidaExacta(MatrizRacional(M));
+  for (int32_t i = 0; i < t.ecuaciones; ++i) {
+    int32_t pivote = 0;
+    while (pivote < t.columnas && fmpq_is_zero(fmpq_mat_entry(R.Puntero(), i, pivote)) != 0) {
+      ++pivote;
+    }
+    if (pivote >= t.variables) return false;
+  }
+  M = R.ComoFilas();
+  return true;
+}
+
+// The exact reading rounded to Extended, for the readers of the 80-bit one.
+TLecturaSistema Aproximar(const TLecturaSistemaExacta& e) {
+  TLecturaSistema l;
+  l.Tipo = e.Tipo;
+  l.Rango = e.Rango;
+  l.RangoAumentada = e.RangoAumentada;
+  l.FilaIncompatible = e.FilaIncompatible;
+  l.Termino = e.Termino.AExtended();
+  for (const TValorVariableExacto& v : e.Variables) {
+    TValorVariable a;
+    a.Libre = v.Libre;
+    a.Constante = v.Constante.AExtended();
+    for (const auto& [f, k] : v.Terminos) a.Terminos.emplace_back(f, k.AExtended());
+    l.Variables.push_back(std::move(a));
+  }
+  return l;
+}
+
+// The column of the right-hand side the reading uses, or -1.
+int32_t ColumnaB(const TamanoSistema& t, int32_t bloque) {
+  const bool hayB = t.columnas > t.variables && (bloque < 0 || bloque > t.variables);
+  return hayB ? t.variables : -1;
+}
+
+int32_t BloqueDe(const TMatrices& valores, const TamanoSistema& t, int32_t bloqueAnterior) {
+  return bloqueAnterior >= 0 && bloqueAnterior == t.columnas - t.ecuaciones
+             ? bloqueAnterior
+             : BloqueIdentidad(valores, t);
+}
+
 }  // namespace
 
 int32_t BloqueIdentidad(const TMatrices& valores, const TamanoSistema& t) {
@@ -52,9 +111,7 @@ int32_t BloqueIdentidad(const TMatrices& valores, const TamanoSistema& t) {
 ResultadoSistema ReducirSistema(TMatrices valores, const TamanoSistema& t, bool reducida,
                                 int32_t bloqueAnterior) {
   ResultadoSistema r;
-  r.bloqueIdentidad = bloqueAnterior >= 0 && bloqueAnterior == t.columnas - t.ecuaciones
-                          ? bloqueAnterior
-                          : BloqueIdentidad(valores, t);
+  r.bloqueIdentidad = BloqueDe(valores, t, bloqueAnterior);
   r.nombre = reducida ? u"Escalonada Reducida" : u"Escalonada";
   r.pasos.Iniciar(valores, t.ecuaciones, t.columnas);
   const TEstadoEscalon estado =
@@ -69,12 +126,51 @@ ResultadoSistema ReducirSistema(TMatrices valores, const TamanoSistema& t, bool 
     return r;
   }
   const int32_t bloque = r.bloqueIdentidad;
-  const bool hayB = t.columnas > t.variables && (bloque < 0 || bloque > t.variables);
-  r.lectura =
-      LeerSistema(r.valores, t.ecuaciones, t.columnas, t.variables, hayB ? t.variables : -1);
+  r.lectura = LeerSistema(r.valores, t.ecuaciones, t.columnas, t.variables, ColumnaB(t, bloque));
   r.izquierdaIdentidad = bloque >= 0 && t.ecuaciones == t.variables &&
                          EsIdentidadALaIzquierda(r.valores, t.ecuaciones);
   return r;
+}
+
+ResultadoSistema ReducirSistemaExacto(const TMatrices& valores, TMatricesRacionales exactos,
+                                      const TamanoSistema& t, bool reducida,
+                                      int32_t bloqueAnterior) {
+  ResultadoSistema r;
+  r.bloqueIdentidad = BloqueDe(valores, t, bloqueAnterior);
+  r.nombre = reducida ? u"Escalonada Reducida" : u"Escalonada";
+  auto e = std::make_shared<ReduccionExacta>();
+  e->inicial = exactos;
+  e->tamano = t;
+  e->reducida = reducida;
+  if (!reducida || !ReducidaPorFlint(exactos, t)) {
+    Eliminar(exactos, t, reducida, nullptr);
+  }
+  e->lectura = LeerSistemaExacto(exactos, t.ecuaciones, t.columnas, t.variables,
+                                 ColumnaB(t, r.bloqueIdentidad));
+  r.izquierdaIdentidad = r.bloqueIdentidad >= 0 && t.ecuaciones == t.variables &&
+                         EsIdentidadExacta(exactos, t.ecuaciones);
+  r.lectura = Aproximar(e->lectura);
+  r.valores = MatrizRacional(exactos).AExtended();
+  e->valores = std::move(exactos);
+  r.exacta = std::move(e);
+  return r;
+}
+
+TRegistroPasosExactos ReduccionExacta::Pasos() const {
+  TRegistroPasosExactos registro;
+  registro.Iniciar(inicial, tamano.ecuaciones, tamano.columnas);
+  TMatricesRacionales M = inicial;
+  Eliminar(M, tamano, reducida, &registro);
+  return registro;
+}
+
+TComparacion CompararReduccion(const ResultadoSistema& r80, const ReduccionExacta& exacta,
+                               const TamanoSistema& t, uint8_t decimales) {
+  if (!r80.lectura) return {};
+  const TComparacion lectura = CompararLecturaSistema(*r80.lectura, exacta.lectura, decimales);
+  if (lectura.Aproximado()) return lectura;
+  if (t.ecuaciones <= 0 || t.columnas <= 0) return {};
+  return CompararMatriz(r80.valores, MatrizRacional(exacta.valores), decimales);
 }
 
 std::optional<PosicionSistema> PrimerDesborde(const TRegistroPasos& pasos, const TMatrices& valores,

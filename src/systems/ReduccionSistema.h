@@ -13,8 +13,12 @@
 // they were done), and nothing else of the value may be shown.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+#include "exact/Comparacion.h"
+#include "exact/Escalonar.h"
+#include "exact/SistemaExacto.h"
 #include "kernels/LecturaSistema.h"
 #include "kernels/Pasos.h"
 #include "numeric/Extended.h"
@@ -38,6 +42,21 @@ struct PosicionSistema {
   bool operator==(const PosicionSistema&) const = default;
 };
 
+// A reduction in exact rational arithmetic: the reduced values and the exact
+// reading. Its steps (exact factors, no zeroings) are recorded when they are
+// asked for, by the same elimination from the values read: recording every
+// row of every step costs more than the reduced form itself.
+struct ReduccionExacta {
+  TMatricesRacionales valores;  // ecuaciones x columnas, reduced
+  TLecturaSistemaExacta lectura;
+  TMatricesRacionales inicial;  // the values read
+  TamanoSistema tamano;
+  bool reducida = false;
+
+  // Replayed from `inicial`, they give `valores`.
+  TRegistroPasosExactos Pasos() const;
+};
+
 struct ResultadoSistema {
   TMatrices valores;                       // ecuaciones x columnas, reduced
   Texto nombre;                            // "Escalonada" or "Escalonada Reducida"
@@ -48,6 +67,10 @@ struct ResultadoSistema {
   int32_t bloqueIdentidad = -1;
   bool izquierdaIdentidad = false;
   std::optional<PosicionSistema> desborde;  // where the range was left
+  // Set when the reduction was computed exactly: then `valores` and
+  // `lectura` are its values rounded to Extended, and `pasos` is empty.
+  // Shared, so that the history's snapshots keep it without a copy.
+  std::shared_ptr<const ReduccionExacta> exacta;
 };
 
 // The first column of an identity block at the right end of `valores`
@@ -63,6 +86,19 @@ int32_t BloqueIdentidad(const TMatrices& valores, const TamanoSistema& t);
 // same row operations.
 ResultadoSistema ReducirSistema(TMatrices valores, const TamanoSistema& t, bool reducida,
                                 int32_t bloqueAnterior);
+
+// The same reduction in exact arithmetic: `exactos` are the cells' exact
+// values, `valores` their held 80-bit values (they decide the identity block
+// as the 80-bit reduction does). Never overflows.
+ResultadoSistema ReducirSistemaExacto(const TMatrices& valores, TMatricesRacionales exactos,
+                                      const TamanoSistema& t, bool reducida,
+                                      int32_t bloqueAnterior);
+
+// Whether an 80-bit reduction can be shown as sure: its values, shown with
+// `decimales`, and its reading against the exact reduction of the same
+// cells.
+TComparacion CompararReduccion(const ResultadoSistema& r80, const ReduccionExacta& exacta,
+                               const TamanoSistema& t, uint8_t decimales);
 
 // The first entry of a reduction that is not finite, following its steps;
 // when no step shows one, the first of `valores` row by row. nullopt when

@@ -4,6 +4,7 @@ namespace tessaru {
 
 TDeterminanteForm::TDeterminanteForm(Plataforma& plataforma) : Ventana(plataforma, u"Información") {
   Determinante.SetSoloDigitos(true);
+  Nota.SetReadOnly(true);
   Determinante.OnDblClick = [this] { DeterminanteDblClick(); };
 }
 

@@ -15,6 +15,9 @@ class TDeterminanteForm : public Ventana {
   // "El Determinante es:". Typing is limited to digits; the program writes
   // any text into it.
   Edicion Determinante{u"Determinante"};
+  // How the determinant was computed, when that needs saying (empty
+  // otherwise): approximate, and why. Read-only.
+  Edicion Nota{u"Nota"};
 
   // The window made visible again by "&OK" (the systems window links itself
   // here when it is created).

@@ -32,6 +32,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,7 @@
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
+#include "exact/Racional.h"
 #include "kernels/LecturaSistema.h"
 #include "kernels/Pasos.h"
 #include "numeric/Extended.h"
@@ -76,6 +78,12 @@ struct EstadoSistema {
   int32_t bloqueIdentidad = -1;
   bool izquierdaIdentidad = false;
   Texto textoLectura;
+  // The exact reduction the table shows (null for an 80-bit one), and what
+  // the reading line adds about how it was computed.
+  std::shared_ptr<const ReduccionExacta> exacta;
+  std::optional<PosicionSistema> noRacional;
+  bool aproximado = false;
+  bool demasiadoGrande = false;
   // Values compared bit for bit (a not-a-number equals itself).
   bool operator==(const EstadoSistema& otro) const;
 };
@@ -127,6 +135,8 @@ class TSistemaForm : public Ventana {
   int32_t AColx = 1;    // the cell the data editor edits
   int32_t ARowy = 1;
   Extended Det = 0.0L;  // the last determinant
+  // The last determinant's exact value, when it was computed exactly.
+  std::optional<Racional> DetExacto;
   TMatrices A;          // NEcuaciones x NColumnas values of the system
   ListaLineas Salida;   // lines being written (also by the block dialog)
   ListaLineas Entrada;  // lines being read
@@ -205,6 +215,37 @@ class TSistemaForm : public Ventana {
   // What the last reduction says, when the table shows it.
   const std::optional<TLecturaSistema>& LecturaActual() const { return lectura_; }
 
+  // --- Exact arithmetic ---
+  // With «Fracciones» on and every cell a command reads rational (the exact
+  // value of its text, exact/Celda.h), the reductions and the determinant
+  // compute in exact rationals; the check box later changes only how the
+  // values held are shown. With a cell that is not rational they compute in
+  // 80 bits and say which cell; with «Fracciones» off they compute in 80
+  // bits and, when every cell is rational, compare with the exact result and
+  // say when the one shown is only approximate.
+  //
+  // The exact reduction the table shows, or null.
+  const ReduccionExacta* ReduccionExactaActual() const { return exacta_.get(); }
+  // The exact reduction whose steps "&Pasos" shows, or null.
+  const ReduccionExacta* PasosExactos() const { return pasosExactos_.get(); }
+  // Of the last command: the first cell read that is not rational (with
+  // «Fracciones» on), and whether its 80-bit result is only approximate
+  // (with «Fracciones» off).
+  const std::optional<PosicionSistema>& CeldaNoRacional() const { return noRacional_; }
+  bool ResultadoAproximado() const { return aproximado_; }
+  // With «Fracciones» on, whether the cells were too large (millions of
+  // bits) for exact arithmetic, so that the 80-bit road was taken.
+  bool DemasiadoGrande() const { return demasiadoGrande_; }
+  // What the reading line and the determinant dialog add about it: empty,
+  // "dato [r,c] no es un número racional: resultado aproximado" or the
+  // advice that «Fracciones» gives the exact result.
+  Texto NotaDeCalculo() const;
+  // The display text of an exact value in the window's number form.
+  Texto TextoNumero(const Racional& q) const;
+  // The tooltip of data cell (c, r) (from 1): the full fraction of the exact
+  // value it shows, or empty when it shows no exact value.
+  Texto TextoCompleto(int32_t c, int32_t r) const;
+
  private:
   void RotularSistema();
   // The data editor shows the present text of its cell, whatever wrote it
@@ -238,6 +279,19 @@ class TSistemaForm : public Ventana {
   // values, with the table brought to the counts; nullopt, after the box,
   // when a cell has none.
   std::optional<TMatrices> PrepararMatriz();
+  // The exact values of the cells read (NEcuaciones x NColumnas), or the
+  // first cell, row by row, that is not rational.
+  struct LecturaExacta {
+    std::optional<TMatricesRacionales> valores;
+    std::optional<PosicionSistema> noRacional;
+  };
+  LecturaExacta LeerExactos() const;
+  // Whether the command computes exactly: «Fracciones» on, every cell
+  // rational and their size within reach (DemasiadoGrande() otherwise).
+  bool AlAlcanceExacto(const LecturaExacta& exactos);
+  // The 80-bit reduction, with the exact one beside it when the cells allow.
+  ResultadoSistema ReducirAproximado(TMatrices valores, bool reducida, int32_t anterior,
+                                     const LecturaExacta& exactos);
   // The reading part of "&Abrir" once a file was chosen.
   void LeerArchivo(const RutaArchivo& ruta);
   void CargarSistema(int32_t ecuaciones, int32_t columnas, int32_t variables, int32_t decimales);
@@ -258,6 +312,11 @@ class TSistemaForm : public Ventana {
   // whether the coefficient block became the identity.
   int32_t bloqueIdentidad_ = -1;
   bool izquierdaIdentidad_ = false;
+  std::shared_ptr<const ReduccionExacta> exacta_;
+  std::shared_ptr<const ReduccionExacta> pasosExactos_;
+  std::optional<PosicionSistema> noRacional_;
+  bool aproximado_ = false;
+  bool demasiadoGrande_ = false;
   Historial<EstadoSistema> historial_{[this] { return Captura(); },
                                       [this](const EstadoSistema& e) { Restaurar(e); }};
 };

@@ -9,44 +9,66 @@ namespace tessaru {
 
 namespace {
 
+// The texts below are written once for both arithmetics.
+bool EsUnoValor(Extended k) { return k == 1.0L; }
+bool EsUnoValor(const Racional& k) { return k.EsUno(); }
+bool EsCeroValor(Extended k) { return k == 0.0L; }
+bool EsCeroValor(const Racional& k) { return k.EsCero(); }
+bool EsNegativo(Extended k) { return k < 0; }
+bool EsNegativo(const Racional& k) { return k.Signo() < 0; }
+Extended Magnitud(Extended k) { return std::fabs(k); }
+Racional Magnitud(const Racional& k) { return k.Abs(); }
+
 Texto Fila(int32_t i) { return u"F" + EnteroATexto(static_cast<int64_t>(i) + 1); }
 
 Texto Entrada(int32_t i, int32_t j) {
   return Fila(i) + u"[" + EnteroATexto(static_cast<int64_t>(j) + 1) + u"]";
 }
 
-// Whether a number text reads as zero ("0", "-0", "0/1" never occurs).
+// Whether a number text reads as zero ("0", "-0"; "0/1" never occurs).
 bool LeeCero(const Texto& t) { return t == u"0" || t == u"-0"; }
 
 // A step's factor: the caller's text, unless that text reads 0 for a factor
 // that is not 0 (a row scaled by 10^-17 would read "(0)*F1", an operation
 // that changes nothing). Such a factor is written with its exponent,
 // "1*10^(-17)", as large values always are, with every significant digit.
-Texto Factor(Extended k, const TextoDeNumero& numero) {
+// An exact factor is its fraction, which never reads 0 unless it is 0.
+template <class F>
+Texto Factor(Extended k, const F& numero) {
   Texto t = numero(k);
   if (k != 0.0L && LeeCero(t)) t = ExponenteATexto(RealATextoExponente(k, 16));
   return t;
 }
 
-// "k·" before a row; nothing for a factor of 1.
-Texto CoeficienteDeFila(Extended k, const TextoDeNumero& numero, const Texto& por) {
-  return k == 1.0L ? Texto() : Factor(k, numero) + por;
+template <class F>
+Texto Factor(const Racional& k, const F& numero) {
+  return numero(k);
 }
 
 // "k·" before a variable; nothing for a factor of 1.
-Texto Coeficiente(Extended k, const TextoDeNumero& numero, const Texto& por) {
-  return k == 1.0L ? Texto() : numero(k) + por;
+template <class T, class F>
+Texto Coeficiente(const T& k, const F& numero, const Texto& por) {
+  return EsUnoValor(k) ? Texto() : numero(k) + por;
 }
 
-// "a + k·b" or "a − |k|·b", as the windows write a sum; `coeficiente` writes k.
-template <typename Escribir>
-Texto Sumando(Extended k, const Texto& que, const TextoDeNumero& numero, const Texto& menos,
-              const Texto& por, Escribir coeficiente) {
-  return (k < 0 ? u" " + menos + u" " : Texto(u" + ")) + coeficiente(std::fabs(k), numero, por) +
-         que;
+// "k·" before a row; nothing for a factor of 1.
+template <class T, class F>
+Texto CoeficienteDeFila(const T& k, const F& numero, const Texto& por) {
+  return EsUnoValor(k) ? Texto() : Factor(k, numero) + por;
 }
 
-Texto OperacionEnVentana(const TPaso& p, const TextoDeNumero& numero) {
+// "a + k·b" or "a − |k|·b", as the windows write a sum; a row's factor is
+// written as a step's factor.
+template <class T, class F>
+Texto Sumando(const T& k, const Texto& que, const F& numero, const Texto& menos, const Texto& por,
+              bool deFila = false) {
+  const auto m = Magnitud(k);
+  return (EsNegativo(k) ? u" " + menos + u" " : Texto(u" + ")) +
+         (deFila ? CoeficienteDeFila(m, numero, por) : Coeficiente(m, numero, por)) + que;
+}
+
+template <class T, class F>
+Texto OperacionEnVentana(const TPasoDe<T>& p, const F& numero) {
   switch (p.Tipo) {
     case TipoPaso::Intercambio:
       return Fila(p.Fila) + u" \u2194 " + Fila(p.Otra);
@@ -55,7 +77,7 @@ Texto OperacionEnVentana(const TPaso& p, const TextoDeNumero& numero) {
              Fila(p.Fila);
     case TipoPaso::Suma:
       return Fila(p.Fila) + u" \u2190 " + Fila(p.Fila) +
-             Sumando(p.Factor, Fila(p.Otra), numero, u"\u2212", u"\u00B7", CoeficienteDeFila);
+             Sumando(p.Factor, Fila(p.Otra), numero, u"\u2212", u"\u00B7", true);
     case TipoPaso::Cero:
       break;
   }
@@ -64,15 +86,16 @@ Texto OperacionEnVentana(const TPaso& p, const TextoDeNumero& numero) {
 
 // "x1 = 2 - 3·x3 + x4": the constant, left out when it is 0 and terms
 // follow, then the free variables' terms.
-Texto Expresion(const TValorVariable& v, const TextoDeNumero& numero, const Texto& por) {
+template <class V, class F>
+Texto Expresion(const V& v, const F& numero, const Texto& por) {
   Texto t;
-  const bool conConstante = v.Constante != 0.0L || v.Terminos.empty();
+  const bool conConstante = !EsCeroValor(v.Constante) || v.Terminos.empty();
   if (conConstante) t = numero(v.Constante);
   for (const auto& [f, k] : v.Terminos) {
     if (!t.empty()) {
-      t += Sumando(k, NombreVariable(f), numero, u"-", por, Coeficiente);
+      t += Sumando(k, NombreVariable(f), numero, u"-", por);
     } else {
-      t = (k < 0 ? Texto(u"-") : Texto()) + Coeficiente(std::fabs(k), numero, por) +
+      t = (EsNegativo(k) ? Texto(u"-") : Texto()) + Coeficiente(Magnitud(k), numero, por) +
           NombreVariable(f);
     }
   }
@@ -80,11 +103,11 @@ Texto Expresion(const TValorVariable& v, const TextoDeNumero& numero, const Text
 }
 
 // "x1 = ..." or "x3 libre" for every variable.
-std::vector<Texto> Solucion(const TLecturaSistema& lectura, const TextoDeNumero& numero,
-                            const Texto& por) {
+template <class L, class F>
+std::vector<Texto> Solucion(const L& lectura, const F& numero, const Texto& por) {
   std::vector<Texto> partes;
   for (size_t i = 0; i < lectura.Variables.size(); ++i) {
-    const TValorVariable& v = lectura.Variables[i];
+    const auto& v = lectura.Variables[i];
     const Texto nombre = NombreVariable(static_cast<int32_t>(i));
     partes.push_back(v.Libre ? nombre + u" libre" : nombre + u" = " + Expresion(v, numero, por));
   }
@@ -97,16 +120,14 @@ Texto Unir(const std::vector<Texto>& partes, const Texto& separador) {
   return t;
 }
 
-Texto Rangos(const TLecturaSistema& l) {
+template <class L>
+Texto Rangos(const L& l) {
   return u"rango " + EnteroATexto(l.Rango) + u", rango de la ampliada " +
          EnteroATexto(l.RangoAumentada);
 }
 
-}  // namespace
-
-Texto NombreVariable(int32_t v) { return u"x" + EnteroATexto(static_cast<int64_t>(v) + 1); }
-
-Texto PasoPlano(const TPaso& p, const TextoDeNumero& numero) {
+template <class T, class F>
+Texto PasoPlanoDe(const TPasoDe<T>& p, const F& numero) {
   switch (p.Tipo) {
     case TipoPaso::Intercambio:
       return Fila(p.Fila) + u" <-> " + Fila(p.Otra);
@@ -121,34 +142,56 @@ Texto PasoPlano(const TPaso& p, const TextoDeNumero& numero) {
   return Entrada(p.Fila, p.Otra) + u" <- 0";
 }
 
-Texto PasoEnVentana(const TPasoAgrupado& paso, const TextoDeNumero& numero) {
+template <class T, class F>
+Texto PasoEnVentanaDe(const TPasoAgrupadoDe<T>& paso, const F& numero) {
   Texto t = OperacionEnVentana(paso.Operacion, numero);
   if (paso.Ceros.empty()) return t;
   std::vector<Texto> ceros;
-  for (const TPaso& c : paso.Ceros) ceros.push_back(Entrada(c.Fila, c.Otra) + u" \u2190 0");
+  for (const TPasoDe<T>& c : paso.Ceros) ceros.push_back(Entrada(c.Fila, c.Otra) + u" \u2190 0");
   return t + u"  (redondeo: " + Unir(ceros, u", ") + u")";
 }
 
-std::vector<TPasoVista> VistaDePasos(const TRegistroPasos& registro, const TextoDeNumero& numero) {
-  const auto celdas = [&numero](const TMatrices& M) {
+template <class T, class F>
+std::vector<TPasoVista> VistaDePasosDe(const TRegistroPasosDe<T>& registro, const F& numero) {
+  using Matriz = typename TRegistroPasosDe<T>::Matriz;
+  const auto celdas = [&numero](const Matriz& M) {
     std::vector<std::vector<Texto>> t;
     for (const auto& fila : M) {
       t.emplace_back();
-      for (const Extended x : fila) t.back().push_back(numero(x));
+      for (const T& x : fila) t.back().push_back(numero(x));
     }
     return t;
   };
   std::vector<TPasoVista> vista;
-  const TMatrices& inicial = registro.Inicial();
+  const Matriz& inicial = registro.Inicial();
   vista.push_back({u"Matriz inicial", celdas(inicial), std::vector<bool>(inicial.size(), false)});
   int64_t n = 0;
-  registro.Recorrer([&](const TPasoAgrupado& paso, const TMatrices& M) {
+  registro.Recorrer([&](const TPasoAgrupadoDe<T>& paso, const Matriz& M) {
     std::vector<bool> cambiadas(M.size(), false);
     for (const int32_t f : paso.Filas) cambiadas[static_cast<size_t>(f)] = true;
-    vista.push_back(
-        {EnteroATexto(++n) + u". " + PasoEnVentana(paso, numero), celdas(M), std::move(cambiadas)});
+    vista.push_back({EnteroATexto(++n) + u". " + PasoEnVentanaDe(paso, numero), celdas(M),
+                     std::move(cambiadas)});
   });
   return vista;
+}
+
+}  // namespace
+
+Texto NombreVariable(int32_t v) { return u"x" + EnteroATexto(static_cast<int64_t>(v) + 1); }
+
+Texto PasoPlano(const TPaso& p, const TextoDeNumero& numero) { return PasoPlanoDe(p, numero); }
+Texto PasoPlano(const TPasoExacto& p, const TextoDeRacional& numero) {
+  return PasoPlanoDe(p, numero);
+}
+Texto PasoEnVentana(const TPasoAgrupado& paso, const TextoDeNumero& numero) {
+  return PasoEnVentanaDe(paso, numero);
+}
+std::vector<TPasoVista> VistaDePasos(const TRegistroPasos& registro, const TextoDeNumero& numero) {
+  return VistaDePasosDe(registro, numero);
+}
+std::vector<TPasoVista> VistaDePasos(const TRegistroPasosExactos& registro,
+                                     const TextoDeRacional& numero) {
+  return VistaDePasosDe(registro, numero);
 }
 
 Texto PasosComoTexto(const Texto& titulo, const std::vector<TPasoVista>& pasos) {
@@ -163,7 +206,10 @@ Texto PasosComoTexto(const Texto& titulo, const std::vector<TPasoVista>& pasos) 
   return t;
 }
 
-Texto LecturaEnVentana(const TLecturaSistema& l, const TextoDeNumero& numero) {
+namespace {
+
+template <class L, class F>
+Texto LecturaEnVentanaDe(const L& l, const F& numero) {
   switch (l.Tipo) {
     case TipoSistema::SinColumnaB:
       return u"Rango " + EnteroATexto(l.Rango);
@@ -184,7 +230,8 @@ Texto LecturaEnVentana(const TLecturaSistema& l, const TextoDeNumero& numero) {
          numero(l.Termino);
 }
 
-std::vector<Texto> LecturaPlana(const TLecturaSistema& l, const TextoDeNumero& numero) {
+template <class L, class F>
+std::vector<Texto> LecturaPlanaDe(const L& l, const F& numero) {
   const Texto rangos = u"rango " + EnteroATexto(l.Rango) + u" " + EnteroATexto(l.RangoAumentada);
   std::vector<Texto> lineas;
   switch (l.Tipo) {
@@ -202,6 +249,21 @@ std::vector<Texto> LecturaPlana(const TLecturaSistema& l, const TextoDeNumero& n
   }
   for (Texto& s : Solucion(l, numero, u"*")) lineas.push_back(std::move(s));
   return lineas;
+}
+
+}  // namespace
+
+Texto LecturaEnVentana(const TLecturaSistema& l, const TextoDeNumero& numero) {
+  return LecturaEnVentanaDe(l, numero);
+}
+Texto LecturaEnVentana(const TLecturaSistemaExacta& l, const TextoDeRacional& numero) {
+  return LecturaEnVentanaDe(l, numero);
+}
+std::vector<Texto> LecturaPlana(const TLecturaSistema& l, const TextoDeNumero& numero) {
+  return LecturaPlanaDe(l, numero);
+}
+std::vector<Texto> LecturaPlana(const TLecturaSistemaExacta& l, const TextoDeRacional& numero) {
+  return LecturaPlanaDe(l, numero);
 }
 
 }  // namespace tessaru

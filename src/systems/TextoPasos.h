@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+#include "exact/Escalonar.h"
+#include "exact/SistemaExacto.h"
 #include "kernels/LecturaSistema.h"
 #include "kernels/Pasos.h"
 #include "numeric/Texto.h"
@@ -26,8 +28,12 @@
 namespace tessaru {
 
 using TextoDeNumero = std::function<Texto(Extended)>;
+// The same texts of an exact reduction (no zeroings), its numbers as
+// `numero` writes each exact value.
+using TextoDeRacional = std::function<Texto(const Racional&)>;
 
 Texto PasoPlano(const TPaso& paso, const TextoDeNumero& numero);
+Texto PasoPlano(const TPasoExacto& paso, const TextoDeRacional& numero);
 Texto PasoEnVentana(const TPasoAgrupado& paso, const TextoDeNumero& numero);
 
 // A step as the steps window draws it: its numbered line, the matrix after
@@ -40,6 +46,8 @@ struct TPasoVista {
 };
 
 std::vector<TPasoVista> VistaDePasos(const TRegistroPasos& registro, const TextoDeNumero& numero);
+std::vector<TPasoVista> VistaDePasos(const TRegistroPasosExactos& registro,
+                                     const TextoDeRacional& numero);
 
 // Plain text of a list of steps: each line, then the matrix after it, one
 // row a line, cells separated by tabs and changed rows marked with "> ".
@@ -50,5 +58,8 @@ Texto NombreVariable(int32_t v);
 
 Texto LecturaEnVentana(const TLecturaSistema& lectura, const TextoDeNumero& numero);
 std::vector<Texto> LecturaPlana(const TLecturaSistema& lectura, const TextoDeNumero& numero);
+Texto LecturaEnVentana(const TLecturaSistemaExacta& lectura, const TextoDeRacional& numero);
+std::vector<Texto> LecturaPlana(const TLecturaSistemaExacta& lectura,
+                                const TextoDeRacional& numero);
 
 }  // namespace tessaru

@@ -61,7 +61,8 @@ TEST(Racional, ValorSemanticoCopiasYMovimientos) {
   EXPECT_TRUE(b.EsCero());  // NOLINT(bugprone-use-after-move): a moved-from value is 0
   a = std::move(c);
   EXPECT_EQ(a, Racional(12, 7));
-  a = a;  // NOLINT: self-assignment keeps the value
+  const Racional& mismo = a;
+  a = mismo;  // self-assignment keeps the value
   EXPECT_EQ(a, Racional(12, 7));
 }
 

@@ -237,7 +237,6 @@ TEST_F(SistemaTest, SistemasEnterosAlAzarDanLaReduccionExacta) {
   std::mt19937 azar(20261215);
   std::uniform_int_distribution<int> entrada(-9, 9);
   std::uniform_int_distribution<int> tamano(1, 10);
-  s.Fracciones.UsuarioMarca(true);
   int fracciones = 0;
   int numeros = 0;
   for (int caso = 0; caso < 300; ++caso) {
@@ -253,8 +252,13 @@ TEST_F(SistemaTest, SistemasEnterosAlAzarDanLaReduccionExacta) {
         exacta[r][c] = Racional(e, 1);
       }
     }
+    // Reduced in 80 bits, then shown in the fraction view: the fractions
+    // recovered from the values held (with the view on, rational cells
+    // reduce exactly, which SistemaExactoTest checks).
+    s.Fracciones.UsuarioMarca(false);
     Poner(variables, textos);
     s.EscalonReducidaClick();
+    s.Fracciones.UsuarioMarca(true);
     ReducirExacta(exacta, filas, columnas, variables);
     const Filas vista = Tabla();
     for (int r = 0; r < filas; ++r) {

@@ -160,7 +160,9 @@ int ProbarEntrada(const uint8_t* datos, size_t tamano) {
     return 0;
   }
   if (!p.Cajas().empty()) return 0;
-  ComprobarPasos(s, fracciones);
+  // An exact reduction records its steps in rationals when they are asked
+  // for; the promises below are those of the 80-bit steps.
+  if (s.ReduccionExactaActual() == nullptr) ComprobarPasos(s, fracciones);
   ComprobarLectura(s);
   for (int32_t r = 1; r <= s.NEcuaciones; ++r) {
     for (int32_t c = 1; c <= s.NColumnas; ++c) {
