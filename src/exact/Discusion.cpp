@@ -516,7 +516,9 @@ TDiscusion Discutir(const MatrizPolinomios& M0, int32_t n, bool conB, char16_t l
   const LecturaDe<Fraccion> gen = Leer(std::move(Q), n, conB, OpsFraccion{});
   const LecturaTexto generica = ATexto<Fraccion>(
       gen, [letra](const Fraccion& f) { return TextoFraccionParametrica(f.Publica(), letra); },
-      [](const Fraccion& f) { return fmpz_sgn(fmpz_poly_lead(f.P()->num)); },
+      [](const Fraccion& f) {
+        return fmpz_poly_is_zero(f.P()->num) ? 0 : fmpz_sgn(fmpz_poly_lead(f.P()->num));
+      },
       [](const Fraccion& f) { return OpsFraccion{}.Neg(f); },
       [](const Fraccion& f) { return fmpz_poly_q_is_one(f.P()) != 0; });
   for (const VariableDe<Fraccion>& v : gen.Variables) {

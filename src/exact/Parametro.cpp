@@ -398,6 +398,10 @@ Texto TextoFactorizado(const PolinomioRacional& p, char16_t letra) {
     if (x.Grado == 1 && x.Raiz != y.Raiz) return x.Raiz < y.Raiz;
     return x.Texto_ < y.Texto_;
   });
+  // One factor alone keeps no parentheses: "a^2-2", not "(a^2-2)".
+  if (factores.size() == 1 && factores[0].Exponente == 1 && contenido.EsUno()) {
+    return factores[0].Texto_;
+  }
   Texto t;
   for (const Factor& f : factores) {
     if (!t.empty()) t += u"*";
