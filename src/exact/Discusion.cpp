@@ -25,6 +25,12 @@ Texto Entero(int64_t n) {
   return {s.begin(), s.end()};
 }
 
+PolinomioRacional Opuesto(const PolinomioRacional& p) {
+  PolinomioRacional r;
+  fmpq_poly_neg(r.Puntero(), p.Puntero());
+  return r;
+}
+
 // An element of Q(a), FLINT's canonical fmpz_poly_q.
 class Fraccion {
  public:
@@ -97,7 +103,7 @@ struct OpsCuerpo {
     fmpq_poly_sub(x.Puntero(), x.Puntero(), p.Puntero());
     fmpq_poly_rem(x.Puntero(), x.Puntero(), f.Puntero());
   }
-  PolinomioRacional Neg(const PolinomioRacional& x) const { return x * Racional(-1); }
+  PolinomioRacional Neg(const PolinomioRacional& x) const { return Opuesto(x); }
 };
 
 template <class T>
@@ -328,7 +334,7 @@ LecturaTexto LecturaEnRaiz(const LecturaDe<PolinomioRacional>& l, const Cuadrati
   return ATexto<PolinomioRacional>(
       l, [&alfa](const PolinomioRacional& p) { return EnRaiz(p, alfa).TextoExacto(); },
       [&alfa](const PolinomioRacional& p) { return EnRaiz(p, alfa).Signo(); },
-      [](const PolinomioRacional& p) { return p * Racional(-1); },
+      [](const PolinomioRacional& p) { return Opuesto(p); },
       [&alfa](const PolinomioRacional& p) { return EnRaiz(p, alfa) == Cuadratico(Racional(1)); });
 }
 
@@ -336,7 +342,7 @@ LecturaTexto LecturaEnFactor(const LecturaDe<PolinomioRacional>& l, char16_t let
   return ATexto<PolinomioRacional>(
       l, [letra](const PolinomioRacional& p) { return TextoPolinomio(p, letra); },
       [](const PolinomioRacional& p) { return SignoPrincipal(p); },
-      [](const PolinomioRacional& p) { return p * Racional(-1); },
+      [](const PolinomioRacional& p) { return Opuesto(p); },
       [](const PolinomioRacional& p) { return p.Grado() == 0 && p.Coeficiente(0).EsUno(); });
 }
 
@@ -382,7 +388,7 @@ Eliminacion Bareiss(MatrizPolinomios W, int32_t n) {
         fmpq_poly_sub(W[i][c].Puntero(), W[i][c].Puntero(), t.Puntero());
         fmpq_poly_div(W[i][c].Puntero(), W[i][c].Puntero(), anterior.Puntero());  // exact
       }
-      e.Pasos.push_back({TipoPasoParametrico::Combinacion, i, k, p, a * Racional(-1), anterior, W});
+      e.Pasos.push_back({TipoPasoParametrico::Combinacion, i, k, p, Opuesto(a), anterior, W});
     }
     e.Pivotes.push_back(p);
     anterior = p;
@@ -503,8 +509,18 @@ TDiscusion Discutir(const MatrizPolinomios& M0, int32_t n, bool conB, char16_t l
   d.Pasos = std::move(e.Pasos);
   d.Pivotes = e.Pivotes;
   const auto r = static_cast<int32_t>(e.Pivotes.size());
+  if (r > 0 && e.Pivotes.back().Grado() > kGradoMaximoDiscusion) {
+    throw ErrorDiscusion(
+        u"La discusi\u00F3n es demasiado grande: el polinomio que decide los "
+        u"rangos tiene grado " +
+        Entero(e.Pivotes.back().Grado()) + u" (el m\u00E1ximo es " + Entero(kGradoMaximoDiscusion) +
+        u")");
+  }
   if (std::ssize(M) == n) {
-    d.Determinante = r == n ? e.Pivotes.back() * Racional(e.Signo) : PolinomioRacional();
+    d.Determinante.emplace();
+    if (r == n && n > 0) {
+      fmpq_poly_scalar_mul_si(d.Determinante->Puntero(), e.Pivotes.back().Puntero(), e.Signo);
+    }
     if (n == 0) d.Determinante = Uno();
   }
 
@@ -622,7 +638,7 @@ Texto PasoParametricoPlano(const TPasoParametrico& p, char16_t letra) {
 Texto TextoFraccionParametrica(const TFraccionParametrica& f, char16_t letra) {
   if (EsUnoP(f.Denominador)) return TextoPolinomio(f.Numerador, letra);
   const bool negativo = SignoPrincipal(f.Numerador) < 0;
-  const Texto num = TextoPolinomio(negativo ? f.Numerador * Racional(-1) : f.Numerador, letra);
+  const Texto num = TextoPolinomio(negativo ? Opuesto(f.Numerador) : f.Numerador, letra);
   const Texto den = TextoPolinomio(f.Denominador, letra);
   return (negativo ? Texto(u"-") : Texto()) + Envuelto(num) + u"/" +
          (EsAtomo(den, letra) ? den : u"(" + den + u")");

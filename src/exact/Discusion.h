@@ -23,11 +23,15 @@
 //    substituted system; an irrational one by the reduction over Q(a)/(f),
 //    f its irreducible factor (exact: every element is 0 or invertible),
 //    each value then written at the root.
+// A polynomial deciding the ranks of degree above kGradoMaximoDiscusion
+// throws ErrorDiscusion before any case is read.
 // Generic solutions are rational functions, numerator and denominator
 // expanded and without common factors: "1/(a+2)", "(a-1)/(a+2) - x3".
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "exact/Parametro.h"
@@ -37,6 +41,18 @@
 #include "numeric/Texto.h"
 
 namespace tessaru {
+
+// The degree of the polynomial that decides the ranks (the last pivot) is at
+// most this: beyond it the exact cases take seconds (a dense 10 x 10 with
+// entries of degree 4 reaches 40 in about 2 s); a larger one is refused.
+inline constexpr int64_t kGradoMaximoDiscusion = 40;
+
+// A discussion refused for its size, with the text the window shows.
+struct ErrorDiscusion : std::runtime_error {
+  explicit ErrorDiscusion(Texto mensaje)
+      : std::runtime_error("discusion demasiado grande"), Mensaje(std::move(mensaje)) {}
+  Texto Mensaje;
+};
 
 enum class TipoPasoParametrico : uint8_t { Intercambio, Combinacion };
 

@@ -458,6 +458,23 @@ TEST(Discusion, SinColumnaB) {
             "Si a = -1:\nsin columna b\nrango 1\n--\nSi a = 1:\nsin columna b\nrango 1\n");
 }
 
+// A table whose ranks are decided by a polynomial of too high a degree is
+// refused with a message, before any slow case is read.
+TEST(Discusion, DemasiadoGrandeSeRechazaConUnMensaje) {
+  Celdas celdas(3, std::vector<Texto>(4, u"1"));
+  for (int i = 0; i < 3; ++i) celdas[i][i] = u"a^14+" + Texto(1, static_cast<char16_t>(u'1' + i));
+  try {
+    Discusion(celdas, 3);
+    FAIL() << "se esperaba ErrorDiscusion";
+  } catch (const ErrorDiscusion& e) {
+    EXPECT_EQ(AUtf8(e.Mensaje),
+              "La discusi\u00F3n es demasiado grande: el polinomio que decide los rangos tiene "
+              "grado 42 (el m\u00E1ximo es 40)");
+  }
+  celdas[2][2] = u"a^12";
+  EXPECT_NO_THROW(Discusion(celdas, 3));
+}
+
 TEST(TextoFraccionParametrica, EnLaSintaxisDelEvaluador) {
   const auto P = [](const char16_t* t) { return LeerCeldaParametrica(t).Valor; };
   const struct {
