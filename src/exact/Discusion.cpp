@@ -269,7 +269,10 @@ std::vector<Texto> LineasDe(const LecturaTexto& l) {
         t += (c.Signo < 0 ? Texto(u" - ") : Texto(u" + ")) + coef + NombreDe(c.Variable);
       }
     }
-    lineas.push_back(nombre + u" = " + t);
+    Texto linea = nombre;
+    linea += u" = ";
+    linea += t;
+    lineas.push_back(std::move(linea));
   }
   return lineas;
 }
@@ -402,21 +405,12 @@ Eliminacion Bareiss(MatrizPolinomios W, int32_t n) {
 // coefficient), added to `factores` when new.
 void Factores(const PolinomioRacional& p, std::vector<PolinomioRacional>& factores) {
   if (p.Grado() < 1) return;
-  fmpz_poly_t n;
-  fmpz_poly_init(n);
-  fmpq_poly_get_numerator(n, p.Puntero());
-  fmpz_poly_factor_t fac;
-  fmpz_poly_factor_init(fac);
-  fmpz_poly_factor(fac, n);
-  for (slong i = 0; i < fac->num; ++i) {
-    PolinomioRacional f;
-    fmpq_poly_set_fmpz_poly(f.Puntero(), fac->p + i);
-    if (std::find(factores.begin(), factores.end(), f) == factores.end()) {
-      factores.push_back(std::move(f));
+  Racional contenido;
+  for (FactorRacional& f : FactorizarRacional(p, contenido)) {
+    if (std::find(factores.begin(), factores.end(), f.Factor) == factores.end()) {
+      factores.push_back(std::move(f.Factor));
     }
   }
-  fmpz_poly_factor_clear(fac);
-  fmpz_poly_clear(n);
 }
 
 MatrizRacional Sustituida(const MatrizPolinomios& M, int32_t columnas, const Racional& x) {
@@ -445,6 +439,7 @@ struct Caso {
 Texto Condiciones(const std::vector<TValorCritico>& valores, char16_t letra,
                   const Texto& relacion) {
   std::vector<Texto> partes;
+  partes.reserve(valores.size());
   for (const TValorCritico& v : valores) {
     partes.push_back(v.EsFactor ? v.Valor + u" " + relacion + u" 0"
                                 : Texto(1, letra) + u" " + relacion + u" " + v.Valor);
@@ -618,8 +613,9 @@ std::vector<Texto> LineasDiscusionMatriz(const TDiscusion& d) {
 }
 
 Texto TextoInvertible(const TDiscusion& d) {
-  const Texto ninguno = Texto(u"No es invertible para ning\u00FAn valor de ") + d.Letra;
-  if (!d.Determinante || d.Determinante->Grado() < 0) return ninguno;
+  if (!d.Determinante || d.Determinante->Grado() < 0) {
+    return Texto(u"No es invertible para ning\u00FAn valor de ") + d.Letra;
+  }
   if (d.Criticos.empty()) return Texto(u"Invertible para todo ") + d.Letra;
   return u"Invertible si " + Condiciones(d.Criticos, d.Letra, u"\u2260");
 }

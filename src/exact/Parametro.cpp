@@ -363,34 +363,39 @@ Texto TextoPolinomio(const PolinomioRacional& p, char16_t letra) {
   return (EsSuma(t) ? u"(" + t + u")" : t) + u"/" + TextoFmpz(fmpq_poly_denref(p.Puntero()));
 }
 
-Texto TextoFactorizado(const PolinomioRacional& p, char16_t letra) {
-  if (p.Grado() <= 0) return p.Coeficiente(0).TextoFraccion();
+std::vector<FactorRacional> FactorizarRacional(const PolinomioRacional& p, Racional& contenido) {
   fmpz_poly_t n;
   fmpz_poly_init(n);
   fmpq_poly_get_numerator(n, p.Puntero());
   fmpz_poly_factor_t fac;
   fmpz_poly_factor_init(fac);
   fmpz_poly_factor(fac, n);
-  Racional contenido;
   fmpz_set(fmpq_numref(contenido.Puntero()), &fac->c);
   fmpz_set(fmpq_denref(contenido.Puntero()), fmpq_poly_denref(p.Puntero()));
   fmpq_canonicalise(contenido.Puntero());
-  std::vector<Factor> factores;
+  std::vector<FactorRacional> r;
   for (slong i = 0; i < fac->num; ++i) {
-    Factor f;
-    f.Texto_ = TextoEntero(fac->p + i, letra);
-    f.Grado = fmpz_poly_degree(fac->p + i);
-    f.Exponente = fac->exp[i];
-    if (f.Grado == 1) {
-      Racional a, b;
-      fmpz_poly_get_coeff_fmpz(fmpq_numref(a.Puntero()), fac->p + i, 1);
-      fmpz_poly_get_coeff_fmpz(fmpq_numref(b.Puntero()), fac->p + i, 0);
-      f.Raiz = -b / a;
-    }
-    factores.push_back(std::move(f));
+    r.emplace_back();
+    fmpq_poly_set_fmpz_poly(r.back().Factor.Puntero(), fac->p + i);
+    r.back().Exponente = fac->exp[i];
   }
   fmpz_poly_factor_clear(fac);
   fmpz_poly_clear(n);
+  return r;
+}
+
+Texto TextoFactorizado(const PolinomioRacional& p, char16_t letra) {
+  if (p.Grado() <= 0) return p.Coeficiente(0).TextoFraccion();
+  Racional contenido;
+  std::vector<Factor> factores;
+  for (const FactorRacional& fr : FactorizarRacional(p, contenido)) {
+    Factor f;
+    f.Texto_ = TextoPolinomio(fr.Factor, letra);
+    f.Grado = fr.Factor.Grado();
+    f.Exponente = fr.Exponente;
+    if (f.Grado == 1) f.Raiz = -fr.Factor.Coeficiente(0) / fr.Factor.Coeficiente(1);
+    factores.push_back(std::move(f));
+  }
   // The repeated factors first, then by degree, the linear ones by their root.
   std::sort(factores.begin(), factores.end(), [](const Factor& x, const Factor& y) {
     if (x.Exponente != y.Exponente) return x.Exponente > y.Exponente;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "exact/PolinomioRacional.h"
+#include "exact/Racional.h"
 #include "numeric/Texto.h"
 
 namespace tessaru {
@@ -55,6 +56,15 @@ TablaParametrica LeerTablaParametrica(const std::vector<std::vector<Texto>>& cel
 
 // What a window says when a discussion is asked of a table with no parameter.
 inline constexpr char16_t kSinParametro[] = u"La tabla no tiene ningún parámetro (a, b, k, m o t)";
+
+// p (not 0) factored over the rationals: its content (a rational with the
+// sign) times the irreducible integer factors, primitive with a positive
+// leading coefficient, each with its multiplicity.
+struct FactorRacional {
+  PolinomioRacional Factor;
+  int64_t Exponente = 1;
+};
+std::vector<FactorRacional> FactorizarRacional(const PolinomioRacional& p, Racional& contenido);
 
 // Texts of a polynomial in the evaluator's syntax.
 Texto TextoPolinomio(const PolinomioRacional& p, char16_t letra);
