@@ -181,7 +181,10 @@ class Lector {
     Avanzar();
     const Valor argumento = Factor();
     --profundidad_;
-    if (argumento.Usa) throw Rechazo{u"el par\u00E1metro est\u00E1 dentro de una funci\u00F3n"};
+    if (argumento.Usa) {
+      throw Rechazo{Texto(u"el par\u00E1metro ") + letra_ +
+                    u" est\u00E1 dentro de una funci\u00F3n"};
+    }
     throw Rechazo{TextoNoRacional(NoRacional::Funcion)};
   }
 

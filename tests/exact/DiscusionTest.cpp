@@ -113,7 +113,7 @@ TEST(TablaParametrica, UnaLetraPorTablaYLaCeldaMalaConSuNombre) {
   const TablaParametrica funcion = LeerTablaParametrica({{u"1", u"2"}, {u"3", u"sen(a)"}});
   ASSERT_FALSE(funcion.Valida);
   EXPECT_EQ(AUtf8(funcion.Mensaje()),
-            "Error en dato [2,2]\nel par\u00E1metro est\u00E1 dentro de una funci\u00F3n");
+            "Error en dato [2,2]\nel par\u00E1metro a est\u00E1 dentro de una funci\u00F3n");
 
   const TablaParametrica numeros = LeerTablaParametrica({{u"1", u"2"}});
   ASSERT_TRUE(numeros.Valida);
