@@ -53,6 +53,10 @@ class Cuadratico {
   Extended AExtended() const;
 
  private:
+  // a + b·raiz(r) for an r already square-free (a surd's own radicand): no
+  // factoring again.
+  static Cuadratico DeRadicandoLibre(Racional a, Racional b, Racional r);
+
   Racional a_;
   Racional b_;
   Racional r_{1};

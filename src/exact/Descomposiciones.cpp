@@ -106,9 +106,9 @@ TPasoMetodoExacto PasoEntrada(int32_t i, int32_t j, Texto plantilla) {
   return p;
 }
 
-// q·raiz(r) for rationals q and r >= 0.
-Escalar PorRaiz(const Racional& q, const Racional& r) {
-  return Escalar(*Cuadratico::Raiz(r).Multiplicar(Cuadratico(q)));
+// q·raiz, raiz the root of a rational (worked out once per column).
+Escalar PorRaiz(const Racional& q, const Cuadratico& raiz) {
+  return Escalar(*raiz.Multiplicar(Cuadratico(q)));
 }
 
 TMetodoExacto Fallo(Texto mensaje) {
@@ -128,7 +128,9 @@ TMetodoExacto LUExacta(const MatrizRacional& A) {
   std::iota(orden.begin(), orden.end(), 0);
   TMetodoExacto r;
   const auto foto = [&](TPasoMetodoExacto& paso) {
-    paso.Matrices = {{u"P", Permutacion(orden)}, {u"L", Tabla(L)}, {u"U", Tabla(U)}};
+    if (paso.Operacion.Tipo == TipoPaso::Intercambio) paso.Matrices = {{u"P", Permutacion(orden)}};
+    paso.Matrices.push_back({u"L", Tabla(L)});
+    paso.Matrices.push_back({u"U", Tabla(U)});
     r.Pasos.push_back(std::move(paso));
   };
   int32_t k = 0;
@@ -179,7 +181,11 @@ TMetodoExacto LDLExacta(const MatrizRacional& A) {
   Filas L = MatrizRacional::Identidad(n).ComoFilas();
   Filas D = Ceros(n, n);
   const auto foto = [&](TPasoMetodoExacto& paso) {
-    paso.Matrices = {{u"L", Tabla(L)}, {u"D", Tabla(D)}};
+    if (paso.Fila == paso.Columna) {
+      paso.Matrices = {{u"D", Tabla(D)}};
+    } else {
+      paso.Matrices = {{u"L", Tabla(L)}};
+    }
     r.Pasos.push_back(std::move(paso));
   };
   for (int32_t j = 0; j < n; ++j) {
@@ -214,7 +220,8 @@ TMetodoExacto CholeskyExacta(const MatrizRacional& A) {
   for (int32_t j = 0; j < n; ++j) {
     const auto jj = static_cast<size_t>(j);
     const Racional& dj = f.d[jj];
-    L[jj][jj] = PorRaiz(Racional(1), dj);
+    const Cuadratico raiz = Cuadratico::Raiz(dj);
+    L[jj][jj] = Escalar(raiz);
     auto paso = PasoEntrada(j, j,
                             NombreEntrada(u"L", j, j) + u" = raiz(" + Resta(j, j, false, true) +
                                 u") = raiz({0}) = {1}");
@@ -224,7 +231,7 @@ TMetodoExacto CholeskyExacta(const MatrizRacional& A) {
     for (int32_t i = j + 1; i < n; ++i) {
       const Racional& l = f.L[static_cast<size_t>(i)][jj];
       auto& Lij = L[static_cast<size_t>(i)][jj];
-      Lij = PorRaiz(l, dj);
+      Lij = PorRaiz(l, raiz);
       auto pl = PasoEntrada(i, j,
                             NombreEntrada(u"L", i, j) + u" = (" + Resta(i, j, false, false) +
                                 u") / " + NombreEntrada(u"L", j, j) + u" = ({0}) / ({1}) = {2}");
@@ -244,6 +251,7 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
   // w[k]: the orthogonal vectors; normas[k] = w_k·w_k; c[j][k] = (a_k·w_j)/(w_j·w_j).
   std::vector<std::vector<Racional>> w;
   std::vector<Racional> normas;
+  std::vector<Cuadratico> raices;  // raiz(normas[k])
   TMetodoExacto r;
   TTablaExacta Q(static_cast<size_t>(m), std::vector<Escalar>(static_cast<size_t>(n)));
   TTablaExacta R(static_cast<size_t>(n), std::vector<Escalar>(static_cast<size_t>(n)));
@@ -270,7 +278,7 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
                     wj[static_cast<size_t>(i)].Puntero());
       }
       R[static_cast<size_t>(j)][static_cast<size_t>(k)] =
-          PorRaiz(c, normas[static_cast<size_t>(j)]);
+          PorRaiz(c, raices[static_cast<size_t>(j)]);
       proy.Plantilla += u" − ({" + Entero(j) + u"})·v" + Entero(j + 1);
       proy.Numeros.emplace_back(c);
     }
@@ -286,11 +294,12 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
     proy.Matrices = {{vk, std::move(columna)}};
     r.Pasos.push_back(std::move(proy));
     const Racional inversa = norma.Inverso();
+    const Cuadratico raiz = Cuadratico::Raiz(norma);
     for (int32_t i = 0; i < m; ++i) {
       Q[static_cast<size_t>(i)][static_cast<size_t>(k)] =
-          PorRaiz(v[static_cast<size_t>(i)] * inversa, norma);
+          PorRaiz(v[static_cast<size_t>(i)] * inversa, raiz);
     }
-    R[static_cast<size_t>(k)][static_cast<size_t>(k)] = PorRaiz(Racional(1), norma);
+    R[static_cast<size_t>(k)][static_cast<size_t>(k)] = Escalar(raiz);
     TPasoMetodoExacto normal;
     normal.Tipo = TipoPasoMetodo::Valor;
     normal.Columna = k;
@@ -301,6 +310,7 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
     r.Pasos.push_back(std::move(normal));
     w.push_back(std::move(v));
     normas.push_back(norma);
+    raices.push_back(raiz);
   }
   r.Matrices = {{u"Q", std::move(Q)}, {u"R", std::move(R)}};
   return r;

@@ -127,7 +127,9 @@ TMetodoDecimal LUDecimal(const TMatrices& M, int32_t filas, int32_t columnas) {
   std::iota(orden.begin(), orden.end(), 0);
   TMetodoDecimal r;
   const auto foto = [&](TPasoMetodoDecimal& paso) {
-    paso.Matrices = {{u"P", Permutacion(orden)}, {u"L", L}, {u"U", U}};
+    if (paso.Operacion.Tipo == TipoPaso::Intercambio) paso.Matrices = {{u"P", Permutacion(orden)}};
+    paso.Matrices.push_back({u"L", L});
+    paso.Matrices.push_back({u"U", U});
     r.Pasos.push_back(std::move(paso));
   };
   int32_t k = 0;
@@ -189,13 +191,13 @@ TMetodoDecimal LDLDecimal(const TMatrices& M, int32_t n) {
     const auto jj = static_cast<size_t>(j);
     D[jj][jj] = d[jj];
     auto paso = PasoEntrada(j, j, NombreEntrada(u"D", j, j) + u" = {0}", {d[jj]});
-    paso.Matrices = {{u"L", Lp}, {u"D", D}};
+    paso.Matrices = {{u"D", D}};
     r.Pasos.push_back(std::move(paso));
     for (int32_t i = j + 1; i < n; ++i) {
       const auto ii = static_cast<size_t>(i);
       Lp[ii][jj] = L[ii][jj];
       auto pl = PasoEntrada(i, j, NombreEntrada(u"L", i, j) + u" = {0}", {L[ii][jj]});
-      pl.Matrices = {{u"L", Lp}, {u"D", D}};
+      pl.Matrices = {{u"L", Lp}};
       r.Pasos.push_back(std::move(pl));
     }
   }

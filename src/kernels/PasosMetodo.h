@@ -45,7 +45,15 @@ struct TPasoMetodoDe {
   int32_t Signo = 1;       // Menor: (-1)^(i+j)
   Texto Plantilla;
   std::vector<T> Numeros;
-  std::vector<TMatrizNombradaDe<T>> Matrices;  // after the step
+  // The matrices the step changed, as they stand after it; one it does not
+  // list is as the former step left it (P after an elimination of LU).
+  std::vector<TMatrizNombradaDe<T>> Matrices;
+  const TTablaDe<T>* Matriz(std::u16string_view nombre) const {
+    for (const auto& m : Matrices) {
+      if (m.Nombre == nombre) return &m.Valores;
+    }
+    return nullptr;
+  }
 };
 
 template <class T>

@@ -113,10 +113,13 @@ TEST(LUExacta, LosPasosRepetidosLleganAlResultado) {
         for (size_t c = 0; c < U[f].size(); ++c) U[f][c] += k * U[o][c];
         L[f][o] = -k;
       }
-      ASSERT_EQ(p.Matrices.size(), 3U);
-      EXPECT_EQ(Racionales(&p.Matrices[0].Valores), MatrizRacional(P));
-      EXPECT_EQ(Racionales(&p.Matrices[1].Valores), MatrizRacional(L));
-      EXPECT_EQ(Racionales(&p.Matrices[2].Valores), MatrizRacional(U));
+      const bool intercambio = p.Operacion.Tipo == TipoPaso::Intercambio;
+      ASSERT_EQ(p.Matrices.size(), intercambio ? 3U : 2U);
+      if (intercambio) {
+        EXPECT_EQ(Racionales(p.Matriz(u"P")), MatrizRacional(P));
+      }
+      EXPECT_EQ(Racionales(p.Matriz(u"L")), MatrizRacional(L));
+      EXPECT_EQ(Racionales(p.Matriz(u"U")), MatrizRacional(U));
     }
     EXPECT_EQ(Racionales(r.Matriz(u"P")), MatrizRacional(P));
     EXPECT_EQ(Racionales(r.Matriz(u"L")), MatrizRacional(L));
@@ -194,8 +197,7 @@ TEST(LDLExacta, LosPasosRepetidosLleganAlResultado) {
         EXPECT_EQ(valor, s / D.En(j, j));
         L.Poner(i, j, valor);
       }
-      EXPECT_EQ(Racionales(&p.Matrices[0].Valores), L);
-      EXPECT_EQ(Racionales(&p.Matrices[1].Valores), D);
+      EXPECT_EQ(Racionales(p.Matriz(i == j ? u"D" : u"L")), i == j ? D : L);
     }
     EXPECT_EQ(Racionales(r.Matriz(u"L")), L);
     EXPECT_EQ(Racionales(r.Matriz(u"D")), D);

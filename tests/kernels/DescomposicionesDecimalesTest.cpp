@@ -108,7 +108,7 @@ TEST(LUDecimal, LosPasosRepetidosLleganAlResultado) {
       } else {
         for (size_t c = 0; c < U[f].size(); ++c) U[f][c] += p.Operacion.Factor * U[o][c];
       }
-      EXPECT_LE(Diferencia(U, p.Matrices[2].Valores), 1e-12L);
+      EXPECT_LE(Diferencia(U, *p.Matriz(u"U")), 1e-12L);
     }
     EXPECT_LE(Diferencia(U, *r.Matriz(u"U")), 1e-12L);
   }
