@@ -5,6 +5,7 @@
 
 #include "exact/Algebra.h"
 #include "exact/Descomposiciones.h"
+#include "exact/Raices.h"
 
 namespace tessaru {
 
@@ -45,6 +46,32 @@ TPasoMetodoExacto PasoValor(Texto plantilla, std::vector<Escalar> numeros) {
   return p;
 }
 
+// The adjugate AdjT without n² determinants: det A · A⁻¹ for an invertible A;
+// for rank n - 1, c·x·yᵀ with A·x = 0 and yᵀ·A = 0 (its columns lie in the
+// null space, its rows in the left one), c from one cofactor; for a lower
+// rank every minor of order n - 1 is 0.
+MatrizRacional Adjunta(const MatrizRacional& A, const Racional& det) {
+  const int32_t n = A.Filas();
+  if (n == 1) return MatrizRacional::Identidad(1);
+  if (!det.EsCero()) return InversaExacta(A)->PorEscalar(det);
+  MatrizRacional adj(n, n);
+  const MatrizRacional x = NucleoExacto(A);
+  if (x.Columnas() != 1) return adj;
+  const MatrizRacional y = NucleoExacto(A.Traspuesta());
+  int32_t i = 0;
+  int32_t j = 0;
+  while (x.En(i, 0).EsCero()) ++i;
+  while (y.En(j, 0).EsCero()) ++j;
+  // adj(i, j) is the cofactor of (j, i).
+  Racional c = DeterminanteExacto(MenorExacto(A, j, i));
+  if ((i + j) % 2 != 0) c = -c;
+  c /= x.En(i, 0) * y.En(j, 0);
+  for (int32_t p = 0; p < n; ++p) {
+    for (int32_t q = 0; q < n; ++q) adj.Poner(p, q, c * x.En(p, 0) * y.En(q, 0));
+  }
+  return adj;
+}
+
 }  // namespace
 
 MatrizRacional MenorExacto(const MatrizRacional& A, int32_t fila, int32_t columna) {
@@ -65,21 +92,14 @@ TMetodoExacto AdjuntosExacta(const MatrizRacional& A) {
   if (!A.EsCuadrada() || A.Filas() == 0) return Fallo(u"La matriz no es cuadrada");
   const int32_t n = A.Filas();
   const Racional det = DeterminanteExacto(A);
-  // With A invertible every minor is read off det A · A⁻¹ (the same exact
-  // values, one inverse instead of n² determinants).
+  const MatrizRacional adjunta = Adjunta(A, det);
   const std::optional<MatrizRacional> inversa = InversaExacta(A);
   MatrizRacional Adj(n, n);
   TMetodoExacto r;
   for (int32_t i = 0; i < n; ++i) {
     for (int32_t j = 0; j < n; ++j) {
       const MatrizRacional menor = MenorExacto(A, i, j);
-      Racional cofactor;
-      if (inversa) {
-        cofactor = det * inversa->En(j, i);
-      } else {
-        cofactor = DeterminanteDeMenor(menor);
-        if ((i + j) % 2 != 0) cofactor = -cofactor;
-      }
+      const Racional cofactor = adjunta.En(j, i);
       const Racional valorMenor = (i + j) % 2 == 0 ? cofactor : -cofactor;
       Adj.Poner(i, j, cofactor);
       TPasoMetodoExacto p = PasoMenor(i, j, menor);

@@ -17,7 +17,7 @@ namespace tessaru {
 namespace {
 
 constexpr ulong kBitsFactorizacion = 64;
-constexpr ulong kPrimosDePrueba = 6542;  // the primes below 65536
+constexpr ulong kPrimosDePrueba = 564;  // the primes below 4096
 
 // n = c^2 · libre with libre square-free (see the header for huge n).
 void SepararCuadrados(const fmpz_t n, fmpz_t c, fmpz_t libre) {
