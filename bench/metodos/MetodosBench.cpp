@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <random>
 
+#include "exact/Algebra.h"
 #include "exact/Cofactores.h"
 #include "exact/Cramer.h"
 #include "exact/Descomposiciones.h"
+#include "exact/Espectral.h"
 #include "exact/Subespacios.h"
 #include "kernels/DescomposicionesDecimales.h"
 
@@ -104,6 +106,30 @@ BENCHMARK(Exacto<BaseColumnasExacta, Deficiente>)
 BENCHMARK(Exacto<BaseFilasExacta, Deficiente>)
     ->Name("BaseFilas")
     ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+// S·J·S⁻¹ with J of blocks 2 (size 3), 2 (size 1), -1 (size 2), 5 (5 of size
+// 1): rational eigenvalues, defective (argument 0); or J diagonal (argument 1).
+MatrizRacional ConJordan(const benchmark::State& state) {
+  MatrizRacional J(kOrden, kOrden);
+  const int64_t valores[kOrden] = {-1, -1, 2, 2, 2, 2, 5, 5, 5, 5, 5};
+  for (int32_t k = 0; k < kOrden; ++k) J.Poner(k, k, Racional(valores[k]));
+  if (state.range(0) == 0) {
+    J.Poner(0, 1, Racional(1));
+    J.Poner(2, 3, Racional(1));
+    J.Poner(3, 4, Racional(1));
+  }
+  MatrizRacional S = Entera(30);
+  return S * J * *InversaExacta(S);
+}
+BENCHMARK(Exacto<JordanExacta, ConJordan>)
+    ->Name("JordanExacta")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Exacto<DiagonalizarExacta, ConJordan>)
+    ->Name("DiagonalizarExacta")
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
 
