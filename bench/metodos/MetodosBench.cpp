@@ -157,6 +157,10 @@ BENCHMARK(DecimalCuadrado<CholeskyDecimal>)
     ->Name("CholeskyDecimal")
     ->Arg(0)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecimalCuadrado<DiagonalizarDecimal>)
+    ->Name("DiagonalizarDecimal")
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecimalCuadrado<LDLDecimal>)->Name("LDLDecimal")->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

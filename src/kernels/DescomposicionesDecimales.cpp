@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "kernels/Comprobaciones.h"
+#include "kernels/Propios.h"
 
 namespace tessaru {
 
@@ -339,6 +341,56 @@ TMetodoDecimal SVDDecimal(const TMatrices& M, int32_t filas, int32_t columnas) {
     if (!std::isfinite(x)) return Fallo(u"Desbordamiento en el cálculo");
   }
   r.Matrices = {{u"U", tabla(svd.matrixU())}, {u"S", std::move(S)}, {u"V", tabla(svd.matrixV())}};
+  return r;
+}
+
+TMetodoDecimal DiagonalizarDecimal(const TMatrices& M, int32_t n) {
+  detail::RequiereTamano(M, n, n, "DiagonalizarDecimal");
+  n = detail::NoNegativo(n);
+  if (n == 0) return Fallo(u"La matriz no es cuadrada");
+  if (n > kOrdenMaximoPropios)
+    throw std::invalid_argument("DiagonalizarDecimal: orden mayor que 11");
+  std::vector<VectorPropio> vectores;
+  switch (VectoresPropiosDe(M, n, vectores)) {
+    case EstadoPropios::Bien:
+      break;
+    case EstadoPropios::Desbordamiento:
+      return Fallo(u"Desbordamiento en el cálculo");
+    case EstadoPropios::NoConverge:
+    case EstadoPropios::Impreciso:
+      return Fallo(u"No se pudieron calcular los vectores propios con precisión");
+  }
+  for (const VectorPropio& v : vectores) {
+    if (v.valor.imag() != 0.0L) {
+      return Fallo(
+          u"La matriz tiene valores propios complejos: no es diagonalizable en los "
+          u"reales");
+    }
+  }
+  if (std::ssize(vectores) < n) return Fallo(u"La matriz no es diagonalizable");
+  // The solver lists eigenvalues decreasing; D shows them increasing.
+  std::stable_sort(
+      vectores.begin(), vectores.end(),
+      [](const VectorPropio& a, const VectorPropio& b) { return a.valor.real() < b.valor.real(); });
+  TMetodoDecimal r;
+  Filas P = Ceros(n, n);
+  Filas D = Ceros(n, n);
+  for (size_t k = 0; k < vectores.size(); ++k) {
+    D[k][k] = vectores[k].valor.real();
+    Filas columna(static_cast<size_t>(n));
+    for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+      P[i][k] = vectores[k].v[i].real();
+      columna[i] = {P[i][k]};
+    }
+    TPasoMetodoDecimal paso;
+    paso.Tipo = TipoPasoMetodo::Valor;
+    paso.Columna = static_cast<int32_t>(k);
+    paso.Plantilla = u"λ = {0}: vector propio v" + Entero(static_cast<int64_t>(k) + 1);
+    paso.Numeros = {D[k][k]};
+    paso.Matrices = {{u"v" + Entero(static_cast<int64_t>(k) + 1), std::move(columna)}};
+    r.Pasos.push_back(std::move(paso));
+  }
+  r.Matrices = {{u"P", std::move(P)}, {u"D", std::move(D)}};
   return r;
 }
 

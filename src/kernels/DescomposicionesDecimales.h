@@ -32,6 +32,11 @@ TMetodoDecimal CholeskyDecimal(const TMatrices& M, int32_t n);
 // A = Q·R by modified Gram-Schmidt with one reorthogonalisation (so that
 // QᵀQ = I to the last bits), R with positive diagonal.
 TMetodoDecimal QRDecimal(const TMatrices& M, int32_t filas, int32_t columnas);
+// A·P = P·D from the eigenvectors of kernels/Propios.h (order 1 to 11),
+// the eigenvalues increasing on D's diagonal, each eigenvector with its
+// largest entry 1. Failures as the exact form's: "La matriz no es
+// diagonalizable", complex eigenvalues, or the solver's own trouble.
+TMetodoDecimal DiagonalizarDecimal(const TMatrices& M, int32_t n);
 // A = U·S·Vᵀ by one-sided Jacobi (Eigen's JacobiSVD on Extended): U m x m,
 // S m x n with the singular values decreasing on its diagonal, V n x n.
 TMetodoDecimal SVDDecimal(const TMatrices& M, int32_t filas, int32_t columnas);

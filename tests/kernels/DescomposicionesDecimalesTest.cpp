@@ -166,6 +166,30 @@ TEST(QRDecimal, QOrtonormalYRTriangularPositiva) {
   EXPECT_NE(QRDecimal({{1, 2}, {2, 4}}, 2, 2).Fallo.find(u"la columna 2"), Texto::npos);
 }
 
+TEST(DiagonalizarDecimal, APEsPDODiceQueNo) {
+  std::mt19937 gen(65);
+  int32_t probadas = 0;
+  for (size_t n = 1; n <= 6; ++n) {
+    for (int k = 0; k < 5; ++k) {
+      const Tabla B = Aleatoria(n, n, gen);
+      const Tabla A = Por(B, Traspuesta(B));  // symmetric: real eigenvalues, diagonalisable
+      const TMetodoDecimal r = DiagonalizarDecimal(A, Filas(A));
+      ASSERT_TRUE(r.Bien()) << AUtf8(r.Fallo);
+      const Tabla& P = *r.Matriz(u"P");
+      const Tabla& D = *r.Matriz(u"D");
+      EXPECT_LE(Diferencia(Por(A, P), Por(P, D)), 1e-12L);
+      for (size_t i = 1; i < n; ++i) EXPECT_LE(D[i - 1][i - 1], D[i][i]);
+      ++probadas;
+    }
+  }
+  EXPECT_EQ(probadas, 30);
+  EXPECT_EQ(DiagonalizarDecimal({{2, 1}, {0, 2}}, 2).Fallo, u"La matriz no es diagonalizable");
+  EXPECT_EQ(DiagonalizarDecimal({{0, -1}, {1, 0}}, 2).Fallo,
+            u"La matriz tiene valores propios complejos: no es diagonalizable en los reales");
+  const TMetodoDecimal r = DiagonalizarDecimal({{2, 0, 0}, {0, 1, 0}, {0, 0, 2}}, 3);
+  EXPECT_EQ(*r.Matriz(u"D"), (Tabla{{1, 0, 0}, {0, 2, 0}, {0, 0, 2}}));
+}
+
 TEST(SVDDecimal, AEsUSVtConValoresDecrecientes) {
   for (const Tabla& A : Casos(64)) {
     const TMetodoDecimal r = SVDDecimal(A, Filas(A), Columnas(A));
