@@ -11,21 +11,14 @@ namespace tessaru {
 
 namespace {
 
-Texto Entero(int64_t k) { return DesdeAscii(std::to_string(k)); }
-
-TMetodoExacto Fallo(Texto mensaje) {
-  TMetodoExacto r;
-  r.Fallo = std::move(mensaje);
-  return r;
-}
-
 Racional DeterminanteDeMenor(const MatrizRacional& M) {
   return M.Filas() == 0 ? Racional(1) : DeterminanteExacto(M);
 }
 
 // "(−1)^(1+2)·M12".
 Texto ConSigno(int32_t i, int32_t j) {
-  return u"(−1)^(" + Entero(i + 1) + u"+" + Entero(j + 1) + u")·" + NombreEntrada(u"M", i, j);
+  return u"(−1)^(" + TextoEntero(i + 1) + u"+" + TextoEntero(j + 1) + u")·" +
+         NombreEntrada(u"M", i, j);
 }
 
 TPasoMetodoExacto PasoMenor(int32_t i, int32_t j, const MatrizRacional& menor) {
@@ -35,14 +28,6 @@ TPasoMetodoExacto PasoMenor(int32_t i, int32_t j, const MatrizRacional& menor) {
   p.Columna = j;
   p.Signo = (i + j) % 2 == 0 ? 1 : -1;
   p.Matrices = {{NombreEntrada(u"M", i, j), ATabla(menor)}};
-  return p;
-}
-
-TPasoMetodoExacto PasoValor(Texto plantilla, std::vector<Escalar> numeros) {
-  TPasoMetodoExacto p;
-  p.Tipo = TipoPasoMetodo::Valor;
-  p.Plantilla = std::move(plantilla);
-  p.Numeros = std::move(numeros);
   return p;
 }
 
@@ -89,7 +74,7 @@ MatrizRacional MenorExacto(const MatrizRacional& A, int32_t fila, int32_t column
 }
 
 TMetodoExacto AdjuntosExacta(const MatrizRacional& A) {
-  if (!A.EsCuadrada() || A.Filas() == 0) return Fallo(u"La matriz no es cuadrada");
+  if (!A.EsCuadrada() || A.Filas() == 0) return MetodoFallido<Escalar>(u"La matriz no es cuadrada");
   const int32_t n = A.Filas();
   const Racional det = DeterminanteExacto(A);
   const MatrizRacional adjunta = Adjunta(A, det);
@@ -111,20 +96,21 @@ TMetodoExacto AdjuntosExacta(const MatrizRacional& A) {
     }
   }
   const MatrizRacional AdjT = Adj.Traspuesta();
-  r.Pasos.push_back(PasoValor(u"det A = {0}", {Escalar(det)}));
+  r.Pasos.push_back(PasoDeValor<Escalar>(u"det A = {0}", {Escalar(det)}));
   if (inversa) {
-    TPasoMetodoExacto p = PasoValor(u"A⁻¹ = AdjT / det A = AdjT / ({0})", {Escalar(det)});
+    TPasoMetodoExacto p =
+        PasoDeValor<Escalar>(u"A⁻¹ = AdjT / det A = AdjT / ({0})", {Escalar(det)});
     p.Matrices = {{u"A⁻¹", ATabla(*inversa)}};
     r.Pasos.push_back(std::move(p));
   } else {
-    r.Pasos.push_back(PasoValor(u"det A = 0: A no tiene inversa", {}));
+    r.Pasos.push_back(PasoDeValor<Escalar>(u"det A = 0: A no tiene inversa", {}));
   }
   r.Matrices = {{u"Adj", ATabla(Adj)}, {u"AdjT", ATabla(AdjT)}};
   return r;
 }
 
 TMetodoExacto DeterminanteDesarrolloExacta(const MatrizRacional& A) {
-  if (!A.EsCuadrada() || A.Filas() == 0) return Fallo(u"La matriz no es cuadrada");
+  if (!A.EsCuadrada() || A.Filas() == 0) return MetodoFallido<Escalar>(u"La matriz no es cuadrada");
   const int32_t n = A.Filas();
   // The line with most zeros: rows 0..n-1, then columns as n..2n-1.
   int32_t mejor = 0;
@@ -142,9 +128,10 @@ TMetodoExacto DeterminanteDesarrolloExacta(const MatrizRacional& A) {
   const bool porFila = mejor < n;
   const int32_t linea = porFila ? mejor : mejor - n;
   TMetodoExacto r;
-  r.Pasos.push_back(PasoValor(u"Desarrollo por la " + Texto(porFila ? u"fila " : u"columna ") +
-                                  Entero(linea + 1) + u" (" + Entero(ceros) + u" ceros)",
-                              {}));
+  r.Pasos.push_back(
+      PasoDeValor<Escalar>(u"Desarrollo por la " + Texto(porFila ? u"fila " : u"columna ") +
+                               TextoEntero(linea + 1) + u" (" + TextoEntero(ceros) + u" ceros)",
+                           {}));
   Racional det;
   Texto suma;
   std::vector<Escalar> terminos;
@@ -163,19 +150,19 @@ TMetodoExacto DeterminanteDesarrolloExacta(const MatrizRacional& A) {
                   ((i + j) % 2 == 0 ? u"1" : u"−1") + u")·({1}) = {2}";
     p.Numeros = {Escalar(a), Escalar(m), Escalar(termino)};
     r.Pasos.push_back(std::move(p));
-    suma += (suma.empty() ? u"" : u" + ") + (u"({" + Entero(std::ssize(terminos)) + u"})");
+    suma += (suma.empty() ? u"" : u" + ") + (u"({" + TextoEntero(std::ssize(terminos)) + u"})");
     terminos.emplace_back(termino);
   }
   if (suma.empty()) suma = u"0";
   terminos.emplace_back(det);
-  r.Pasos.push_back(
-      PasoValor(u"det A = " + suma + u" = {" + Entero(std::ssize(terminos) - 1) + u"}", terminos));
+  r.Pasos.push_back(PasoDeValor<Escalar>(
+      u"det A = " + suma + u" = {" + TextoEntero(std::ssize(terminos) - 1) + u"}", terminos));
   r.Matrices = {{u"det", TTablaExacta{{Escalar(det)}}}};
   return r;
 }
 
 TMetodoExacto DeterminanteEliminacionExacta(const MatrizRacional& A) {
-  if (!A.EsCuadrada() || A.Filas() == 0) return Fallo(u"La matriz no es cuadrada");
+  if (!A.EsCuadrada() || A.Filas() == 0) return MetodoFallido<Escalar>(u"La matriz no es cuadrada");
   const int32_t n = A.Filas();
   TMetodoExacto lu = LUExacta(A);
   TMetodoExacto r;
@@ -198,11 +185,12 @@ TMetodoExacto DeterminanteEliminacionExacta(const MatrizRacional& A) {
   for (int32_t k = 0; k < n; ++k) {
     const Racional& u = *U[static_cast<size_t>(k)][static_cast<size_t>(k)].ComoRacional();
     det *= u;
-    producto += (k == 0 ? u"(" : u"·(") + (u"{" + Entero(k) + u"})");
+    producto += (k == 0 ? u"(" : u"·(") + (u"{" + TextoEntero(k) + u"})");
     numeros.emplace_back(u);
   }
   numeros.emplace_back(det);
-  r.Pasos.push_back(PasoValor(u"det A = " + producto + u" = {" + Entero(n) + u"}", numeros));
+  r.Pasos.push_back(
+      PasoDeValor<Escalar>(u"det A = " + producto + u" = {" + TextoEntero(n) + u"}", numeros));
   r.Matrices = {{u"det", TTablaExacta{{Escalar(det)}}}};
   return r;
 }

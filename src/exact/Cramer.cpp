@@ -9,8 +9,6 @@ namespace tessaru {
 
 namespace {
 
-Texto Entero(int64_t k) { return DesdeAscii(std::to_string(k)); }
-
 TPasoMetodoExacto PasoValor(Texto plantilla, std::vector<Escalar> numeros, Texto nombre,
                             const MatrizRacional& M) {
   TPasoMetodoExacto p;
@@ -27,8 +25,8 @@ TMetodoExacto CramerExacta(const MatrizRacional& A, const MatrizRacional& b) {
   TMetodoExacto r;
   const int32_t n = A.Filas();
   if (!A.EsCuadrada() || n == 0) {
-    r.Fallo = u"La regla de Cramer no se aplica: el sistema no es cuadrado (" + Entero(n) +
-              u" ecuaciones, " + Entero(A.Columnas()) + u" incógnitas)";
+    r.Fallo = u"La regla de Cramer no se aplica: el sistema no es cuadrado (" + TextoEntero(n) +
+              u" ecuaciones, " + TextoEntero(A.Columnas()) + u" incógnitas)";
     return r;
   }
   if (b.Filas() != n || b.Columnas() != 1) {
@@ -51,11 +49,11 @@ TMetodoExacto CramerExacta(const MatrizRacional& A, const MatrizRacional& b) {
     const Racional dI = DeterminanteExacto(AI);
     const Racional xI = dI / det;
     x.Poner(I, 0, xI);
-    const Texto nombre = u"A" + Entero(I + 1);
+    const Texto nombre = u"A" + TextoEntero(I + 1);
     r.Pasos.push_back(PasoValor(u"det(" + nombre + u") = {0}", {Escalar(dI)}, nombre, AI));
-    r.Pasos.push_back(
-        PasoValor(u"x" + Entero(I + 1) + u" = det(" + nombre + u") / det(A) = ({0}) / ({1}) = {2}",
-                  {Escalar(dI), Escalar(det), Escalar(xI)}, u"", AI));
+    r.Pasos.push_back(PasoValor(
+        u"x" + TextoEntero(I + 1) + u" = det(" + nombre + u") / det(A) = ({0}) / ({1}) = {2}",
+        {Escalar(dI), Escalar(det), Escalar(xI)}, u"", AI));
   }
   r.Matrices = {{u"x", ATabla(x)}};
   return r;

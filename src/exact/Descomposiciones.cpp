@@ -31,8 +31,6 @@ Filas Ceros(int32_t filas, int32_t columnas) {
   return Filas(static_cast<size_t>(filas), std::vector<Racional>(static_cast<size_t>(columnas)));
 }
 
-Texto Entero(int64_t k) { return DesdeAscii(std::to_string(k)); }
-
 bool EsSimetrica(const MatrizRacional& A) {
   if (!A.EsCuadrada()) return false;
   for (int32_t i = 0; i < A.Filas(); ++i) {
@@ -111,12 +109,6 @@ Escalar PorRaiz(const Racional& q, const Cuadratico& raiz) {
   return Escalar(*raiz.Multiplicar(Cuadratico(q)));
 }
 
-TMetodoExacto Fallo(Texto mensaje) {
-  TMetodoExacto r;
-  r.Fallo = std::move(mensaje);
-  return r;
-}
-
 }  // namespace
 
 TMetodoExacto LUExacta(const MatrizRacional& A) {
@@ -169,13 +161,13 @@ TMetodoExacto LUExacta(const MatrizRacional& A) {
 }
 
 TMetodoExacto LDLExacta(const MatrizRacional& A) {
-  if (!A.EsCuadrada() || A.Filas() == 0) return Fallo(u"La matriz no es cuadrada");
-  if (!EsSimetrica(A)) return Fallo(u"La matriz no es simétrica");
+  if (!A.EsCuadrada() || A.Filas() == 0) return MetodoFallido<Escalar>(u"La matriz no es cuadrada");
+  if (!EsSimetrica(A)) return MetodoFallido<Escalar>(u"La matriz no es simétrica");
   const int32_t n = A.Filas();
   const FactoresLDL f = FactorizarLDL(A, false);
   if (std::ssize(f.d) < n || f.d.back().EsCero()) {
-    return Fallo(u"El menor principal de orden " + Entero(std::ssize(f.d)) +
-                 u" es 0: la matriz no tiene factorización LDL");
+    return MetodoFallido<Escalar>(u"El menor principal de orden " + TextoEntero(std::ssize(f.d)) +
+                                  u" es 0: la matriz no tiene factorización LDL");
   }
   TMetodoExacto r;
   Filas L = MatrizRacional::Identidad(n).ComoFilas();
@@ -211,10 +203,10 @@ TMetodoExacto LDLExacta(const MatrizRacional& A) {
 
 TMetodoExacto CholeskyExacta(const MatrizRacional& A) {
   const Texto mensaje = u"La matriz no es simétrica definida positiva";
-  if (A.Filas() == 0 || !EsSimetrica(A)) return Fallo(mensaje);
+  if (A.Filas() == 0 || !EsSimetrica(A)) return MetodoFallido<Escalar>(mensaje);
   const int32_t n = A.Filas();
   const FactoresLDL f = FactorizarLDL(A, true);
-  if (std::ssize(f.d) < n || f.d.back().Signo() <= 0) return Fallo(mensaje);
+  if (std::ssize(f.d) < n || f.d.back().Signo() <= 0) return MetodoFallido<Escalar>(mensaje);
   TMetodoExacto r;
   TTablaExacta L(static_cast<size_t>(n), std::vector<Escalar>(static_cast<size_t>(n)));
   for (int32_t j = 0; j < n; ++j) {
@@ -247,7 +239,7 @@ TMetodoExacto CholeskyExacta(const MatrizRacional& A) {
 TMetodoExacto QRExacta(const MatrizRacional& A) {
   const int32_t m = A.Filas();
   const int32_t n = A.Columnas();
-  if (m == 0 || n == 0) return Fallo(u"La matriz está vacía");
+  if (m == 0 || n == 0) return MetodoFallido<Escalar>(u"La matriz está vacía");
   // w[k]: the orthogonal vectors; normas[k] = w_k·w_k; c[j][k] = (a_k·w_j)/(w_j·w_j).
   std::vector<std::vector<Racional>> w;
   std::vector<Racional> normas;
@@ -263,8 +255,8 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
     TPasoMetodoExacto proy;
     proy.Tipo = TipoPasoMetodo::Proyeccion;
     proy.Columna = k;
-    const Texto vk = u"v" + Entero(k + 1);
-    proy.Plantilla = vk + u" = a" + Entero(k + 1);
+    const Texto vk = u"v" + TextoEntero(k + 1);
+    proy.Plantilla = vk + u" = a" + TextoEntero(k + 1);
     for (int32_t j = 0; j < k; ++j) {
       const auto& wj = w[static_cast<size_t>(j)];
       Racional producto;
@@ -279,14 +271,15 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
       }
       R[static_cast<size_t>(j)][static_cast<size_t>(k)] =
           PorRaiz(c, raices[static_cast<size_t>(j)]);
-      proy.Plantilla += u" − ({" + Entero(j) + u"})·v" + Entero(j + 1);
+      proy.Plantilla += u" − ({" + TextoEntero(j) + u"})·v" + TextoEntero(j + 1);
       proy.Numeros.emplace_back(c);
     }
     Racional norma;
     for (const Racional& x : v) fmpq_addmul(norma.Puntero(), x.Puntero(), x.Puntero());
     if (norma.EsCero()) {
-      return Fallo(u"Las columnas de A son linealmente dependientes: la columna " + Entero(k + 1) +
-                   u" es combinación lineal de las anteriores");
+      return MetodoFallido<Escalar>(u"Las columnas de A son linealmente dependientes: la columna " +
+                                    TextoEntero(k + 1) +
+                                    u" es combinación lineal de las anteriores");
     }
     TTablaExacta columna(static_cast<size_t>(m));
     for (int32_t i = 0; i < m; ++i)
@@ -303,7 +296,7 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
     TPasoMetodoExacto normal;
     normal.Tipo = TipoPasoMetodo::Valor;
     normal.Columna = k;
-    normal.Plantilla = u"q" + Entero(k + 1) + u" = " + vk + u" / ‖" + vk + u"‖,  ‖" + vk +
+    normal.Plantilla = u"q" + TextoEntero(k + 1) + u" = " + vk + u" / ‖" + vk + u"‖,  ‖" + vk +
                        u"‖ = raiz({0}) = {1} = " + NombreEntrada(u"R", k, k);
     normal.Numeros = {Escalar(norma), R[static_cast<size_t>(k)][static_cast<size_t>(k)]};
     normal.Matrices = {{u"Q", Q}, {u"R", R}};

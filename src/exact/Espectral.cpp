@@ -11,22 +11,6 @@ namespace tessaru {
 
 namespace {
 
-Texto Entero(int64_t k) { return DesdeAscii(std::to_string(k)); }
-
-TMetodoExacto Fallo(Texto mensaje) {
-  TMetodoExacto r;
-  r.Fallo = std::move(mensaje);
-  return r;
-}
-
-TPasoMetodoExacto PasoValor(Texto plantilla, std::vector<Escalar> numeros) {
-  TPasoMetodoExacto p;
-  p.Tipo = TipoPasoMetodo::Valor;
-  p.Plantilla = std::move(plantilla);
-  p.Numeros = std::move(numeros);
-  return p;
-}
-
 struct Propio {
   Racional valor;
   int32_t multiplicidad = 1;
@@ -59,10 +43,10 @@ MatrizRacional Columna(const MatrizRacional& M, int32_t j) { return M.BloqueColu
 }  // namespace
 
 TMetodoExacto DiagonalizarExacta(const MatrizRacional& A) {
-  if (!A.EsCuadrada() || A.Filas() == 0) return Fallo(u"La matriz no es cuadrada");
+  if (!A.EsCuadrada() || A.Filas() == 0) return MetodoFallido<Escalar>(u"La matriz no es cuadrada");
   const int32_t n = A.Filas();
   std::vector<Propio> propios;
-  if (const auto fallo = PropiosRacionales(A, propios)) return Fallo(*fallo);
+  if (const auto fallo = PropiosRacionales(A, propios)) return MetodoFallido<Escalar>(*fallo);
   TMetodoExacto r;
   MatrizRacional P(n, 0);
   std::vector<Racional> diagonal;
@@ -70,9 +54,9 @@ TMetodoExacto DiagonalizarExacta(const MatrizRacional& A) {
   for (const Propio& p : propios) {
     const MatrizRacional V = VectoresPropiosExactos(A, p.valor);
     TPasoMetodoExacto paso =
-        PasoValor(u"λ = {0}: multiplicidad algebraica " + Entero(p.multiplicidad) +
-                      u", geométrica " + Entero(V.Columnas()),
-                  {Escalar(p.valor)});
+        PasoDeValor<Escalar>(u"λ = {0}: multiplicidad algebraica " + TextoEntero(p.multiplicidad) +
+                                 u", geométrica " + TextoEntero(V.Columnas()),
+                             {Escalar(p.valor)});
     paso.Matrices = {{u"V", ATabla(V)}};
     r.Pasos.push_back(std::move(paso));
     diagonalizable = diagonalizable && V.Columnas() == p.multiplicidad;
@@ -85,16 +69,16 @@ TMetodoExacto DiagonalizarExacta(const MatrizRacional& A) {
   }
   MatrizRacional D(n, n);
   for (int32_t k = 0; k < n; ++k) D.Poner(k, k, diagonal[static_cast<size_t>(k)]);
-  r.Pasos.push_back(PasoValor(u"A = P·D·P⁻¹", {}));
+  r.Pasos.push_back(PasoDeValor<Escalar>(u"A = P·D·P⁻¹", {}));
   r.Matrices = {{u"P", ATabla(P)}, {u"D", ATabla(D)}};
   return r;
 }
 
 TMetodoExacto JordanExacta(const MatrizRacional& A) {
-  if (!A.EsCuadrada() || A.Filas() == 0) return Fallo(u"La matriz no es cuadrada");
+  if (!A.EsCuadrada() || A.Filas() == 0) return MetodoFallido<Escalar>(u"La matriz no es cuadrada");
   const int32_t n = A.Filas();
   std::vector<Propio> propios;
-  if (const auto fallo = PropiosRacionales(A, propios)) return Fallo(*fallo);
+  if (const auto fallo = PropiosRacionales(A, propios)) return MetodoFallido<Escalar>(*fallo);
   TMetodoExacto r;
   MatrizRacional P(n, 0);
   MatrizRacional J(n, n);
@@ -110,11 +94,11 @@ TMetodoExacto JordanExacta(const MatrizRacional& A) {
     }
     const auto kmax = static_cast<int32_t>(rangos.size()) - 1;
     Texto lista;
-    for (const int32_t x : rangos) lista += (lista.empty() ? u"" : u", ") + Entero(x);
-    r.Pasos.push_back(PasoValor(u"λ = {0} (multiplicidad " + Entero(p.multiplicidad) +
-                                    u"): rangos de (A − λI)^k, k = 0.." + Entero(kmax) + u": " +
-                                    lista,
-                                {Escalar(p.valor)}));
+    for (const int32_t x : rangos) lista += (lista.empty() ? u"" : u", ") + TextoEntero(x);
+    r.Pasos.push_back(PasoDeValor<Escalar>(
+        u"λ = {0} (multiplicidad " + TextoEntero(p.multiplicidad) +
+            u"): rangos de (A − λI)^k, k = 0.." + TextoEntero(kmax) + u": " + lista,
+        {Escalar(p.valor)}));
     // nivel[k]: the vectors chosen so far that lie in ker N^k but not in
     // ker N^(k-1) (a chain's head and the images of longer chains' heads).
     std::vector<MatrizRacional> nivel(static_cast<size_t>(kmax + 1), MatrizRacional(n, 0));
@@ -149,18 +133,18 @@ TMetodoExacto JordanExacta(const MatrizRacional& A) {
         }
         colocadas += k;
         P = P.Junto(bloque);
-        TPasoMetodoExacto paso =
-            PasoValor(u"Bloque de Jordan de tamaño " + Entero(k) +
-                          u" para λ = {0}: la cadena v, (A − λI)v, "
-                          u"…, de v en el núcleo de (A − λI)^" +
-                          Entero(k) + u" y no en el de (A − λI)^" + Entero(k - 1),
-                      {Escalar(p.valor)});
+        TPasoMetodoExacto paso = PasoDeValor<Escalar>(
+            u"Bloque de Jordan de tamaño " + TextoEntero(k) +
+                u" para λ = {0}: la cadena v, (A − λI)v, "
+                u"…, de v en el núcleo de (A − λI)^" +
+                TextoEntero(k) + u" y no en el de (A − λI)^" + TextoEntero(k - 1),
+            {Escalar(p.valor)});
         paso.Matrices = {{u"cadena", ATabla(bloque)}};
         r.Pasos.push_back(std::move(paso));
       }
     }
   }
-  r.Pasos.push_back(PasoValor(u"A = P·J·P⁻¹", {}));
+  r.Pasos.push_back(PasoDeValor<Escalar>(u"A = P·J·P⁻¹", {}));
   r.Matrices = {{u"P", ATabla(P)}, {u"J", ATabla(J)}};
   return r;
 }

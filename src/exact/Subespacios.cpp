@@ -10,8 +10,6 @@ namespace tessaru {
 
 namespace {
 
-Texto Entero(int64_t k) { return DesdeAscii(std::to_string(k)); }
-
 TMetodoExacto Fallo(Texto mensaje, std::vector<TPasoMetodoExacto> pasos) {
   TMetodoExacto r;
   r.Fallo = std::move(mensaje);
@@ -46,10 +44,10 @@ Reduccion Reducir(const MatrizRacional& A) {
   r.R = MatrizRacional(M);
   r.Pivotes = ColumnasPivote(r.R);
   Texto lista;
-  for (const int32_t c : r.Pivotes) lista += (lista.empty() ? u"" : u", ") + Entero(c + 1);
+  for (const int32_t c : r.Pivotes) lista += (lista.empty() ? u"" : u", ") + TextoEntero(c + 1);
   TPasoMetodoExacto p;
   p.Tipo = TipoPasoMetodo::Valor;
-  p.Plantilla = u"Forma reducida: rango " + Entero(std::ssize(r.Pivotes)) +
+  p.Plantilla = u"Forma reducida: rango " + TextoEntero(std::ssize(r.Pivotes)) +
                 (lista.empty() ? Texto(u", sin columnas pivote") : u", columnas pivote " + lista);
   r.Pasos.push_back(std::move(p));
   return r;
@@ -95,10 +93,10 @@ TMetodoExacto BaseNucleoExacta(const MatrizRacional& A) {
       ++p;
       continue;
     }
-    const Texto nombre = u"v" + Entero(k + 1);
+    const Texto nombre = u"v" + TextoEntero(k + 1);
     r.Pasos.push_back(
-        PasoVector(nombre + u": x" + Entero(c + 1) + u" = 1 y las demás variables libres 0", nombre,
-                   Columna(N, k)));
+        PasoVector(nombre + u": x" + TextoEntero(c + 1) + u" = 1 y las demás variables libres 0",
+                   nombre, Columna(N, k)));
     ++k;
   }
   r.Matrices = {{u"N", ATabla(N)}};
@@ -117,9 +115,9 @@ TMetodoExacto BaseColumnasExacta(const MatrizRacional& A) {
   TMetodoExacto r;
   r.Pasos = std::move(red.Pasos);
   for (size_t k = 0; k < red.Pivotes.size(); ++k) {
-    const Texto nombre = u"c" + Entero(red.Pivotes[k] + 1);
+    const Texto nombre = u"c" + TextoEntero(red.Pivotes[k] + 1);
     r.Pasos.push_back(PasoVector(
-        u"La columna " + Entero(red.Pivotes[k] + 1) + u" de A tiene pivote: entra en la base",
+        u"La columna " + TextoEntero(red.Pivotes[k] + 1) + u" de A tiene pivote: entra en la base",
         nombre, Columna(B, static_cast<int32_t>(k))));
   }
   r.Matrices = {{u"B", ATabla(B)}};
@@ -138,7 +136,7 @@ TMetodoExacto BaseFilasExacta(const MatrizRacional& A) {
   r.Pasos = std::move(red.Pasos);
   TPasoMetodoExacto p;
   p.Tipo = TipoPasoMetodo::Valor;
-  p.Plantilla = u"Las " + Entero(rango) + u" filas no nulas de la forma reducida";
+  p.Plantilla = u"Las " + TextoEntero(rango) + u" filas no nulas de la forma reducida";
   r.Pasos.push_back(std::move(p));
   r.Matrices = {{u"B", ATabla(B)}};
   return r;

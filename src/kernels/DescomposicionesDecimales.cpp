@@ -51,14 +51,6 @@ Filas Permutacion(const std::vector<int32_t>& orden) {
   return P;
 }
 
-Texto Entero(int64_t k) { return DesdeAscii(std::to_string(k)); }
-
-TMetodoDecimal Fallo(Texto mensaje) {
-  TMetodoDecimal r;
-  r.Fallo = std::move(mensaje);
-  return r;
-}
-
 TPasoMetodoDecimal PasoDeFila(TipoPaso tipo, int32_t fila, int32_t otra, Extended factor) {
   TPasoMetodoDecimal p;
   p.Tipo = TipoPasoMetodo::Fila;
@@ -176,15 +168,16 @@ TMetodoDecimal LUDecimal(const TMatrices& M, int32_t filas, int32_t columnas) {
 TMetodoDecimal LDLDecimal(const TMatrices& M, int32_t n) {
   detail::RequiereTamano(M, n, n, "LDLDecimal");
   n = detail::NoNegativo(n);
-  if (n == 0) return Fallo(u"La matriz no es cuadrada");
+  if (n == 0) return MetodoFallido<Extended>(u"La matriz no es cuadrada");
   const Filas A = Bloque(M, n, n);
-  if (!EsSimetrica(A, kCeroDecimal * NormaMaxima(A))) return Fallo(u"La matriz no es simétrica");
+  if (!EsSimetrica(A, kCeroDecimal * NormaMaxima(A)))
+    return MetodoFallido<Extended>(u"La matriz no es simétrica");
   Filas L;
   std::vector<Extended> d;
   int32_t k = 0;
   if (!FactorizarLDL(A, false, L, d, k)) {
-    return Fallo(u"El menor principal de orden " + Entero(k + 1) +
-                 u" es 0: la matriz no tiene factorización LDL");
+    return MetodoFallido<Extended>(u"El menor principal de orden " + TextoEntero(k + 1) +
+                                   u" es 0: la matriz no tiene factorización LDL");
   }
   TMetodoDecimal r;
   Filas Lp = Identidad(n);
@@ -211,13 +204,13 @@ TMetodoDecimal CholeskyDecimal(const TMatrices& M, int32_t n) {
   detail::RequiereTamano(M, n, n, "CholeskyDecimal");
   n = detail::NoNegativo(n);
   const Texto mensaje = u"La matriz no es simétrica definida positiva";
-  if (n == 0) return Fallo(mensaje);
+  if (n == 0) return MetodoFallido<Extended>(mensaje);
   const Filas A = Bloque(M, n, n);
   Filas L;
   std::vector<Extended> d;
   int32_t k = 0;
   if (!EsSimetrica(A, kCeroDecimal * NormaMaxima(A)) || !FactorizarLDL(A, true, L, d, k)) {
-    return Fallo(mensaje);
+    return MetodoFallido<Extended>(mensaje);
   }
   TMetodoDecimal r;
   Filas C = Ceros(n, n);
@@ -245,7 +238,7 @@ TMetodoDecimal QRDecimal(const TMatrices& M, int32_t filas, int32_t columnas) {
   detail::RequiereTamano(M, filas, columnas, "QRDecimal");
   const int32_t m = detail::NoNegativo(filas);
   const int32_t n = detail::NoNegativo(columnas);
-  if (m == 0 || n == 0) return Fallo(u"La matriz está vacía");
+  if (m == 0 || n == 0) return MetodoFallido<Extended>(u"La matriz está vacía");
   const Filas A = Bloque(M, m, n);
   Filas Q = Ceros(m, n);
   Filas R = Ceros(n, n);
@@ -262,8 +255,8 @@ TMetodoDecimal QRDecimal(const TMatrices& M, int32_t filas, int32_t columnas) {
     TPasoMetodoDecimal proy;
     proy.Tipo = TipoPasoMetodo::Proyeccion;
     proy.Columna = k;
-    const Texto vk = u"v" + Entero(k + 1);
-    proy.Plantilla = vk + u" = a" + Entero(k + 1);
+    const Texto vk = u"v" + TextoEntero(k + 1);
+    proy.Plantilla = vk + u" = a" + TextoEntero(k + 1);
     // Two passes of projections: the second removes what rounding left of the first.
     for (int pasada = 0; pasada < 2; ++pasada) {
       for (size_t j = 0; j < kk; ++j) {
@@ -274,16 +267,17 @@ TMetodoDecimal QRDecimal(const TMatrices& M, int32_t filas, int32_t columnas) {
       }
     }
     for (size_t j = 0; j < kk; ++j) {
-      proy.Plantilla += u" − ({" + Entero(static_cast<int64_t>(j)) + u"})·q" +
-                        Entero(static_cast<int64_t>(j) + 1);
+      proy.Plantilla += u" − ({" + TextoEntero(static_cast<int64_t>(j)) + u"})·q" +
+                        TextoEntero(static_cast<int64_t>(j) + 1);
       proy.Numeros.push_back(R[j][kk]);
     }
     Extended norma = 0.0L;
     for (const Extended x : v) norma += x * x;
     norma = std::sqrt(norma);
     if (norma <= 1e-12L * std::sqrt(normaA) || norma == 0.0L) {
-      return Fallo(u"Las columnas de A son linealmente dependientes: la columna " + Entero(k + 1) +
-                   u" es combinación lineal de las anteriores");
+      return MetodoFallido<Extended>(
+          u"Las columnas de A son linealmente dependientes: la columna " + TextoEntero(k + 1) +
+          u" es combinación lineal de las anteriores");
     }
     Filas columna(mm);
     for (size_t i = 0; i < mm; ++i) columna[i] = {v[i]};
@@ -294,7 +288,7 @@ TMetodoDecimal QRDecimal(const TMatrices& M, int32_t filas, int32_t columnas) {
     TPasoMetodoDecimal normal;
     normal.Tipo = TipoPasoMetodo::Valor;
     normal.Columna = k;
-    normal.Plantilla = u"q" + Entero(k + 1) + u" = " + vk + u" / ‖" + vk + u"‖,  ‖" + vk +
+    normal.Plantilla = u"q" + TextoEntero(k + 1) + u" = " + vk + u" / ‖" + vk + u"‖,  ‖" + vk +
                        u"‖ = {0} = " + NombreEntrada(u"R", k, k);
     normal.Numeros = {norma};
     normal.Matrices = {{u"Q", Q}, {u"R", R}};
@@ -308,7 +302,7 @@ TMetodoDecimal SVDDecimal(const TMatrices& M, int32_t filas, int32_t columnas) {
   detail::RequiereTamano(M, filas, columnas, "SVDDecimal");
   const int32_t m = detail::NoNegativo(filas);
   const int32_t n = detail::NoNegativo(columnas);
-  if (m == 0 || n == 0) return Fallo(u"La matriz está vacía");
+  if (m == 0 || n == 0) return MetodoFallido<Extended>(u"La matriz está vacía");
   using MatrizE = Eigen::Matrix<Extended, Eigen::Dynamic, Eigen::Dynamic>;
   MatrizE A(m, n);
   for (int32_t i = 0; i < m; ++i) {
@@ -333,12 +327,12 @@ TMetodoDecimal SVDDecimal(const TMatrices& M, int32_t filas, int32_t columnas) {
     paso.Tipo = TipoPasoMetodo::Valor;
     paso.Fila = static_cast<int32_t>(k);
     paso.Columna = static_cast<int32_t>(k);
-    paso.Plantilla = u"σ" + Entero(k + 1) + u" = {0}";
+    paso.Plantilla = u"σ" + TextoEntero(k + 1) + u" = {0}";
     paso.Numeros = {s};
     r.Pasos.push_back(std::move(paso));
   }
   for (const Extended x : svd.singularValues()) {
-    if (!std::isfinite(x)) return Fallo(u"Desbordamiento en el cálculo");
+    if (!std::isfinite(x)) return MetodoFallido<Extended>(u"Desbordamiento en el cálculo");
   }
   r.Matrices = {{u"U", tabla(svd.matrixU())}, {u"S", std::move(S)}, {u"V", tabla(svd.matrixV())}};
   return r;
@@ -347,7 +341,7 @@ TMetodoDecimal SVDDecimal(const TMatrices& M, int32_t filas, int32_t columnas) {
 TMetodoDecimal DiagonalizarDecimal(const TMatrices& M, int32_t n) {
   detail::RequiereTamano(M, n, n, "DiagonalizarDecimal");
   n = detail::NoNegativo(n);
-  if (n == 0) return Fallo(u"La matriz no es cuadrada");
+  if (n == 0) return MetodoFallido<Extended>(u"La matriz no es cuadrada");
   if (n > kOrdenMaximoPropios)
     throw std::invalid_argument("DiagonalizarDecimal: orden mayor que 11");
   std::vector<VectorPropio> vectores;
@@ -355,19 +349,19 @@ TMetodoDecimal DiagonalizarDecimal(const TMatrices& M, int32_t n) {
     case EstadoPropios::Bien:
       break;
     case EstadoPropios::Desbordamiento:
-      return Fallo(u"Desbordamiento en el cálculo");
+      return MetodoFallido<Extended>(u"Desbordamiento en el cálculo");
     case EstadoPropios::NoConverge:
     case EstadoPropios::Impreciso:
-      return Fallo(u"No se pudieron calcular los vectores propios con precisión");
+      return MetodoFallido<Extended>(u"No se pudieron calcular los vectores propios con precisión");
   }
   for (const VectorPropio& v : vectores) {
     if (v.valor.imag() != 0.0L) {
-      return Fallo(
+      return MetodoFallido<Extended>(
           u"La matriz tiene valores propios complejos: no es diagonalizable en los "
           u"reales");
     }
   }
-  if (std::ssize(vectores) < n) return Fallo(u"La matriz no es diagonalizable");
+  if (std::ssize(vectores) < n) return MetodoFallido<Extended>(u"La matriz no es diagonalizable");
   // The solver lists eigenvalues decreasing; D shows them increasing.
   std::stable_sort(
       vectores.begin(), vectores.end(),
@@ -385,9 +379,9 @@ TMetodoDecimal DiagonalizarDecimal(const TMatrices& M, int32_t n) {
     TPasoMetodoDecimal paso;
     paso.Tipo = TipoPasoMetodo::Valor;
     paso.Columna = static_cast<int32_t>(k);
-    paso.Plantilla = u"λ = {0}: vector propio v" + Entero(static_cast<int64_t>(k) + 1);
+    paso.Plantilla = u"λ = {0}: vector propio v" + TextoEntero(static_cast<int64_t>(k) + 1);
     paso.Numeros = {D[k][k]};
-    paso.Matrices = {{u"v" + Entero(static_cast<int64_t>(k) + 1), std::move(columna)}};
+    paso.Matrices = {{u"v" + TextoEntero(static_cast<int64_t>(k) + 1), std::move(columna)}};
     r.Pasos.push_back(std::move(paso));
   }
   r.Matrices = {{u"P", std::move(P)}, {u"D", std::move(D)}};

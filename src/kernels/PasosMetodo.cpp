@@ -10,6 +10,8 @@ Texto Numero(int32_t k) { return DesdeAscii(std::to_string(static_cast<int64_t>(
 
 }  // namespace
 
+Texto TextoEntero(int64_t k) { return DesdeAscii(std::to_string(k)); }
+
 Texto NombreFila(int32_t fila) { return u"F" + Numero(fila); }
 
 Texto NombreEntrada(std::u16string_view matriz, int32_t fila, int32_t columna) {

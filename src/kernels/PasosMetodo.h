@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kernels/Pasos.h"
@@ -93,6 +94,24 @@ Texto TextoDePaso(const TPasoMetodoDe<T>& paso, const F& numero) {
   return t;
 }
 
+// A result that is only its failure, and a step that reads off a value.
+template <class T>
+TMetodoDe<T> MetodoFallido(Texto mensaje) {
+  TMetodoDe<T> r;
+  r.Fallo = std::move(mensaje);
+  return r;
+}
+template <class T>
+TPasoMetodoDe<T> PasoDeValor(Texto plantilla, std::vector<T> numeros) {
+  TPasoMetodoDe<T> p;
+  p.Tipo = TipoPasoMetodo::Valor;
+  p.Plantilla = std::move(plantilla);
+  p.Numeros = std::move(numeros);
+  return p;
+}
+
+// "12", for the numbers of rows, orders and ranks in the texts.
+Texto TextoEntero(int64_t k);
 // Names of rows and entries in the steps' texts, numbered from 1:
 // "F3"; "L32" ("L(10,2)" once an index has two digits).
 Texto NombreFila(int32_t fila);
