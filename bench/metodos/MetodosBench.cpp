@@ -15,6 +15,7 @@
 #include "exact/Descomposiciones.h"
 #include "exact/Espectral.h"
 #include "exact/Subespacios.h"
+#include "kernels/CofactoresDecimales.h"
 #include "kernels/DescomposicionesDecimales.h"
 
 namespace tessaru {
@@ -162,6 +163,18 @@ BENCHMARK(DecimalCuadrado<DiagonalizarDecimal>)
     ->Arg(0)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecimalCuadrado<LDLDecimal>)->Name("LDLDecimal")->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void AdjuntosDec(benchmark::State& state) {
+  const TMatrices A = Entera(25).AExtended();
+  for (auto _ : state) benchmark::DoNotOptimize(AdjuntosDecimal(A, kOrden));
+}
+BENCHMARK(AdjuntosDec)->Name("AdjuntosDecimal")->Unit(benchmark::kMicrosecond);
+
+void CramerDec(benchmark::State& state) {
+  const TMatrices A = Entera(25).Junto(Entera(29, kOrden, 1)).AExtended();
+  for (auto _ : state) benchmark::DoNotOptimize(CramerDecimal(A, kOrden));
+}
+BENCHMARK(CramerDec)->Name("CramerDecimal")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tessaru

@@ -296,8 +296,7 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
     TPasoMetodoExacto normal;
     normal.Tipo = TipoPasoMetodo::Valor;
     normal.Columna = k;
-    normal.Plantilla = u"q" + TextoEntero(k + 1) + u" = " + vk + u" / ‖" + vk + u"‖,  ‖" + vk +
-                       u"‖ = raiz({0}) = {1} = " + NombreEntrada(u"R", k, k);
+    normal.Plantilla = Normalizacion(k, u"raiz({0}) = {1}");
     normal.Numeros = {Escalar(norma), R[static_cast<size_t>(k)][static_cast<size_t>(k)]};
     normal.Matrices = {{u"Q", Q}, {u"R", R}};
     r.Pasos.push_back(std::move(normal));

@@ -288,8 +288,7 @@ TMetodoDecimal QRDecimal(const TMatrices& M, int32_t filas, int32_t columnas) {
     TPasoMetodoDecimal normal;
     normal.Tipo = TipoPasoMetodo::Valor;
     normal.Columna = k;
-    normal.Plantilla = u"q" + TextoEntero(k + 1) + u" = " + vk + u" / ‖" + vk + u"‖,  ‖" + vk +
-                       u"‖ = {0} = " + NombreEntrada(u"R", k, k);
+    normal.Plantilla = Normalizacion(k, u"{0}");
     normal.Numeros = {norma};
     normal.Matrices = {{u"Q", Q}, {u"R", R}};
     r.Pasos.push_back(std::move(normal));

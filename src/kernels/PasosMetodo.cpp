@@ -21,6 +21,22 @@ Texto NombreEntrada(std::u16string_view matriz, int32_t fila, int32_t columna) {
   return Texto(matriz) + u"(" + i + u"," + j + u")";
 }
 
+Texto Normalizacion(int32_t k, std::u16string_view norma) {
+  const Texto v = u"v" + Numero(k);
+  Texto t = u"q" + Numero(k);
+  t += u" = ";
+  t += v;
+  t += u" / ‖";
+  t += v;
+  t += u"‖,  ‖";
+  t += v;
+  t += u"‖ = ";
+  t += norma;
+  t += u" = ";
+  t += NombreEntrada(u"R", k, k);
+  return t;
+}
+
 Texto PlantillaFila(TipoPaso tipo, int32_t fila, int32_t otra) {
   switch (tipo) {
     case TipoPaso::Intercambio:

@@ -96,16 +96,16 @@ Texto TextoDePaso(const TPasoMetodoDe<T>& paso, const F& numero) {
 
 // A result that is only its failure, and a step that reads off a value.
 template <class T>
-TMetodoDe<T> MetodoFallido(Texto mensaje) {
+TMetodoDe<T> MetodoFallido(const Texto& mensaje) {
   TMetodoDe<T> r;
-  r.Fallo = std::move(mensaje);
+  r.Fallo = mensaje;
   return r;
 }
 template <class T>
-TPasoMetodoDe<T> PasoDeValor(Texto plantilla, std::vector<T> numeros) {
+TPasoMetodoDe<T> PasoDeValor(const Texto& plantilla, std::vector<T> numeros) {
   TPasoMetodoDe<T> p;
   p.Tipo = TipoPasoMetodo::Valor;
-  p.Plantilla = std::move(plantilla);
+  p.Plantilla = plantilla;
   p.Numeros = std::move(numeros);
   return p;
 }
@@ -116,6 +116,9 @@ Texto TextoEntero(int64_t k);
 // "F3"; "L32" ("L(10,2)" once an index has two digits).
 Texto NombreFila(int32_t fila);
 Texto NombreEntrada(std::u16string_view matriz, int32_t fila, int32_t columna);
+// Gram-Schmidt's normalisation of column k: "q2 = v2 / ‖v2‖,  ‖v2‖ = "
+// followed by norma and " = R22".
+Texto Normalizacion(int32_t k, std::u16string_view norma);
 // The plain text of a row operation with its factor as {0}:
 // "F1 <-> F3", "F3 <- ({0})*F3", "F2 <- F2 + ({0})*F1".
 Texto PlantillaFila(TipoPaso tipo, int32_t fila, int32_t otra);

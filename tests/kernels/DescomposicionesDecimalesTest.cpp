@@ -5,7 +5,9 @@
 #include <random>
 #include <vector>
 
+#include "kernels/CofactoresDecimales.h"
 #include "kernels/DescomposicionesDecimales.h"
+#include "kernels/Determinante.h"
 
 namespace tessaru {
 namespace {
@@ -203,6 +205,30 @@ TEST(SVDDecimal, AEsUSVtConValoresDecrecientes) {
     for (size_t k = 1; k < std::min(S.size(), S[0].size()); ++k)
       EXPECT_GE(S[k - 1][k - 1], S[k][k]);
   }
+}
+
+TEST(CofactoresDecimales, APorAdjTEsDetPorIYCramerResuelve) {
+  std::mt19937 gen(66);
+  for (size_t n = 1; n <= 6; ++n) {
+    for (int k = 0; k < 4; ++k) {
+      const Tabla A = Aleatoria(n, n, gen);
+      const TMetodoDecimal r = AdjuntosDecimal(A, Filas(A));
+      ASSERT_TRUE(r.Bien());
+      const Extended det = CalcularDeterminante(A, Filas(A));
+      Tabla detI = Identidad(n);
+      for (size_t i = 0; i < n; ++i) detI[i][i] = det;
+      EXPECT_LE(Diferencia(Por(A, *r.Matriz(u"AdjT")), detI), 1e-12L);
+      if (std::fabs(det) < 1e-6L) continue;
+      Tabla ampliada = A;
+      const Tabla b = Aleatoria(n, 1, gen);
+      for (size_t i = 0; i < n; ++i) ampliada[i].push_back(b[i][0]);
+      const TMetodoDecimal c = CramerDecimal(ampliada, Filas(A));
+      ASSERT_TRUE(c.Bien());
+      EXPECT_LE(Diferencia(Por(A, *c.Matriz(u"x")), b), 1e-12L);
+    }
+  }
+  EXPECT_EQ(CramerDecimal({{1, 2, 1}, {2, 4, 2}}, 2).Fallo,
+            u"La regla de Cramer no se aplica: det(A) = 0");
 }
 
 }  // namespace
