@@ -35,10 +35,11 @@ TPasoMetodoExacto PasoMenor(int32_t i, int32_t j, const MatrizRacional& menor) {
 // for rank n - 1, c·x·yᵀ with A·x = 0 and yᵀ·A = 0 (its columns lie in the
 // null space, its rows in the left one), c from one cofactor; for a lower
 // rank every minor of order n - 1 is 0.
-MatrizRacional Adjunta(const MatrizRacional& A, const Racional& det) {
+MatrizRacional Adjunta(const MatrizRacional& A, const Racional& det,
+                       const std::optional<MatrizRacional>& inversa) {
   const int32_t n = A.Filas();
   if (n == 1) return MatrizRacional::Identidad(1);
-  if (!det.EsCero()) return InversaExacta(A)->PorEscalar(det);
+  if (inversa) return inversa->PorEscalar(det);
   MatrizRacional adj(n, n);
   const MatrizRacional x = NucleoExacto(A);
   if (x.Columnas() != 1) return adj;
@@ -77,8 +78,8 @@ TMetodoExacto AdjuntosExacta(const MatrizRacional& A) {
   if (!A.EsCuadrada() || A.Filas() == 0) return MetodoFallido<Escalar>(u"La matriz no es cuadrada");
   const int32_t n = A.Filas();
   const Racional det = DeterminanteExacto(A);
-  const MatrizRacional adjunta = Adjunta(A, det);
   const std::optional<MatrizRacional> inversa = InversaExacta(A);
+  const MatrizRacional adjunta = Adjunta(A, det, inversa);
   MatrizRacional Adj(n, n);
   TMetodoExacto r;
   for (int32_t i = 0; i < n; ++i) {
