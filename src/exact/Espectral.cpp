@@ -6,6 +6,7 @@
 
 #include "exact/Algebra.h"
 #include "exact/Raices.h"
+#include "exact/Subespacios.h"
 
 namespace tessaru {
 
@@ -85,12 +86,15 @@ TMetodoExacto JordanExacta(const MatrizRacional& A) {
   int32_t colocadas = 0;
   for (const Propio& p : propios) {
     const MatrizRacional N = MenosLambda(A, p.valor);
-    // Ranks of N^0, N^1, ... until they reach n - m.
-    std::vector<MatrizRacional> potencias = {MatrizRacional::Identidad(n)};
+    // Ranks of N^0, N^1, ... until they reach n - m,
+    // and the null spaces of those powers, ker N^0 = {0} first.
+    MatrizRacional potencia = MatrizRacional::Identidad(n);
+    std::vector<MatrizRacional> nucleos = {MatrizRacional(n, 0)};
     std::vector<int32_t> rangos = {n};
     while (rangos.back() > n - p.multiplicidad) {
-      potencias.push_back(potencias.back() * N);
-      rangos.push_back(RangoExacto(potencias.back()));
+      potencia = potencia * N;
+      nucleos.push_back(NucleoExacto(potencia));
+      rangos.push_back(n - nucleos.back().Columnas());
     }
     const auto kmax = static_cast<int32_t>(rangos.size()) - 1;
     Texto lista;
@@ -104,20 +108,18 @@ TMetodoExacto JordanExacta(const MatrizRacional& A) {
     std::vector<MatrizRacional> nivel(static_cast<size_t>(kmax + 1), MatrizRacional(n, 0));
     for (int32_t k = kmax; k >= 1; --k) {
       const auto kk = static_cast<size_t>(k);
-      // Blocks of size at least k: rangos[k-1] - rangos[k]; of size exactly k
-      // are those beyond the ones of size k + 1.
-      const MatrizRacional base = NucleoExacto(potencias[kk]);
-      const MatrizRacional debajo = NucleoExacto(potencias[kk - 1]);
-      MatrizRacional elegidos = debajo.Junto(nivel[kk]);
-      int32_t rango = RangoExacto(elegidos);
-      const int32_t objetivo = n - rangos[kk];  // dim ker N^k
-      for (int32_t c = 0; c < base.Columnas() && rango < objetivo; ++c) {
+      // ker N^(k-1) and the level's vectors are independent; the vectors of
+      // ker N^k that extend them, taken greedily, are the pivot columns of
+      // the reduced [ker N^(k-1) | nivel | ker N^k] in its last part: each
+      // heads a chain of length k.
+      const MatrizRacional& base = nucleos[kk];
+      const MatrizRacional previos = nucleos[kk - 1].Junto(nivel[kk]);
+      std::vector<int32_t> nuevos;
+      for (const int32_t c : ColumnasPivote(ReducidaExacta(previos.Junto(base)))) {
+        if (c >= previos.Columnas()) nuevos.push_back(c - previos.Columnas());
+      }
+      for (const int32_t c : nuevos) {
         const MatrizRacional v = Columna(base, c);
-        const MatrizRacional con = elegidos.Junto(v);
-        const int32_t nuevo = RangoExacto(con);
-        if (nuevo == rango) continue;
-        elegidos = con;
-        rango = nuevo;
         // The chain N^(k-1)v, ..., Nv, v, and the images on the lower levels.
         std::vector<MatrizRacional> cadena = {v};
         for (int32_t j = 1; j < k; ++j) cadena.push_back(N * cadena.back());
