@@ -41,37 +41,93 @@ MatrizRacional MenosLambda(const MatrizRacional& A, const Racional& l) {
 
 MatrizRacional Columna(const MatrizRacional& M, int32_t j) { return M.BloqueColumnas(j, 1); }
 
+// A basis of the null space of A - λI for a real surd λ, over the field of
+// its root (Escalar stays exact there): one vector per free column, with 1
+// in that place. Nothing if some value left the field.
+std::optional<TTablaExacta> NucleoCuadratico(const MatrizRacional& A, const Escalar& l) {
+  const auto n = static_cast<size_t>(A.Filas());
+  TTablaExacta M = ATabla(A);
+  for (size_t i = 0; i < n; ++i) M[i][i] = M[i][i] - l;
+  const Escalar cero{Racional()};
+  std::vector<size_t> pivotes;
+  size_t k = 0;
+  for (size_t c = 0; c < n && k < n; ++c) {
+    size_t p = k;
+    while (p < n && M[p][c] == cero) ++p;
+    if (p == n) continue;
+    std::swap(M[p], M[k]);
+    const Escalar pivote = M[k][c];
+    for (Escalar& x : M[k]) x = x / pivote;
+    for (size_t f = 0; f < n; ++f) {
+      if (f == k || M[f][c] == cero) continue;
+      const Escalar factor = M[f][c];
+      for (size_t x = 0; x < n; ++x) M[f][x] = M[f][x] - factor * M[k][x];
+    }
+    pivotes.push_back(c);
+    ++k;
+  }
+  TTablaExacta V(n);
+  for (size_t f = 0, p = 0; f < n; ++f) {
+    if (p < pivotes.size() && pivotes[p] == f) {
+      ++p;
+      continue;
+    }
+    for (size_t i = 0; i < n; ++i) V[i].push_back(cero);
+    V[f].back() = Escalar(Racional(1));
+    for (size_t q = 0; q < pivotes.size(); ++q) V[pivotes[q]].back() = -M[q][f];
+  }
+  for (const auto& fila : V) {
+    for (const Escalar& x : fila) {
+      if (!x.EsExacto()) return std::nullopt;
+    }
+  }
+  return V;
+}
+
 }  // namespace
 
 TMetodoExacto DiagonalizarExacta(const MatrizRacional& A) {
   if (!A.EsCuadrada() || A.Filas() == 0) return MetodoFallido<Escalar>(u"La matriz no es cuadrada");
-  const int32_t n = A.Filas();
-  std::vector<Propio> propios;
-  if (const auto fallo = PropiosRacionales(A, propios)) return MetodoFallido<Escalar>(*fallo);
+  const auto n = static_cast<size_t>(A.Filas());
   TMetodoExacto r;
-  MatrizRacional P(n, 0);
-  std::vector<Racional> diagonal;
+  TTablaExacta P(n);
+  std::vector<Escalar> diagonal;
   bool diagonalizable = true;
-  for (const Propio& p : propios) {
-    const MatrizRacional V = VectoresPropiosExactos(A, p.valor);
-    TPasoMetodoExacto paso =
-        PasoDeValor<Escalar>(u"λ = {0}: multiplicidad algebraica " + TextoEntero(p.multiplicidad) +
-                                 u", geométrica " + TextoEntero(V.Columnas()),
-                             {Escalar(p.valor)});
-    paso.Matrices = {{u"V", ATabla(V)}};
+  for (const RaizExacta& raiz : ValoresPropiosExactos(A)) {
+    if (!raiz.Valor.EsReal()) {
+      return MetodoFallido<Escalar>(
+          u"La matriz tiene valores propios complejos: no es diagonalizable en los reales");
+    }
+    std::optional<TTablaExacta> V;
+    if (const Racional* q = raiz.Valor.ComoRacional()) {
+      V = ATabla(VectoresPropiosExactos(A, *q));
+    } else if (raiz.Valor.Tipo() == Escalar::Clase::Cuadratico) {
+      V = NucleoCuadratico(A, raiz.Valor);
+    }
+    if (!V) {
+      return MetodoFallido<Escalar>(u"El valor propio " + raiz.Valor.TextoCompleto() +
+                                    u" no es racional ni una raíz cuadrada: la forma exacta no "
+                                    u"lo alcanza");
+    }
+    const auto geometrica = static_cast<int32_t>(V->empty() ? 0 : (*V)[0].size());
+    TPasoMetodoExacto paso = PasoDeValor<Escalar>(u"λ = {0}: multiplicidad algebraica " +
+                                                      TextoEntero(raiz.Multiplicidad) +
+                                                      u", geométrica " + TextoEntero(geometrica),
+                                                  {raiz.Valor});
+    paso.Matrices = {{u"V", *V}};
     r.Pasos.push_back(std::move(paso));
-    diagonalizable = diagonalizable && V.Columnas() == p.multiplicidad;
-    P = P.Junto(V);
-    for (int32_t k = 0; k < V.Columnas(); ++k) diagonal.push_back(p.valor);
+    diagonalizable = diagonalizable && geometrica == raiz.Multiplicidad;
+    for (size_t i = 0; i < n; ++i) P[i].insert(P[i].end(), (*V)[i].begin(), (*V)[i].end());
+    for (int32_t k = 0; k < geometrica; ++k) diagonal.push_back(raiz.Valor);
   }
   if (!diagonalizable) {
     r.Fallo = u"La matriz no es diagonalizable";
     return r;
   }
-  MatrizRacional D(n, n);
-  for (int32_t k = 0; k < n; ++k) D.Poner(k, k, diagonal[static_cast<size_t>(k)]);
+  TTablaExacta D(n, std::vector<Escalar>(n));
+  for (size_t k = 0; k < n; ++k) D[k][k] = diagonal[k];
   r.Pasos.push_back(PasoDeValor<Escalar>(u"A = P·D·P⁻¹", {}));
-  r.Matrices = {{u"P", ATabla(P)}, {u"D", ATabla(D)}};
+  r.Matrices = {{u"P", std::move(P)}, {u"D", std::move(D)}};
   return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Diagonalisation and the Jordan form of a rational matrix, exactly, when
-// its eigenvalues are rational, with their steps as data.
+// Diagonalisation (rational or quadratic eigenvalues) and the Jordan form
+// (rational eigenvalues) of a rational matrix, exactly, with their steps as
+// data.
 
 #include "exact/MatrizRacional.h"
 #include "exact/Metodo.h"
@@ -8,12 +9,13 @@
 namespace tessaru {
 
 // P and D with A·P = P·D (A = P·D·P⁻¹), the eigenvalues increasing on D's
-// diagonal, P's columns a basis of each eigenspace in that order. Steps:
-// each eigenvalue with its multiplicities and its eigenvectors. Failures:
-// "La matriz no es cuadrada"; "La matriz no es diagonalizable" (an
-// eigenvalue with fewer eigenvectors than its multiplicity, said in the
-// steps); a complex eigenvalue or one that is not rational is named in the
-// failure, as the exact form needs rational eigenvalues.
+// diagonal, P's columns a basis of each eigenspace in that order: rational
+// for a rational eigenvalue, in the field of its root for a surd
+// ((1+raiz(5))/2), found there by exact elimination. Steps: each eigenvalue
+// with its multiplicities and its eigenvectors. Failures: "La matriz no es
+// cuadrada"; "La matriz no es diagonalizable" (an eigenvalue with fewer
+// eigenvectors than its multiplicity, said in the steps); a complex
+// eigenvalue, or one of a factor of degree 3 or more, named in the failure.
 TMetodoExacto DiagonalizarExacta(const MatrizRacional& A);
 
 // P and J with A·P = P·J, J in Jordan form: blocks in increasing order of

@@ -132,9 +132,42 @@ TEST(EspectralExacta, ValoresPropiosComplejosOIrracionalesLoDicen) {
   EXPECT_EQ(DiagonalizarExacta(rotacion).Fallo,
             u"La matriz tiene valores propios complejos: no es diagonalizable en los reales");
   EXPECT_EQ(JordanExacta(rotacion).Fallo, DiagonalizarExacta(rotacion).Fallo);
-  const TMetodoExacto r = DiagonalizarExacta(DeEnteros({{1, 1}, {1, 0}}));
-  EXPECT_NE(r.Fallo.find(u"no es racional"), Texto::npos);
+  const TMetodoExacto r = DiagonalizarExacta(DeEnteros({{0, 0, 2}, {1, 0, 0}, {0, 1, 0}}));
+  EXPECT_NE(r.Fallo.find(u"no es racional ni una raíz cuadrada"), Texto::npos);
   EXPECT_EQ(DiagonalizarExacta(DeEnteros({{1, 2}})).Fallo, u"La matriz no es cuadrada");
+}
+
+// Eigenvalues that are surds: P's columns in the field of each one's root,
+// A·P = P·D exactly in Escalar's arithmetic.
+TEST(EspectralExacta, DiagonalizaExactamenteConValoresPropiosCuadraticos) {
+  std::mt19937 gen(73);
+  const MatrizRacional casos[] = {
+      DeEnteros({{1, 1}, {1, 0}}),
+      DeEnteros({{0, 2}, {1, 0}}),
+      Semejante(DeEnteros({{1, 1, 0}, {1, 0, 0}, {0, 0, 3}}), gen),
+      Semejante(DeEnteros({{0, 3, 0, 0}, {1, 0, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, 2}}), gen),
+  };
+  for (const MatrizRacional& A : casos) {
+    const TMetodoExacto r = DiagonalizarExacta(A);
+    ASSERT_TRUE(r.Bien()) << AUtf8(r.Fallo);
+    const TTablaExacta& P = *r.Matriz(u"P");
+    const TTablaExacta& D = *r.Matriz(u"D");
+    const TTablaExacta T = ATabla(A);
+    bool algunaRaiz = false;
+    for (size_t k = 0; k < P.size(); ++k) {
+      algunaRaiz = algunaRaiz || D[k][k].Tipo() == Escalar::Clase::Cuadratico;
+      bool nulo = true;
+      for (size_t i = 0; i < P.size(); ++i) {
+        Escalar AP{Racional()};
+        for (size_t j = 0; j < P.size(); ++j) AP = AP + T[i][j] * P[j][k];
+        EXPECT_TRUE(AP.EsExacto());
+        EXPECT_EQ(AP, P[i][k] * D[k][k]);
+        nulo = nulo && P[i][k] == Escalar(Racional());
+      }
+      EXPECT_FALSE(nulo);
+    }
+    EXPECT_TRUE(algunaRaiz);
+  }
 }
 
 }  // namespace
