@@ -16,8 +16,8 @@ namespace tessaru {
 
 namespace {
 
-constexpr ulong kBitsFactorizacion = 100;
-constexpr ulong kPrimosDePrueba = 6542;  // the primes below 65536
+constexpr ulong kBitsFactorizacion = 64;
+constexpr ulong kPrimosDePrueba = 564;  // the primes below 4096
 
 // n = c^2 · libre with libre square-free (see the header for huge n).
 void SepararCuadrados(const fmpz_t n, fmpz_t c, fmpz_t libre) {
@@ -118,6 +118,17 @@ Cuadratico Cuadratico::Raiz(const Racional& q) {
   return Cuadratico(Racional(), den.Inverso(), q * den * den);
 }
 
+Cuadratico Cuadratico::DeRadicandoLibre(Racional a, Racional b, Racional r) {
+  Cuadratico c(std::move(a));
+  if (!b.EsCero() && !r.EsUno()) {
+    c.b_ = std::move(b);
+    c.r_ = std::move(r);
+  } else if (r.EsUno()) {
+    c.a_ += b;
+  }
+  return c;
+}
+
 int Cuadratico::Signo() const {
   if (b_.EsCero()) return a_.Signo();
   // The sign of a + b·raiz(r): that of the larger of a^2 and b^2·r, with its own sign.
@@ -150,12 +161,12 @@ std::optional<Racional> Comun(const Cuadratico& x, const Cuadratico& y) {
 std::optional<Cuadratico> Cuadratico::Sumar(const Cuadratico& o) const {
   const auto r = Comun(*this, o);
   if (!r) return std::nullopt;
-  return Cuadratico(a_ + o.a_, b_ + o.b_, *r);
+  return DeRadicandoLibre(a_ + o.a_, b_ + o.b_, *r);
 }
 
 std::optional<Cuadratico> Cuadratico::Multiplicar(const Cuadratico& o) const {
   if (const auto r = Comun(*this, o)) {
-    return Cuadratico(a_ * o.a_ + b_ * o.b_ * *r, a_ * o.b_ + b_ * o.a_, *r);
+    return DeRadicandoLibre(a_ * o.a_ + b_ * o.b_ * *r, a_ * o.b_ + b_ * o.a_, *r);
   }
   // Two pure surds: b·raiz(r)·d·raiz(s) = b·d·raiz(r·s).
   if (a_.EsCero() && o.a_.EsCero()) return Cuadratico(Racional(), b_ * o.b_, r_ * o.r_);
@@ -164,7 +175,7 @@ std::optional<Cuadratico> Cuadratico::Multiplicar(const Cuadratico& o) const {
 
 std::optional<Cuadratico> Cuadratico::Dividir(const Cuadratico& o) const {
   if (o.EsCero()) throw std::domain_error("Cuadratico: división por 0");
-  if (o.EsRacional()) return Cuadratico(a_ / o.a_, b_ / o.a_, r_);
+  if (o.EsRacional()) return DeRadicandoLibre(a_ / o.a_, b_ / o.a_, r_);
   // x / (c + d·raiz(r)) = x·(c - d·raiz(r)) / (c^2 - d^2·r); the norm is not
   // 0 because r is not a square.
   const Racional norma = o.a_ * o.a_ - o.b_ * o.b_ * o.r_;
@@ -175,7 +186,7 @@ std::optional<Cuadratico> Cuadratico::Dividir(const Cuadratico& o) const {
     if (!a_.EsCero() || !o.a_.EsCero()) return std::nullopt;
     p = Cuadratico(Racional(), b_ * conjugado.b_, r_ * o.r_);
   }
-  return Cuadratico(p->a_ / norma, p->b_ / norma, p->r_);
+  return DeRadicandoLibre(p->a_ / norma, p->b_ / norma, p->r_);
 }
 
 Texto Cuadratico::TextoExacto() const {

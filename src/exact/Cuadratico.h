@@ -6,8 +6,9 @@
 // Its text is in the evaluator's own syntax, so that it reads back to the
 // same value: "raiz(2)", "-3raiz(2)/4", "1+raiz(2)", "(5-raiz(5))/2".
 //
-// A radicand is made square-free by factoring it; one of more than 100 bits
-// loses only its square factors below 65536 and the square of what is left
+// A radicand is made square-free by factoring it; one of more than 64 bits
+// (whose factoring could take seconds) loses only its square factors below
+// 4096 and the square of what is left
 // when that is a square, which keeps the value exact but may leave the
 // surd in a form another radicand of the same value would not share.
 
@@ -53,6 +54,10 @@ class Cuadratico {
   Extended AExtended() const;
 
  private:
+  // a + b·raiz(r) for an r already square-free (a surd's own radicand): no
+  // factoring again.
+  static Cuadratico DeRadicandoLibre(Racional a, Racional b, Racional r);
+
   Racional a_;
   Racional b_;
   Racional r_{1};
