@@ -316,6 +316,35 @@ TEST_F(VentanaSistemas, GuardarBloqueEscribeLasColumnasElegidas) {
   EXPECT_FALSE(programa->Bloque().isVisible());
 }
 
+// The reading line comes and goes with undo and redo; the window makes room
+// for it once, so that no row of the system hides, and does not grow again
+// at each reduction.
+TEST_F(VentanaSistemas, LaLecturaNoAgrandaLaVentanaEnCadaReduccion) {
+  MostrarSistemas();
+  VistaTabla* g = Grid();
+  QLabel* lectura = En<QLabel>(Sistemas(), "Lectura");
+  const auto filasVisibles = [g] {
+    return g->visualRect(g->model()->index(g->model()->rowCount() - 1, 0)).bottom() <
+           g->viewport()->height();
+  };
+  ASSERT_TRUE(filasVisibles());
+  Click(En<QPushButton>(Sistemas(), "EscalonReducida"));
+  QTest::qWait(20);
+  ASSERT_TRUE(lectura->isVisible());
+  const int alto = Sistemas().height();
+  EXPECT_TRUE(filasVisibles());
+  for (int vez = 0; vez < 3; ++vez) {
+    QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_FALSE(lectura->isVisible());
+    Click(En<QPushButton>(Sistemas(), "EscalonReducida"));
+    QTest::qWait(20);
+    EXPECT_TRUE(lectura->isVisible());
+    EXPECT_EQ(Sistemas().height(), alto) << "reducción " << vez + 2;
+    EXPECT_TRUE(filasVisibles());
+  }
+}
+
 TEST_F(VentanaSistemas, LaReduccionMuestraLaLecturaYLosPasos) {
   MostrarSistemas();
   QLabel* lectura = En<QLabel>(Sistemas(), "Lectura");
