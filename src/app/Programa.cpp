@@ -114,9 +114,11 @@ void Programa::Demostracion() {
     m.Orden(&TMatricialForm::btnAplicarClick);
     // Wide enough for C's columns of 16 decimals to show whole, and still
     // on the screen.
-    principal_->resize(std::max(principal_->width(), 1200), principal_->height());
     if (const QScreen* pantalla = principal_->screen()) {
       const QRect libre = pantalla->availableGeometry();
+      const int bordes = principal_->frameGeometry().width() - principal_->width();
+      principal_->resize(std::max(principal_->width(), std::min(1200, libre.width() - bordes)),
+                         principal_->height());
       principal_->move(std::max(libre.left(), libre.center().x() - principal_->width() / 2),
                        principal_->y());
     }

@@ -21,8 +21,10 @@ namespace {
 // The rows a step changed, shaded as a highlighter would.
 constexpr const char* kFondoCambiada = "#fff0a8";
 
+// A number is never broken across lines: a cell too narrow for it makes the
+// table wider (the view scrolls) rather than split "0.3333…" into pieces.
 QString Celda(const char* etiqueta, const Texto& texto) {
-  return QStringLiteral("<%1 align=\"right\">%2</%1>")
+  return QStringLiteral("<%1 align=\"right\" style=\"white-space:nowrap\">%2</%1>")
       .arg(QString::fromUtf8(etiqueta), AQString(texto).toHtmlEscaped());
 }
 

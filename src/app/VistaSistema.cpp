@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -290,7 +292,10 @@ void VistaSistema::resizeEvent(QResizeEvent* evento) {
 }
 
 void VistaSistema::DevolverAltoDeLaTabla(int alto) {
-  const int falta = alto - tabla_->height();
+  // Only up to what shows every row: the line takes the room the table had
+  // to spare first. Growing by the whole line each time it comes back (after
+  // an undo hides it) would make the window taller at every reduction.
+  const int falta = std::min(alto, AltoDeTodasLasFilas()) - tabla_->height();
   if (falta <= 0 || isMaximized()) return;
   const QScreen* pantalla = screen();
   if (pantalla == nullptr) return;
@@ -303,6 +308,12 @@ void VistaSistema::DevolverAltoDeLaTabla(int alto) {
   if (frameGeometry().bottom() > libre.bottom()) {
     move(x(), std::max(libre.top(), libre.bottom() + 1 - frameGeometry().height()));
   }
+}
+
+int VistaSistema::AltoDeTodasLasFilas() const {
+  const QScrollBar* barra = tabla_->horizontalScrollBar();
+  return 2 * tabla_->frameWidth() + tabla_->horizontalHeader()->height() +
+         tabla_->verticalHeader()->length() + (barra->isVisible() ? barra->height() : 0);
 }
 
 void VistaSistema::GuardarRectangulo() {

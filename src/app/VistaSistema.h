@@ -34,6 +34,8 @@ class VistaSistema : public QMainWindow {
  private:
   QWidget* CrearBanda();
   QWidget* CrearLectura();
+  // The table's height that shows every row of the system.
+  int AltoDeTodasLasFilas() const;
   QWidget* CrearBotones();
   void CrearMenu();
   void Ejecutar(const std::function<void()>& accion);

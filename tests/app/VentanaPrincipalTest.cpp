@@ -797,5 +797,18 @@ TEST_F(Legibilidad, LaVentanaCreceSinLimiteYLasTablasGananElEspacio) {
   EXPECT_LE(credito->mapTo(&Principal(), QPoint(0, credito->height())).y(), Principal().height());
 }
 
+// The demonstration that the screenshots start with widens the window for
+// C's sixteen decimals, but never past a small screen's edge (nor below the
+// window's smallest width, which is what a screen narrower than that gets).
+TEST_F(ProgramaPrueba, LaDemostracionCabeEnLaPantalla) {
+  programa->Demostracion();
+  const QRect libre = Principal().screen()->availableGeometry();
+  const QRect marco = Principal().frameGeometry();
+  const int bordes = marco.width() - Principal().width();
+  EXPECT_LE(marco.width(), std::max(libre.width(), Principal().minimumWidth() + bordes))
+      << marco.width() << " en " << libre.width();
+  EXPECT_GE(marco.left(), libre.left());
+}
+
 }  // namespace
 }  // namespace tessaru

@@ -9,7 +9,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "ProgramaPrueba.h"
 #include "app/VistaBloque.h"
@@ -316,6 +319,35 @@ TEST_F(VentanaSistemas, GuardarBloqueEscribeLasColumnasElegidas) {
   EXPECT_FALSE(programa->Bloque().isVisible());
 }
 
+// The reading line comes and goes with undo and redo; the window makes room
+// for it once, so that no row of the system hides, and does not grow again
+// at each reduction.
+TEST_F(VentanaSistemas, LaLecturaNoAgrandaLaVentanaEnCadaReduccion) {
+  MostrarSistemas();
+  VistaTabla* g = Grid();
+  QLabel* lectura = En<QLabel>(Sistemas(), "Lectura");
+  const auto filasVisibles = [g] {
+    return g->visualRect(g->model()->index(g->model()->rowCount() - 1, 0)).bottom() <
+           g->viewport()->height();
+  };
+  ASSERT_TRUE(filasVisibles());
+  Click(En<QPushButton>(Sistemas(), "EscalonReducida"));
+  QTest::qWait(20);
+  ASSERT_TRUE(lectura->isVisible());
+  const int alto = Sistemas().height();
+  EXPECT_TRUE(filasVisibles());
+  for (int vez = 0; vez < 3; ++vez) {
+    QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_FALSE(lectura->isVisible());
+    Click(En<QPushButton>(Sistemas(), "EscalonReducida"));
+    QTest::qWait(20);
+    EXPECT_TRUE(lectura->isVisible());
+    EXPECT_EQ(Sistemas().height(), alto) << "reducción " << vez + 2;
+    EXPECT_TRUE(filasVisibles());
+  }
+}
+
 TEST_F(VentanaSistemas, LaReduccionMuestraLaLecturaYLosPasos) {
   MostrarSistemas();
   QLabel* lectura = En<QLabel>(Sistemas(), "Lectura");
@@ -369,6 +401,34 @@ TEST_F(VentanaSistemas, LaReduccionMuestraLaLecturaYLosPasos) {
   Click(En<QPushButton>(*ventana, "btnCerrar"));
   EXPECT_FALSE(ventana->isVisible());
   EXPECT_FALSE(S().Pasos.Visible());
+}
+
+// Sixteen decimals in five columns do not fit the window's width: each number
+// stays on one line (the view scrolls sideways) instead of being broken into
+// pieces such as "0." / "333333333333" / "3333".
+TEST_F(VentanaSistemas, LosPasosNoPartenUnNumeroEnVariasLineas) {
+  MostrarSistemas();
+  for (int32_t r = 1; r <= 4; ++r) {
+    for (int32_t c = 1; c <= 5; ++c) {
+      S().StringGrid1.UsuarioEdita(c, r, u"1/" + DesdeAscii(std::to_string(r + c - 1)));
+    }
+  }
+  Click(En<QPushButton>(Sistemas(), "EscalonReducida"));
+  ASSERT_TRUE(cajas.empty());
+  Click(En<QPushButton>(Sistemas(), "btnPasos"));
+  QWidget* ventana = programa->plataforma.WidgetDe(S().Pasos);
+  ASSERT_NE(ventana, nullptr);
+  auto* lista = En<QTextBrowser>(*ventana, "Lista");
+  QTextDocument* documento = lista->document();
+  documento->setTextWidth(lista->viewport()->width());
+  int celdasLargas = 0;
+  for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+    if (!b.text().startsWith(QStringLiteral("0.")) || b.text().size() < 16) continue;
+    ++celdasLargas;
+    ASSERT_NE(b.layout(), nullptr);
+    EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+  }
+  EXPECT_GT(celdasLargas, 10);
 }
 
 TEST_F(VentanaSistemas, LaVentanaPrincipalMuestraLosPasosDeLaInversa) {

@@ -125,6 +125,25 @@ TEST(PaginaManual, DescribeCadaSubordenYCadaOpcionDeLaAyuda) {
                               << Lista(faltas);
 }
 
+// The user's manual gives each subcommand's usage line as a line of its own,
+// "`tessaru-calc <uso>`": it must read as the help's, options included.
+TEST(PaginaManual, ElManualDeUsoTieneLaLineaDeUsoDeCadaSuborden) {
+  const std::string manual = Leer(TESSARU_MANUAL);
+  for (const auto& s : Subordenes()) {
+    const std::string prefijo = "`tessaru-calc " + std::string(s.Nombre) + " ";
+    const std::string esperada = "`tessaru-calc " + std::string(s.Uso) + "`";
+    std::istringstream lineas(manual);
+    std::string linea;
+    std::vector<std::string> halladas;
+    while (std::getline(lineas, linea)) {
+      if (linea.starts_with(prefijo) && linea.ends_with("`")) halladas.push_back(linea);
+    }
+    ASSERT_EQ(halladas.size(), 1U)
+        << "docs/manual.md debe tener una línea de uso de «" << s.Nombre << "»";
+    EXPECT_EQ(halladas.front(), esperada) << "docs/manual.md, línea de uso de «" << s.Nombre << "»";
+  }
+}
+
 TEST(PaginaManual, TieneLasSeccionesDeUnaPaginaDeOrden) {
   const std::string pagina = SinRoff(Leer(TESSARU_PAGINA_MAN));
   for (const char* titulo : {"NOMBRE", "SINOPSIS", "DESCRIPCIÓN", "SUBÓRDENES", "OPCIONES",
