@@ -63,6 +63,8 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   plataforma_.Vincular(modelo_.StringGrid1, tabla_);
   // A cell that shows an exact value has its full fraction as its tooltip.
   tabla_->viewport()->installEventFilter(this);
+  // Ctrl+Tab reaches this window's filter from whichever of its widgets has the focus.
+  qApp->installEventFilter(this);
   columna->addWidget(tabla_, 1);
   // A cell just selected: the first key typed into the data editor starts
   // the cell's in-place editor with it, replacing the cell as spreadsheets
@@ -149,6 +151,7 @@ QWidget* VistaSistema::CrearBanda() {
   // an edit of that text.
   connect(editor, &QLineEdit::textChanged, this, [this] { celdaRecienElegida_ = false; });
   editor->installEventFilter(this);
+  editor_ = editor;
   controles[3] = editor;
   auto* funciones = new CajaLista;
   funciones->setObjectName(QStringLiteral("ComboBox1"));
@@ -192,6 +195,10 @@ QWidget* VistaSistema::CrearBotones() {
   }
   fila->addStretch(1);
   auto* decimal = new CajaNumerica;
+  // The box's letter reaches it from the keyboard, as every control of the window.
+  auto* rotuloDecimal = new QLabel(QStringLiteral("Deci&males"));
+  rotuloDecimal->setBuddy(decimal);
+  fila->addWidget(rotuloDecimal);
   decimal->setObjectName(QStringLiteral("Decimal"));
   decimal->setToolTip(QStringLiteral("Decimales"));
   decimal->setFixedWidth(56);
@@ -244,8 +251,44 @@ bool VistaSistema::TeclaEnCeldaElegida(QKeyEvent& tecla) {
   return true;
 }
 
+void VistaSistema::SaltarControl(bool adelante) {
+  QWidget* foco = QApplication::focusWidget();
+  if (foco == nullptr) return;
+  const auto enLaTabla = [this](const QWidget* w) {
+    return w == tabla_ || tabla_->isAncestorOf(w);
+  };
+  QWidget* desde = enLaTabla(foco) ? tabla_ : foco;
+  QWidget* w = desde;
+  // The focus chain is a ring; one turn at most.
+  for (int paso = 0; paso < 1000; ++paso) {
+    w = adelante ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (w == nullptr || w == desde) return;
+    // The data editor stands for the table: Tab there walks its cells.
+    if (enLaTabla(w)) continue;
+    // The parts of a control (the text field of an editable box) are that control.
+    if (desde->isAncestorOf(w) || w->isAncestorOf(desde)) continue;
+    if (w->window() != this || !w->isVisible() || !w->isEnabled()) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) == 0) continue;
+    w->setFocus(adelante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return;
+  }
+}
+
 bool VistaSistema::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::MouseButtonPress) celdaRecienElegida_ = false;
+  if (evento->type() == QEvent::KeyPress) {
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    auto* widget = qobject_cast<QWidget*>(objeto);
+    const bool tab = tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab;
+    if (tab && (tecla->modifiers() & Qt::ControlModifier) && widget != nullptr &&
+        widget->window() == this) {
+      SaltarControl(!(tecla->key() == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier)));
+      return true;
+    }
+  }
+  if (evento->type() == QEvent::MouseButtonPress &&
+      (objeto == tabla_->viewport() || objeto == editor_)) {
+    celdaRecienElegida_ = false;
+  }
   if (evento->type() == QEvent::ToolTip && objeto == tabla_->viewport()) {
     const auto* ayuda = static_cast<QHelpEvent*>(evento);
     const QModelIndex celda = tabla_->indexAt(ayuda->pos());

@@ -49,10 +49,14 @@ class VistaSistema : public QMainWindow {
   void Colocar();
   // A key typed into the data editor right after a cell was selected.
   bool TeclaEnCeldaElegida(QKeyEvent& tecla);
+  // Ctrl+Tab and Ctrl+Shift+Tab: to the next or previous control of the
+  // window, leaving the table when the focus is in it (Tab walks its cells).
+  void SaltarControl(bool adelante);
 
   TSistemaForm& modelo_;
   PlataformaQt& plataforma_;
   VistaTabla* tabla_ = nullptr;
+  QWidget* editor_ = nullptr;  // the data editor
   bool colocada_ = false;
   bool celdaRecienElegida_ = false;
   int suscripcionLectura_ = 0;

@@ -165,6 +165,39 @@ TEST_F(Teclado, CtrlTabSaleDeLaTablaYEntraEnLaSiguiente) {
   EXPECT_EQ(Foco(), "C");
 }
 
+// In the systems window too Tab walks the cells, and Ctrl+Tab leaves the
+// table for the controls around it, so that the buttons, the decimals and
+// "Fracciones" are reached from the keyboard.
+TEST_F(Teclado, CtrlTabSaleDeLaTablaDeSistemas) {
+  Principal().findChild<QAction*>("E1")->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Sistemas()));
+  En<QLineEdit>(Sistemas(), "Editor")->setFocus(Qt::OtherFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Foco(), "Editor");
+  const int32_t columna = S().StringGrid1.Col();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(Foco(), "Editor");  // Tab moves the table's current cell
+  EXPECT_EQ(S().StringGrid1.Col(), columna + 1);
+  // Ctrl+Tab walks every control of the window, the editor standing for the table.
+  QStringList vistos;
+  for (int i = 0; i < 30 && !vistos.contains(Foco()); ++i) {
+    vistos << Foco();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  }
+  for (const char* control :
+       {"Editor", "ComboBox1", "MatrizEscalonada", "EscalonReducida", "Deter", "btnAgregaIn",
+        "btnPasos", "Decimal", "Fracciones", "MFilas", "MVariables", "MColumnas"}) {
+    EXPECT_TRUE(vistos.contains(control))
+        << control << " no se alcanza: " << vistos.join(", ").toStdString();
+  }
+  EXPECT_FALSE(vistos.contains("StringGrid1"));
+  // And back with Ctrl+Shift+Tab.
+  En<QLineEdit>(Sistemas(), "Editor")->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Foco(), "MColumnas");
+}
+
 // Alt+L, the button's own letter, is replayed on a real display by
 // scripts/teclado (the offscreen platform shows no mnemonics).
 TEST_F(Teclado, AplicarConCtrlIntroDesdeCualquierSitio) {
