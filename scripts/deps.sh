@@ -14,7 +14,8 @@ set -euo pipefail
 # qt6-charts-dev does not pull in by itself.
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev
           libqt6opengl6-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
-          libeigen3-dev libgmp-dev)
+          libeigen3-dev libgmp-dev libmpfr-dev libflint-dev
+          libflint-arb-dev)
 locale_pedida=""
 while [ $# -gt 0 ]; do
   case "$1" in

@@ -31,8 +31,9 @@ struct Abandono {};
 // Recursive descent over a prepared text; one object per evaluation.
 class Evaluacion {
  public:
-  Evaluacion(const Texto& texto, bool& error, uint8_t& codigo)
-      : texto_(texto), error_(error), codigo_(codigo) {}
+  Evaluacion(const Texto& texto, bool& error, uint8_t& codigo,
+             std::vector<TLeido>* leidos = nullptr)
+      : texto_(texto), error_(error), codigo_(codigo), leidos_(leidos) {}
 
   Extended Ejecutar() {
     pos_ = 0;
@@ -68,6 +69,13 @@ class Evaluacion {
     } while (actual_ == u' ');
   }
 
+  // Keeps what was read when a record was asked for.
+  void Anotar(TipoLeido tipo, size_t inicio = 0, size_t longitud = 0) {
+    if (leidos_ != nullptr) {
+      leidos_->push_back({tipo, static_cast<uint32_t>(inicio), static_cast<uint32_t>(longitud)});
+    }
+  }
+
   Extended Fallar(uint8_t codigo) {
     error_ = true;
     codigo_ = codigo;
@@ -88,6 +96,7 @@ class Evaluacion {
       const Extended b = Termino();
       if (error_) return 1.0L;
       if (!SumarSegunEvaluador(suma, b, op == u'-')) return Fallar(kCodigoDesbordamiento);
+      Anotar(op == u'+' ? TipoLeido::Suma : TipoLeido::Resta);
     }
     return suma;
   }
@@ -103,6 +112,7 @@ class Evaluacion {
       const Extended b = Potencia();
       v = op == u'*' ? Producto(v, b) : Cociente(v, b);
       if (error_) return 1.0L;
+      Anotar(op == u'*' ? TipoLeido::Producto : TipoLeido::Cociente);
     }
     return v;
   }
@@ -134,6 +144,7 @@ class Evaluacion {
       if (error_) return 1.0L;
       t = Elevar(t, s);
       if (error_) return 1.0L;
+      Anotar(TipoLeido::Potencia);
     }
     return t;
   }
@@ -172,7 +183,9 @@ class Evaluacion {
     if (actual_ != u'-') return Factor();
     Leer();
     const Extended v = Factor();
-    return error_ ? 1.0L : -v;
+    if (error_) return 1.0L;
+    Anotar(TipoLeido::Negacion);
+    return -v;
   }
 
   // factor = numeral | "(" expresion [")"] | funcion factor
@@ -201,6 +214,7 @@ class Evaluacion {
     const size_t fin = pos_ > texto_.size() ? texto_.size() + 1 : pos_;
     const std::u16string_view numeral =
         std::u16string_view(texto_).substr(inicio - 1, fin - inicio);
+    Anotar(TipoLeido::Numeral, inicio - 1, fin - inicio);
     // Preparation writes pi out in every text that names it; its value is
     // known without converting the digits again.
     if (numeral == kPiEscrito) return kValorPi;
@@ -215,8 +229,13 @@ class Evaluacion {
   Extended Funcion() {
     const std::u16string_view texto(texto_);
     const std::u16string_view resto = pos_ > texto.size() ? u"" : texto.substr(pos_ - 1);
-    for (const auto& f : TablaDeFunciones()) {
-      if (f.Nombre[0] == actual_ && resto.starts_with(f.Nombre)) return Aplicar(f);
+    const auto& tabla = TablaDeFunciones();
+    for (const auto& f : tabla) {
+      if (f.Nombre[0] == actual_ && resto.starts_with(f.Nombre)) {
+        const Extended v = Aplicar(f);
+        Anotar(TipoLeido::Funcion, static_cast<size_t>(&f - tabla.data()));
+        return v;
+      }
     }
     return Fallar(kCodigoSintaxis);
   }
@@ -241,6 +260,7 @@ class Evaluacion {
   const Texto& texto_;
   bool& error_;
   uint8_t& codigo_;
+  std::vector<TLeido>* leidos_;
   size_t pos_ = 0;
   char16_t actual_ = kFin;
   int profundidad_ = 0;
@@ -248,11 +268,14 @@ class Evaluacion {
 
 }  // namespace
 
-Extended EvaluarPreparada(const Texto& preparada, bool& Error, uint8_t& Codigo) {
+namespace {
+
+Extended EvaluarAnotando(const Texto& preparada, bool& Error, uint8_t& Codigo,
+                         std::vector<TLeido>* leidos) {
   Error = false;
   Codigo = 0;
   try {
-    return Evaluacion(preparada, Error, Codigo).Ejecutar();
+    return Evaluacion(preparada, Error, Codigo, leidos).Ejecutar();
   } catch (const FalloNumerico&) {
   } catch (const Abandono&) {
     // Its own code, also inside a function's argument: too deep is not a
@@ -262,6 +285,28 @@ Extended EvaluarPreparada(const Texto& preparada, bool& Error, uint8_t& Codigo) 
   }
   Error = true;
   return 0.0L;
+}
+
+}  // namespace
+
+Extended EvaluarPreparada(const Texto& preparada, bool& Error, uint8_t& Codigo) {
+  return EvaluarAnotando(preparada, Error, Codigo, nullptr);
+}
+
+Extended EvaluarExpresion(const Texto& expresion, bool& Error, uint8_t& Codigo,
+                          TLecturaEvaluada& lectura) {
+  lectura.Leidos.clear();
+  lectura.Constantes = false;
+  Texto variables;
+  try {
+    lectura.Preparada =
+        PrepararExpresion(expresion, variables, Error, Codigo, &lectura.Constantes);
+  } catch (const std::bad_alloc&) {
+    Error = true;
+    Codigo = 0;
+  }
+  if (Error) return 0.0L;
+  return EvaluarAnotando(lectura.Preparada, Error, Codigo, &lectura.Leidos);
 }
 
 Extended EvaluarExpresion(const Texto& expresion, bool& Error, uint8_t& Codigo) {

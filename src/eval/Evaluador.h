@@ -2,6 +2,7 @@
 // The one entry that turns a cell's text into a number.
 
 #include <cstdint>
+#include <vector>
 
 #include "numeric/Extended.h"
 #include "numeric/Texto.h"
@@ -36,5 +37,38 @@ Extended EvaluarExpresion(const Texto& expresion, bool& Error, uint8_t& Codigo);
 
 // Evaluates a text that PrepararExpresion has already produced.
 Extended EvaluarPreparada(const Texto& preparada, bool& Error, uint8_t& Codigo);
+
+// What one evaluation read, in the order it applied it (postfix): a numeral,
+// an operator on the two values before it, a negation or a function of the
+// value before it. Another arithmetic can replay it and obtain its own value
+// of the same parse (exact/Celda.h does, in rationals).
+enum class TipoLeido : uint8_t {
+  Numeral,
+  Suma,
+  Resta,
+  Producto,
+  Cociente,
+  Potencia,
+  Negacion,
+  Funcion
+};
+// Numeral: Inicio is its first unit in Preparada (from 0) and Longitud its
+// units, blanks included in a text that skipped preparation. Funcion:
+// Inicio is the function's row in the table.
+struct TLeido {
+  TipoLeido Tipo = TipoLeido::Numeral;
+  uint32_t Inicio = 0;
+  uint32_t Longitud = 0;
+};
+struct TLecturaEvaluada {
+  Texto Preparada;
+  bool Constantes = false;  // preparation wrote pi or e out as numerals
+  std::vector<TLeido> Leidos;
+};
+
+// EvaluarExpresion, with the same value, flag and code, that also keeps
+// what it read. The record is complete only when Error is false.
+Extended EvaluarExpresion(const Texto& expresion, bool& Error, uint8_t& Codigo,
+                          TLecturaEvaluada& lectura);
 
 }  // namespace tessaru

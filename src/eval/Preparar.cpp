@@ -372,7 +372,8 @@ Texto ProductosYNombres(u16string_view e, const Conjunto& variables) {
 
 }  // namespace
 
-Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Codigo) {
+Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Codigo,
+                        bool* Constantes) {
   Error = false;
   Codigo = 0;
   Variables.clear();
@@ -425,6 +426,8 @@ Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Cod
   AMayusculas(cabezaMayus);
   Variables = ListaDeVariables(cabezaMayus);
   if (Variables != u"?") NormalizarSignos(expresion);
+  if (Constantes != nullptr)
+    *Constantes = std::any_of(expresion.begin(), expresion.end(), EsConstante);
   return ProductosYNombres(expresion, Conjunto(Variables));
 }
 

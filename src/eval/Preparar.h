@@ -28,6 +28,8 @@ inline constexpr long double kValorPi = 3.1415926535897932385L;
 // the start (false, 0).
 //   u"sen(pi/6)" -> u"SEN(3.1415926535897932385/6)"
 //   u"f(x,y)=xy" -> u"X*Y", Variables u"XY"
-Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Codigo);
+// When Constantes is given it is set to whether pi or e were written out.
+Texto PrepararExpresion(Texto texto, Texto& Variables, bool& Error, uint8_t& Codigo,
+                        bool* Constantes = nullptr);
 
 }  // namespace tessaru

@@ -15,8 +15,11 @@
 // finished it), each with the rows it changed, so that the matrix after any
 // step can be drawn again without keeping a copy of the whole matrix per step.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "numeric/Extended.h"
@@ -30,54 +33,108 @@ enum class TipoPaso : uint8_t {
   Cero,         // entry (Fila, Otra) set to 0 by the 1e-6 rule
 };
 
-// Rows and columns count from 0.
-struct TPaso {
+// Rows and columns count from 0. The scalar of the factor is the arithmetic's
+// own: Extended for the 80-bit kernels, an exact rational for the exact ones
+// (exact/Escalonar.h), which report no Cero steps.
+template <class T>
+struct TPasoDe {
   TipoPaso Tipo = TipoPaso::Intercambio;
   int32_t Fila = 0;
   int32_t Otra = 0;  // the other row; the column for Cero
-  Extended Factor = 0.0L;
+  T Factor{};
   // Cero only: the zeroing finishes the operation reported just before it.
   bool TrasOperacion = false;
 };
 
-class TObservadorPasos {
+template <class T>
+class TObservadorPasosDe {
  public:
-  virtual ~TObservadorPasos() = default;
-  virtual void Paso(const TPaso& paso, const TMatrices& M) = 0;
+  virtual ~TObservadorPasosDe() = default;
+  virtual void Paso(const TPasoDe<T>& paso, const std::vector<std::vector<T>>& M) = 0;
 };
 
 // An operation with the zeroings that finished it (a zeroing that follows no
 // reported operation stands alone as its own step), and the rows it changed
 // as they stood afterwards.
-struct TPasoAgrupado {
-  TPaso Operacion;
-  std::vector<TPaso> Ceros;
+template <class T>
+struct TPasoAgrupadoDe {
+  TPasoDe<T> Operacion;
+  std::vector<TPasoDe<T>> Ceros;
   std::vector<int32_t> Filas;
-  std::vector<std::vector<Extended>> Contenido;  // one per entry of Filas
+  std::vector<std::vector<T>> Contenido;  // one per entry of Filas
 };
 
-class TRegistroPasos : public TObservadorPasos {
+template <class T>
+class TRegistroPasosDe : public TObservadorPasosDe<T> {
  public:
+  using Matriz = std::vector<std::vector<T>>;
+
   // Forgets what was heard; M (filas x columnas of it) is the matrix before
   // the first step.
-  void Iniciar(const TMatrices& M, int32_t filas, int32_t columnas);
-  void Paso(const TPaso& paso, const TMatrices& M) override;
+  void Iniciar(const Matriz& M, int32_t filas, int32_t columnas) {
+    columnas_ = std::max(columnas, 0);
+    inicial_.assign(
+        M.begin(), M.begin() + static_cast<std::ptrdiff_t>(std::clamp<size_t>(filas, 0, M.size())));
+    for (auto& fila : inicial_) fila.resize(static_cast<size_t>(columnas_), T{});
+    pasos_.clear();
+    agrupados_.clear();
+  }
 
-  const TMatrices& Inicial() const { return inicial_; }
-  const std::vector<TPaso>& Pasos() const { return pasos_; }
-  const std::vector<TPasoAgrupado>& Agrupados() const { return agrupados_; }
+  void Paso(const TPasoDe<T>& paso, const Matriz& M) override {
+    pasos_.push_back(paso);
+    if (paso.Tipo == TipoPaso::Cero && paso.TrasOperacion && !agrupados_.empty()) {
+      agrupados_.back().Ceros.push_back(paso);
+      GuardarFila(agrupados_.back(), paso.Fila, M);
+      return;
+    }
+    TPasoAgrupadoDe<T> grupo;
+    grupo.Operacion = paso;
+    GuardarFila(grupo, paso.Fila, M);
+    if (paso.Tipo == TipoPaso::Intercambio) GuardarFila(grupo, paso.Otra, M);
+    agrupados_.push_back(std::move(grupo));
+  }
+
+  const Matriz& Inicial() const { return inicial_; }
+  const std::vector<TPasoDe<T>>& Pasos() const { return pasos_; }
+  const std::vector<TPasoAgrupadoDe<T>>& Agrupados() const { return agrupados_; }
   bool Vacio() const { return pasos_.empty(); }
 
   // Calls ver for each grouped step in order, with the matrix after it.
-  void Recorrer(const std::function<void(const TPasoAgrupado&, const TMatrices&)>& ver) const;
+  void Recorrer(const std::function<void(const TPasoAgrupadoDe<T>&, const Matriz&)>& ver) const {
+    Matriz M = inicial_;
+    for (const TPasoAgrupadoDe<T>& grupo : agrupados_) {
+      for (size_t k = 0; k < grupo.Filas.size(); ++k) {
+        auto& fila = M[static_cast<size_t>(grupo.Filas[k])];
+        std::copy(grupo.Contenido[k].begin(), grupo.Contenido[k].end(), fila.begin());
+      }
+      ver(grupo, M);
+    }
+  }
 
  private:
-  void GuardarFila(TPasoAgrupado& grupo, int32_t fila, const TMatrices& M) const;
+  void GuardarFila(TPasoAgrupadoDe<T>& grupo, int32_t fila, const Matriz& M) const {
+    const auto& origen = M[static_cast<size_t>(fila)];
+    const auto fin = origen.begin() + std::min<std::ptrdiff_t>(columnas_, std::ssize(origen));
+    const auto donde = std::find(grupo.Filas.begin(), grupo.Filas.end(), fila);
+    if (donde == grupo.Filas.end()) {
+      grupo.Filas.push_back(fila);
+      grupo.Contenido.emplace_back(origen.begin(), fin);
+    } else {
+      grupo.Contenido[static_cast<size_t>(donde - grupo.Filas.begin())].assign(origen.begin(), fin);
+    }
+  }
 
-  TMatrices inicial_;
+  Matriz inicial_;
   int32_t columnas_ = 0;
-  std::vector<TPaso> pasos_;
-  std::vector<TPasoAgrupado> agrupados_;
+  std::vector<TPasoDe<T>> pasos_;
+  std::vector<TPasoAgrupadoDe<T>> agrupados_;
 };
+
+// The 80-bit kernels' steps.
+using TPaso = TPasoDe<Extended>;
+using TObservadorPasos = TObservadorPasosDe<Extended>;
+using TPasoAgrupado = TPasoAgrupadoDe<Extended>;
+using TRegistroPasos = TRegistroPasosDe<Extended>;
+extern template class TRegistroPasosDe<Extended>;
 
 }  // namespace tessaru
