@@ -123,7 +123,7 @@ void TMatricialForm::AjustePolinomial(const Operandos& o) {
   GraficaForm.Poner(GraficaDeAjuste(puntos, curva, ColumnaDe(Resultado), u"Polinomio ajustado"));
   TMatrices ajuste;
   for (const Extended c : curva) ajuste.push_back({c});
-  GuardarResultadoC({u"C", std::move(ajuste), {}});
+  GuardarResultadoC({u"C", std::move(ajuste), {}, {}});
 }
 
 // --- Polynomial-fit system ---
@@ -229,7 +229,7 @@ void TMatricialForm::MinimosCuadrados(const Operandos& o) {
   CopiarAMatriz(C, Resultado);
   GraficaForm.Poner(GraficaDeAjuste(puntos, ColumnaDe(s), ColumnaDe(Resultado),
                                     u"Recta de m\u00EDnimos cuadrados"));
-  GuardarResultadoC({u"C", std::move(s), {}});
+  GuardarResultadoC({u"C", std::move(s), {}, {}});
 }
 
 }  // namespace tessaru

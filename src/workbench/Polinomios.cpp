@@ -82,7 +82,7 @@ void TMatricialForm::PolinomioCaracteristico(const Operandos& o) {
   CColumnas.SetText(u"1");
   RotularTabla(C);
   GraficaForm.Poner(GraficaDePolinomioDiferida(ColumnaDe(Resultado), u"\u03BB"));
-  GuardarResultadoC({u"C", Resultado, {}});
+  GuardarResultadoC({u"C", Resultado, {}, {}});
 }
 
 // --- Roots ---
@@ -144,7 +144,7 @@ void TMatricialForm::RaicesPolinomioDe(const Operandos& o) {
   raices.resize(static_cast<size_t>(g));
   for (auto& fila : raices) fila.resize(2, 0.0L);
   CopiarAMatriz(C, Resultado);
-  GuardarResultadoC({u"C", std::move(raices), {u"Real", u"Imag"}});
+  GuardarResultadoC({u"C", std::move(raices), {u"Real", u"Imag"}, {}});
 }
 
 // --- The system (λI - T)X = 0 ---

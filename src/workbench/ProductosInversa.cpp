@@ -211,7 +211,9 @@ TablaCeldas* TMatricialForm::OperandoCuadrado(TablaCeldas& T) {
 
 // "Inversa(A)": C = A^-1, or the box "La matriz no es invertible".
 void TMatricialForm::bInversa(const Operandos& o) {
-  if (TablaCeldas* T = OperandoCuadrado(o.x.T)) InversaTabla(*T);
+  if (TablaCeldas* T = OperandoCuadrado(o.x.T)) {
+    if (!InversaExactaEnC(o)) InversaTabla(*T);
+  }
 }
 
 // Gauss-Jordan on [X | I]. Whether X is invertible is read as C would show
@@ -250,6 +252,7 @@ void TMatricialForm::InversaTabla(const TablaCeldas& X) {
     // An exact 1 reads "1" in every number form; only other values need their text.
     if (M[i][i] != 1.0L && NumeroTexto(M[i][i]) != u"1") {
       Plat().MostrarError(u"La matriz no es invertible");
+      AvisarSiInvertible();
       return;
     }
   }

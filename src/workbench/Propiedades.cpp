@@ -61,7 +61,7 @@ void TMatricialForm::MostrarValoresEnC(TMatrices valores) {
   CFilas.SetText(EnteroATexto(filas));
   CColumnas.SetText(EnteroATexto(columnas));
   RotularTabla(C);
-  GuardarResultadoC({u"C", Resultado, {}});
+  GuardarResultadoC({u"C", Resultado, {}, {}});
 }
 
 // "Traza(A)": C = a11 + a22 + ... + ann as a 1 x 1 result.

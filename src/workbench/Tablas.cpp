@@ -106,6 +106,20 @@ void TMatricialForm::MostrarResultado() {
 }
 
 void TMatricialForm::MostrarResultadoEnC() {
+  // An exact result is written from its exact values, in the present form:
+  // a change of the view turns fractions into correctly rounded decimals and
+  // back, never through the 80-bit values.
+  if (resultadoC_ && !resultadoC_->matrices.front().exactos.empty()) {
+    const MatrizDeResultado& R = resultadoC_->matrices.front().exactos;
+    const FormaNumero forma = Forma();
+    for (int32_t r = 1; r < C.RowCount() && static_cast<size_t>(r) <= R.size(); ++r) {
+      const auto& fila = R[static_cast<size_t>(r - 1)];
+      for (int32_t c = 1; c < C.ColCount() && static_cast<size_t>(c) <= fila.size(); ++c) {
+        C.SetCells(c, r, fila[static_cast<size_t>(c - 1)].TextoEnForma(forma));
+      }
+    }
+    return;
+  }
   for (int32_t r = 1; r < C.RowCount(); ++r) {
     const auto i = static_cast<size_t>(r - 1);
     if (i >= Resultado.size()) return;
@@ -176,7 +190,11 @@ bool TMatricialForm::Presentar(Calculado calculado) {
   C.SetColCount(columnas + 1);
   for (int32_t i = 1; i <= filas; ++i) {
     for (int32_t j = 1; j <= columnas; ++j) {
-      C.SetCells(j, i, NumeroTexto(Elemento(r.matrices.front().valores, i, j)));
+      C.SetCells(j, i,
+                 m.exactos.empty()
+                     ? NumeroTexto(Elemento(r.matrices.front().valores, i, j))
+                     : m.exactos[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)]
+                           .TextoEnForma(Forma()));
     }
   }
   // What C keeps as its numbers is the value of each text it shows, as the
@@ -190,10 +208,12 @@ bool TMatricialForm::Presentar(Calculado calculado) {
   }
   presentando_ = false;
   resultadoC_ = std::move(r);
+  ++resultadosC_;
   return true;
 }
 
 void TMatricialForm::GuardarResultadoC(MatrizNombrada matriz) {
+  ++resultadosC_;
   resultadoC_ =
       ResultadoOrden{{std::move(matriz)},
                      DescripcionDeResultado(ComboBox3.Text(), btnNumt.Text(), Exponente.Text())};

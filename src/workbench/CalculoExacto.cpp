@@ -1,0 +1,208 @@
+// The commands of the main window in exact arithmetic (workbench/Exacta.h):
+// which inputs are exact, the exact result shown in C, and the comparison
+// that keeps a wrong 80-bit result from being presented as sure.
+//
+// A command runs its 80-bit road first, which checks its operands and shows
+// the same boxes as ever (shapes, bad cells) and writes C. Once C is written
+// and every cell read is rational, the exact result takes C's place (exact
+// arithmetic asked for) or is compared with it (not asked for). The inverse
+// is the one command whose 80-bit road can refuse a matrix the exact one
+// inverts: it asks for its exact result before its own reduction.
+
+#include <utility>
+
+#include "controls/Entero.h"
+#include "controls/LecturaTabla.h"
+#include "exact/Algebra.h"
+#include "exact/Celda.h"
+#include "exact/Comparacion.h"
+#include "workbench/MatricialForm.h"
+
+namespace tessaru {
+
+namespace {
+
+// "A[1,2]": a cell as the boxes name it (row, then column).
+Texto NombreDeCelda(char16_t tabla, int32_t fila, int32_t columna) {
+  return Texto(1, tabla) + u"[" + EnteroATexto(fila) + u"," + EnteroATexto(columna) + u"]";
+}
+
+// The exact values of T's extent, or nothing with the first cell (by rows)
+// that is not rational.
+std::optional<MatrizRacional> MatrizExactaDe(const TablaCeldas& T, char16_t nombre,
+                                             Texto& noRacional) {
+  const int32_t filas = T.RowCount() - 1;
+  const int32_t columnas = T.ColCount() - 1;
+  MatrizRacional M(filas, columnas);
+  std::optional<std::pair<int32_t, int32_t>> primera;
+  T.RecorrerValores(filas, columnas, [&](int32_t c, int32_t r, const ValorCelda& v) {
+    if (v.exacto) {
+      M.Poner(r - 1, c - 1, *v.exacto);
+    } else if (!primera || std::pair{r, c} < *primera) {
+      primera = {r, c};
+    }
+  });
+  if (primera) {
+    noRacional = NombreDeCelda(nombre, primera->first, primera->second);
+    return std::nullopt;
+  }
+  return M;
+}
+
+}  // namespace
+
+std::optional<EntradasExactas> TMatricialForm::LeerExactas(const Operandos& o,
+                                                          Texto& noRacional) const {
+  EntradasExactas e;
+  auto x = MatrizExactaDe(o.x.T, o.x.nombre, noRacional);
+  if (!x) return std::nullopt;
+  e.x = std::move(*x);
+  if (&o.y.T == &o.x.T) {
+    e.y = e.x;
+  } else {
+    auto y = MatrizExactaDe(o.y.T, o.y.nombre, noRacional);
+    if (!y) return std::nullopt;
+    e.y = std::move(*y);
+  }
+  if (o.operacion != nullptr && o.operacion->orden == &TMatricialForm::bMultiploEscalar) {
+    CeldaExacta t = EvaluarCeldaExacta(btnNumt.Text());
+    if (!t.EsRacional()) {
+      noRacional = u"t";
+      return std::nullopt;
+    }
+    e.t = std::move(t.Exacto);
+  }
+  e.k = Exponente.Value();
+  return e;
+}
+
+void TMatricialForm::EjecutarConExacto(const Operacion& op, const Operandos& o,
+                                       CalculadoraExacta exacta) {
+  operandosEnCurso_ = &o;
+  const uint64_t antes = resultadosC_;
+  (this->*op.orden)(o);
+  operandosEnCurso_ = nullptr;
+  // Nothing to add when the command wrote no result (a box, or C blank), or
+  // when it is already exact (the inverse).
+  if (resultadosC_ == antes) return;
+  if (resultadoC_ && resultadoC_->modo == ModoDeCalculo::Exacto) return;
+  // A command that names C's columns after writing it ("Real", "Imag") left
+  // its values in Resultado only.
+  if (!resultadoC_) GuardarResultadoC({u"C", Resultado, {}, {}});
+  Texto noRacional;
+  const std::optional<EntradasExactas> e = LeerExactas(o, noRacional);
+  if (!e) {
+    if (ExactoPedido()) {
+      nota_ = {NotaDeCalculo::Tipo::NoRacional,
+               noRacional + u" no es un n\u00FAmero racional: resultado aproximado"};
+    }
+    return;
+  }
+  std::optional<MatrizDeResultado> R = exacta(*e);
+  if (!R) return;
+  if (ExactoPedido()) {
+    PresentarExacto(std::move(*R));
+  } else {
+    CompararConExacto(*R, op.orden == &TMatricialForm::bDeterminante);
+  }
+}
+
+void TMatricialForm::PresentarExacto(MatrizDeResultado R) {
+  const auto filas = static_cast<int32_t>(R.size());
+  const auto columnas = static_cast<int32_t>(R.empty() ? 0 : R.front().size());
+  MatrizNombrada m{u"C", {}, resultadoC_->matrices.front().columnas, {}};
+  for (const auto& fila : R) {
+    auto& valores = m.valores.emplace_back();
+    for (const CeldaDeResultado& celda : fila) valores.push_back(celda.Aproximado());
+  }
+  m.exactos = std::move(R);
+  ResultadoOrden r{{std::move(m)}, resultadoC_->rotulo, ModoDeCalculo::Exacto};
+  // The headers the command wrote ("Real", "Imag") stay.
+  std::vector<Texto> cabeceras;
+  for (int32_t c = 1; c < C.ColCount(); ++c) cabeceras.push_back(C.Cells(c, 0));
+  presentando_ = true;
+  if (C.RowCount() != filas + 1 || C.ColCount() != columnas + 1) {
+    LimpiarTabla(C);
+    C.SetRowCount(filas + 1);
+    C.SetColCount(columnas + 1);
+    CFilas.SetText(EnteroATexto(filas));
+    CColumnas.SetText(EnteroATexto(columnas));
+    RotularTabla(C);
+    for (size_t j = 0; j < cabeceras.size() && j < static_cast<size_t>(columnas); ++j) {
+      C.SetCells(static_cast<int32_t>(j + 1), 0, cabeceras[j]);
+    }
+  }
+  resultadoC_ = std::move(r);
+  MostrarResultadoEnC();
+  presentando_ = false;
+  nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
+}
+
+void TMatricialForm::CompararConExacto(const MatrizDeResultado& R, bool determinante) {
+  if (!TodoRacional(R)) return;
+  const TMatrices& mostrada = resultadoC_->matrices.front().valores;
+  MatrizRacional exacta(static_cast<int32_t>(R.size()),
+                        static_cast<int32_t>(R.empty() ? 0 : R.front().size()));
+  for (size_t i = 0; i < R.size(); ++i) {
+    for (size_t j = 0; j < R[i].size(); ++j) {
+      exacta.Poner(static_cast<int32_t>(i), static_cast<int32_t>(j), *R[i][j].ComoRacional());
+    }
+  }
+  const TComparacion c = determinante && !mostrada.empty() && !mostrada.front().empty()
+                             ? CompararDeterminante(mostrada[0][0], exacta.En(0, 0), Decimales())
+                             : CompararMatriz(mostrada, exacta, Decimales());
+  if (c.Aproximado()) AvisarAproximado(false);
+}
+
+void TMatricialForm::AvisarAproximado(bool trasCaja) {
+  nota_ = {NotaDeCalculo::Tipo::Aproximada, Texto(kAvisoAproximado)};
+  if (trasCaja && AvisoEnCaja) Plat().MostrarInformacion(Texto(kAvisoAproximado));
+}
+
+bool TMatricialForm::InversaExactaEnC(const Operandos& o) {
+  if (operandosEnCurso_ == nullptr) return false;
+  Texto noRacional;
+  const std::optional<EntradasExactas> e = LeerExactas(o, noRacional);
+  if (!e) return false;
+  if (!ExactoPedido()) {
+    // Compared once the 80-bit road ended: a refusal is compared here.
+    return false;
+  }
+  std::optional<MatrizDeResultado> R = InversaExactaDe(*e);
+  InversaRegistrada = ComboBox3.Text();
+  if (!R) {
+    Plat().MostrarError(u"La matriz no es invertible");
+    nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
+    return true;
+  }
+  TMatrices aproximada;
+  for (const auto& fila : *R) {
+    auto& valores = aproximada.emplace_back();
+    for (const CeldaDeResultado& celda : fila) valores.push_back(celda.Aproximado());
+  }
+  Calculado calculado = Calculado::De(std::move(aproximada), Texto());
+  calculado.resultado->matrices.front().exactos = std::move(*R);
+  calculado.resultado->modo = ModoDeCalculo::Exacto;
+  Presentar(std::move(calculado));
+  nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
+  return true;
+}
+
+void TMatricialForm::AvisarSiInvertible() {
+  if (operandosEnCurso_ == nullptr || ExactoPedido()) return;
+  Texto noRacional;
+  const std::optional<EntradasExactas> e = LeerExactas(*operandosEnCurso_, noRacional);
+  if (e && !DeterminanteExacto(e->x).EsCero()) AvisarAproximado(true);
+}
+
+Texto TMatricialForm::TextoCompletoC(int32_t c, int32_t r) const {
+  if (!resultadoC_ || resultadoC_->matrices.front().exactos.empty()) return Texto();
+  const MatrizDeResultado& R = resultadoC_->matrices.front().exactos;
+  if (r < 1 || c < 1 || static_cast<size_t>(r) > R.size() ||
+      static_cast<size_t>(c) > R[static_cast<size_t>(r - 1)].size()) {
+    return Texto();
+  }
+  return R[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)].TextoCompleto();
+}
+
+}  // namespace tessaru
