@@ -39,6 +39,7 @@
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 #include "systems/TPasosForm.h"
+#include "exact/Escalonar.h"
 #include "workbench/Exacta.h"
 #include "workbench/GraficaForm.h"
 #include "workbench/Registro.h"
@@ -482,6 +483,11 @@ class TMatricialForm : public Ventana {
   // After the 80-bit box "La matriz no es invertible": the advice, when the
   // exact matrix is invertible.
   void AvisarSiInvertible();
+  // The steps of the last inverse when it was exact: [X | I], recorded
+  // into registroInversaExacto_ when the steps window asks for them.
+  void MostrarPasosInversaExacta();
+  bool inversaExacta_ = false;
+  TMatricesRacionales inversaExactaInicial_;
   NotaDeCalculo nota_;
   uint64_t resultadosC_ = 0;  // results kept as ResultadoC so far
   const Operandos* operandosEnCurso_ = nullptr;  // during a command with an exact form

@@ -231,6 +231,7 @@ void TMatricialForm::InversaTabla(const TablaCeldas& X) {
   // the reduction runs again from the same matrix when they are asked for,
   // which gives the same steps (the recording changes no arithmetic).
   InversaRegistrada = ComboBox3.Text();
+  inversaExacta_ = false;
   inversaInicial_ = M;
   pasosInversaPendientes_ = !PasosInversa.Visible();
   if (!pasosInversaPendientes_) RegistroInversa.Iniciar(M, n, 2 * n);
@@ -271,6 +272,10 @@ void TMatricialForm::RegistrarPasosInversa() {
 }
 
 void TMatricialForm::MostrarPasosInversa() {
+  if (inversaExacta_) {
+    MostrarPasosInversaExacta();
+    return;
+  }
   RegistrarPasosInversa();
   std::vector<Texto> columnas;
   const auto n = static_cast<int32_t>(RegistroInversa.Inicial().size());

@@ -331,3 +331,39 @@ TEST_F(Banco, UnResultadoSeguroNoLlevaAviso) {
 
 }  // namespace
 }  // namespace tessaru
+
+namespace tessaru {
+namespace {
+
+// «Pasos de la inversa» after an exact inverse: the exact reduction of
+// [X | I], every factor an exact fraction, no rounding step, and its last
+// matrix [I | X^-1] exactly.
+TEST_F(Exacta, LosPasosDeLaInversaExactaSonExactos) {
+  PonerA(Textos(Hilbert(7)));
+  Orden(u"Inversa(A)");
+  f.btnPasosInversaClick();
+  const auto& pasos = f.PasosInversa.Pasos();
+  ASSERT_GT(pasos.size(), 7u);
+  EXPECT_EQ(f.PasosInversa.Titulo(), u"Pasos de \u00ABInversa(A)\u00BB");
+  for (const TPasoVista& paso : pasos) {
+    EXPECT_EQ(paso.Linea.find(u"redondeo"), Texto::npos) << AUtf8(paso.Linea);
+  }
+  EXPECT_EQ(pasos[1].Linea, u"1. F2 \u2190 F2 \u2212 1/2\u00B7F1");
+  const MatrizRacional inversa = *InversaExacta(Hilbert(7));
+  const auto& ultima = pasos.back().Celdas;
+  for (int32_t i = 0; i < 7; ++i) {
+    for (int32_t j = 0; j < 7; ++j) {
+      EXPECT_EQ(ultima[static_cast<size_t>(i)][static_cast<size_t>(j)], i == j ? u"1" : u"0");
+      EXPECT_EQ(ultima[static_cast<size_t>(i)][static_cast<size_t>(7 + j)],
+                inversa.En(i, j).TextoFraccion());
+    }
+  }
+  // An 80-bit inverse afterwards shows its own steps again.
+  f.Fracciones.SetChecked(false);
+  PonerA({{u"2", u"0"}, {u"0", u"4"}});
+  Orden(u"Inversa(A)");
+  EXPECT_EQ(f.PasosInversa.Pasos().back().Celdas[1][3], u"0.25");
+}
+
+}  // namespace
+}  // namespace tessaru
