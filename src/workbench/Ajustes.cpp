@@ -153,8 +153,20 @@ bool TMatricialForm::SistemaPolinomial(const TablaCeldas& TA) {
   if (sistemas_ == nullptr || !CabenEcuaciones(m)) return false;
   PonerCuentasSistema(m);
   TablaCeldas& S = sistemas_->StringGrid1;
-  EscribirSistemaAjuste(TA, m,
-                        [&S](int32_t c, int32_t r, Texto t) { S.SetCells(c, r, std::move(t)); });
+  Texto noRacional;
+  const std::optional<MatrizRacional> exacta =
+      ExactoPedido() ? ValoresExactosDe(TA, u'A', noRacional) : std::nullopt;
+  if (exacta) {
+    // Under exact arithmetic each power of x goes as its exact fraction.
+    for (int32_t i = 1; i <= m; ++i) {
+      const Racional x = exacta->En(i - 1, 0);
+      S.SetCells(m + 1, i, exacta->En(i - 1, 1).TextoFraccion());
+      for (int32_t k = 1; k <= m; ++k) S.SetCells(k, i, x.Potencia(k - 1).TextoFraccion());
+    }
+  } else {
+    EscribirSistemaAjuste(TA, m,
+                          [&S](int32_t c, int32_t r, Texto t) { S.SetCells(c, r, std::move(t)); });
+  }
   MoverCeldaSistema(1);
   return true;
 }

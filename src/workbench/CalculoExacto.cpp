@@ -22,47 +22,16 @@
 
 namespace tessaru {
 
-namespace {
-
-// "A[1,2]": a cell as the boxes name it (row, then column).
-Texto NombreDeCelda(char16_t tabla, int32_t fila, int32_t columna) {
-  return Texto(1, tabla) + u"[" + EnteroATexto(fila) + u"," + EnteroATexto(columna) + u"]";
-}
-
-// The exact values of T's extent, or nothing with the first cell (by rows)
-// that is not rational.
-std::optional<MatrizRacional> MatrizExactaDe(const TablaCeldas& T, char16_t nombre,
-                                             Texto& noRacional) {
-  const int32_t filas = T.RowCount() - 1;
-  const int32_t columnas = T.ColCount() - 1;
-  MatrizRacional M(filas, columnas);
-  std::optional<std::pair<int32_t, int32_t>> primera;
-  T.RecorrerValores(filas, columnas, [&](int32_t c, int32_t r, const ValorCelda& v) {
-    if (v.exacto) {
-      M.Poner(r - 1, c - 1, *v.exacto);
-    } else if (!primera || std::pair{r, c} < *primera) {
-      primera = {r, c};
-    }
-  });
-  if (primera) {
-    noRacional = NombreDeCelda(nombre, primera->first, primera->second);
-    return std::nullopt;
-  }
-  return M;
-}
-
-}  // namespace
-
 std::optional<EntradasExactas> TMatricialForm::LeerExactas(const Operandos& o,
                                                           Texto& noRacional) const {
   EntradasExactas e;
-  auto x = MatrizExactaDe(o.x.T, o.x.nombre, noRacional);
+  auto x = ValoresExactosDe(o.x.T, o.x.nombre, noRacional);
   if (!x) return std::nullopt;
   e.x = std::move(*x);
   if (&o.y.T == &o.x.T) {
     e.y = e.x;
   } else {
-    auto y = MatrizExactaDe(o.y.T, o.y.nombre, noRacional);
+    auto y = ValoresExactosDe(o.y.T, o.y.nombre, noRacional);
     if (!y) return std::nullopt;
     e.y = std::move(*y);
   }

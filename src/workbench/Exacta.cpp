@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "exact/Algebra.h"
+#include "controls/Entero.h"
 #include "exact/Raices.h"
 #include "workbench/MatricialForm.h"
 
@@ -151,6 +152,34 @@ std::optional<MatrizDeResultado> RectaExactaDe(const EntradasExactas& e) {
   const auto recta = RectaMinimosCuadradosExacta(e.x);
   if (!recta) return std::nullopt;
   return Columna({recta->Pendiente, recta->Ordenada});
+}
+
+// "A[1,2]": a cell as the boxes name it (row, then column).
+namespace {
+
+Texto NombreDeCelda(char16_t tabla, int32_t fila, int32_t columna) {
+  return Texto(1, tabla) + u"[" + EnteroATexto(fila) + u"," + EnteroATexto(columna) + u"]";
+}
+}  // namespace
+
+std::optional<MatrizRacional> ValoresExactosDe(const TablaCeldas& T, char16_t nombre,
+                                               Texto& noRacional) {
+  const int32_t filas = T.RowCount() - 1;
+  const int32_t columnas = T.ColCount() - 1;
+  MatrizRacional M(filas, columnas);
+  std::optional<std::pair<int32_t, int32_t>> primera;
+  T.RecorrerValores(filas, columnas, [&](int32_t c, int32_t r, const ValorCelda& v) {
+    if (v.exacto) {
+      M.Poner(r - 1, c - 1, *v.exacto);
+    } else if (!primera || std::pair{r, c} < *primera) {
+      primera = {r, c};
+    }
+  });
+  if (primera) {
+    noRacional = NombreDeCelda(nombre, primera->first, primera->second);
+    return std::nullopt;
+  }
+  return M;
 }
 
 CalculadoraExacta CalculoExactoDe(Orden orden) {

@@ -60,6 +60,11 @@ std::optional<MatrizDeResultado> RectaExactaDe(const EntradasExactas& e);
 // none (it copies texts, or writes no C).
 CalculadoraExacta CalculoExactoDe(Orden orden);
 
+// The exact values of T's extent, or nothing with the first cell (by rows)
+// that is not rational named as the boxes name it ("A[1,2]") in noRacional.
+std::optional<MatrizRacional> ValoresExactosDe(const TablaCeldas& T, char16_t nombre,
+                                               Texto& noRacional);
+
 // A matrix of rationals as a result.
 MatrizDeResultado ResultadoDe(const MatrizRacional& M);
 // Whether every value of the result is rational.

@@ -208,9 +208,13 @@ bool TMatricialForm::SistemaCaracteristico(const TablaCeldas& TA) {
   if (sistemas_ == nullptr || !CabenEcuaciones(n)) return false;
   PonerCuentasSistema(n);
   TablaCeldas& S = sistemas_->StringGrid1;
+  // Under exact arithmetic each rational cell goes as its exact fraction.
+  Texto noRacional;
+  const std::optional<MatrizRacional> exacta =
+      ExactoPedido() ? ValoresExactosDe(TA, u'A', noRacional) : std::nullopt;
   for (int32_t r = 1; r <= n; ++r) {
     for (int32_t c = 1; c <= n; ++c) {
-      const Texto& t = TA.Cells(c, r);
+      const Texto t = exacta ? exacta->En(r - 1, c - 1).TextoFraccion() : TA.Cells(c, r);
       S.SetCells(c, r, (r == c ? u"\u03BB-(" : u"-(") + t + u")");
     }
     S.SetCells(n + 1, r, u"0");

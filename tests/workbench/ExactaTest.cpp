@@ -367,3 +367,43 @@ TEST_F(Exacta, LosPasosDeLaInversaExactaSonExactos) {
 
 }  // namespace
 }  // namespace tessaru
+
+namespace tessaru {
+namespace {
+
+// The generated systems under exact arithmetic: each rational cell, and each
+// power of a point's x, goes to the systems window as its exact fraction;
+// a cell that is not rational keeps today's texts.
+class ExactaConSistemas : public BancoConSistemas {
+ protected:
+  ExactaConSistemas() { f.Fracciones.SetChecked(true); }
+  Filas Sistema() const {
+    Filas filas;
+    for (int32_t r = 1; r < s.StringGrid1.RowCount(); ++r) {
+      auto& fila = filas.emplace_back();
+      for (int32_t c = 1; c < s.StringGrid1.ColCount(); ++c) {
+        fila.push_back(s.StringGrid1.Cells(c, r));
+      }
+    }
+    return filas;
+  }
+};
+
+TEST_F(ExactaConSistemas, LosSistemasGeneradosLlevanFraccionesExactas) {
+  PonerA({{u"1/2", u"1"}, {u"0.3", u"2"}, {u"3", u"(1/7)"}});
+  f.ComboBox3.SetText(u"Sistema Ajuste Polinomial de A");
+  f.Orden(&TMatricialForm::btnAplicarClick);
+  EXPECT_EQ(Sistema(), (Filas{{u"1", u"1/2", u"1/4", u"1"},
+                              {u"1", u"3/10", u"9/100", u"2"},
+                              {u"1", u"3", u"9", u"1/7"}}));
+  PonerA({{u"0.5", u"2"}, {u"-1", u"2^(0-1)"}});
+  f.ComboBox3.SetText(u"Generar el sistema (\u03BBI - A)X=0");
+  f.Orden(&TMatricialForm::btnAplicarClick);
+  EXPECT_EQ(Sistema(), (Filas{{u"\u03BB-(1/2)", u"-(2)", u"0"}, {u"-(-1)", u"\u03BB-(1/2)", u"0"}}));
+  PonerA({{u"pi", u"2"}, {u"-1", u"0.5"}});
+  f.Orden(&TMatricialForm::btnAplicarClick);
+  EXPECT_EQ(Sistema(), (Filas{{u"\u03BB-(pi)", u"-(2)", u"0"}, {u"-(-1)", u"\u03BB-(0.5)", u"0"}}));
+}
+
+}  // namespace
+}  // namespace tessaru
