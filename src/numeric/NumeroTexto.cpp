@@ -72,6 +72,8 @@ char DigitoDePeso(const Decimal& d, int peso) {
 Texto Fija(Decimal d, int N) {
   RedondearADecimales(d, N);
   Texto s;
+  const int largo = (d.exponente > 0 ? d.exponente : 0) + N + 3;
+  s.reserve(static_cast<size_t>(largo));
   if (d.negativo) s.push_back(u'-');
   for (int peso = d.exponente > 0 ? d.exponente : 0; peso >= 0; --peso) {
     s.push_back(static_cast<char16_t>(DigitoDePeso(d, peso)));
@@ -165,6 +167,8 @@ Texto RealATexto(Extended x, uint8_t N) {
 }
 
 Texto ExponenteATexto(const Texto& texto) {
+  // Most numbers have no exponent: they are returned without another pass.
+  if (texto.find_first_of(u"eE") == Texto::npos) return texto;
   Texto u = Mayusculas(texto);
   if (u.find(u'E') == Texto::npos) return texto;
   std::erase(u, u' ');

@@ -146,6 +146,7 @@ bool TMatricialForm::InversaExactaEnC(const Operandos& o) {
   inversaExactaInicial_ = e->x.Junto(MatrizRacional::Identidad(e->x.Filas())).ComoFilas();
   if (PasosInversa.Visible()) MostrarPasosInversa();
   if (!R) {
+    LimpiarTabla(C);
     Plat().MostrarError(u"La matriz no es invertible");
     nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
     return true;

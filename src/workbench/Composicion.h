@@ -41,14 +41,4 @@ inline Extended& Elemento(TMatrices& M, int32_t r, int32_t c) {
   return M[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
 }
 
-// Writes every element of valores into the data cell of the same place.
-template <typename Formato>
-void EscribirValores(TablaCeldas& T, TMatrices& valores, Formato formato) {
-  for (size_t i = 0; i < valores.size(); ++i) {
-    for (size_t j = 0; j < valores[i].size(); ++j) {
-      T.SetCells(static_cast<int32_t>(j + 1), static_cast<int32_t>(i + 1), formato(valores[i][j]));
-    }
-  }
-}
-
 }  // namespace tessaru

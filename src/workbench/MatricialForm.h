@@ -381,7 +381,8 @@ class TMatricialForm : public Ventana {
 
   // Private operations of the commands. Those that compute return false
   // when a value overflows (the box has been shown and C left blank).
-  // The table named by the variant, once it is square and valid (C blanked);
+  // The table named by the variant, once it is square and valid (C is left for
+  // the command to blank);
   // nullptr after a box or when no variant matches.
   TablaCeldas* OperandoCuadrado(TablaCeldas& T);
   void TrasponerTabla(const TablaCeldas& X);
@@ -395,6 +396,9 @@ class TMatricialForm : public Ventana {
   void MostrarEnForma();
   void ExcedeRango();
   void MostrarResultadoEnC();
+  // C takes m: its size and size edits, each value's text, its headers, and
+  // Resultado as the values of those texts.
+  void EscribirEnC(const MatrizNombrada& m);
   // Matrix properties (Propiedades.cpp).
   TablaCeldas* CuadradaConValores(const Operandos& o, TMatrices& M);
   // Resultado := valores, shown in C with the current decimals.

@@ -200,13 +200,15 @@ void TMatricialForm::SinMatrizElegida() { Plat().MostrarError(u"Debe seleccionar
 // --- Inverse ---
 
 // The inverse and the power share their checks: a square table, clean
-// cells; only then is C blanked.
+// cells. C is blanked by whatever comes next, the result or the box that
+// says there is none (a bad cell leaves C as it was).
 TablaCeldas* TMatricialForm::OperandoCuadrado(TablaCeldas& T) {
   if (!EsCuadrada(T)) {
     Plat().MostrarError(kCuadrada);
     return nullptr;
   }
-  return PrepararOperandos({&T}) ? &T : nullptr;
+  ValidarTabla(T);
+  return ErrorD ? nullptr : &T;
 }
 
 // "Inversa(A)": C = A^-1, or the box "La matriz no es invertible".
@@ -246,12 +248,14 @@ void TMatricialForm::InversaTabla(const TablaCeldas& X) {
   // [I | X^-1]: what a change of decimals then writes into C.
   Resultado = M;
   if (!TodosFinitos(M)) {
+    LimpiarTabla(C);
     Plat().MostrarError(u"Error desconocido");
     return;
   }
   for (size_t i = 0; i < un; ++i) {
     // An exact 1 reads "1" in every number form; only other values need their text.
     if (M[i][i] != 1.0L && NumeroTexto(M[i][i]) != u"1") {
+      LimpiarTabla(C);
       Plat().MostrarError(u"La matriz no es invertible");
       AvisarSiInvertible();
       return;
@@ -296,8 +300,8 @@ void TMatricialForm::btnPasosInversaClick() {
 
 // The command of a row whose function reads one square table ("Potencia(A^k)":
 // C = A to the power k of the spin edit, k = 0: I): the table must be square
-// ("La matriz debe ser cuadrada") and its cells valid; then C is blanked and
-// shows what the row's function computed.
+// ("La matriz debe ser cuadrada") and its cells valid; then C shows what the
+// row's function computed, or blank, the box that says why it has nothing.
 void TMatricialForm::DeCuadrada(const Operandos& o) {
   if (OperandoCuadrado(o.x.T) != nullptr) Presentar(CalcularCon(o));
 }

@@ -97,12 +97,28 @@ bool TMatricialForm::CopyMatrizATabla(TablaCeldas& T, const TMatrices& M, int32_
   return true;
 }
 
+namespace {
+
+// Sets a flag for its lifetime and puts the former value back, also when an
+// unexpected failure leaves early.
+class Mientras {
+ public:
+  explicit Mientras(bool& bandera) : bandera_(bandera), antes_(bandera) { bandera_ = true; }
+  Mientras(const Mientras&) = delete;
+  Mientras& operator=(const Mientras&) = delete;
+  ~Mientras() { bandera_ = antes_; }
+
+ private:
+  bool& bandera_;
+  bool antes_;
+};
+
+}  // namespace
+
 void TMatricialForm::MostrarResultado() {
   // The same result in another number form: it stays the result behind C.
-  const bool antes = presentando_;
-  presentando_ = true;
+  const Mientras presentando(presentando_);
   MostrarResultadoEnC();
-  presentando_ = antes;
 }
 
 void TMatricialForm::MostrarResultadoEnC() {
@@ -173,6 +189,7 @@ bool TMatricialForm::Presentar(Calculado calculado) {
     if (calculado.desborda) {
       ExcedeRango();
     } else {
+      LimpiarTabla(C);
       Plat().MostrarError(calculado.fallo);
     }
     return false;
@@ -182,17 +199,35 @@ bool TMatricialForm::Presentar(Calculado calculado) {
     r.rotulo = DescripcionDeResultado(ComboBox3.Text(), btnNumt.Text(), Exponente.Text());
   }
   const MatrizNombrada& m = r.matrices.front();
+  {
+    const Mientras presentando(presentando_);
+    EscribirEnC(m);
+  }
+  resultadoC_ = std::move(r);
+  ++resultadosC_;
+  return true;
+}
+
+void TMatricialForm::EscribirEnC(const MatrizNombrada& m) {
   const auto filas = static_cast<int32_t>(m.valores.size());
   const auto columnas = static_cast<int32_t>(m.valores.empty() ? 0 : m.valores.front().size());
-  presentando_ = true;
-  LimpiarTabla(C);
+  // As blanking C and then writing it, without blanking the cells that are
+  // written next: only the cells of C's present extent that the result does
+  // not cover get their blank.
+  RotuloC.SetText(u"");
+  GraficaForm.Vaciar();
+  for (int32_t r = 1; r < C.RowCount(); ++r) {
+    for (int32_t c = 1; c < C.ColCount(); ++c) {
+      if (r > filas || c > columnas) C.SetCells(c, r, u" ");
+    }
+  }
   C.SetRowCount(filas + 1);
   C.SetColCount(columnas + 1);
   for (int32_t i = 1; i <= filas; ++i) {
     for (int32_t j = 1; j <= columnas; ++j) {
       C.SetCells(j, i,
                  m.exactos.empty()
-                     ? NumeroTexto(Elemento(r.matrices.front().valores, i, j))
+                     ? NumeroTexto(m.valores[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)])
                      : m.exactos[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)]
                            .TextoEnForma(Forma()));
     }
@@ -206,10 +241,6 @@ bool TMatricialForm::Presentar(Calculado calculado) {
   for (size_t j = 0; j < m.columnas.size(); ++j) {
     C.SetCells(static_cast<int32_t>(j + 1), 0, m.columnas[j]);
   }
-  presentando_ = false;
-  resultadoC_ = std::move(r);
-  ++resultadosC_;
-  return true;
 }
 
 void TMatricialForm::GuardarResultadoC(MatrizNombrada matriz) {
