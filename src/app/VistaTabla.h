@@ -19,6 +19,8 @@
 // cell shows its whole text in a tooltip, and a number too long for its
 // column loses digits from the middle of its mantissa, never its "*10^(n)".
 
+#include <functional>
+
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -54,6 +56,9 @@ class ModeloTabla : public QAbstractTableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
   TablaCeldas& Tabla() const { return tabla_; }
+  // The tooltip of cell (c, r) when it is not the cell's own text (the full
+  // fraction of an exact result); empty: the text.
+  std::function<Texto(int32_t c, int32_t r)> TextoCompleto;
 
  signals:
   void CeldaActualCambiada();
