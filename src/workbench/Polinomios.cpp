@@ -7,6 +7,7 @@
 // roots command reads.
 
 #include "controls/Entero.h"
+#include "exact/Algebra.h"
 #include "kernels/Caracteristico.h"
 #include "kernels/Raices.h"
 #include "systems/TSistemaForm.h"
@@ -48,7 +49,14 @@ void TMatricialForm::PolinomioCaracteristico(const Operandos& o) {
   const Fuente& f = o.x;
   MoverAlInicio(f.T);
   const int32_t n = f.T.RowCount() - 1;
-  if (n < kOrdenMinimo || n > kOrdenMaximo) {
+  // Exact arithmetic reaches order 11, the largest table.
+  Texto noRacional;
+  std::optional<MatrizRacional> exacta;
+  if (n == kOrdenMaximo + 1 && f.T.ColCount() == n + 1 && operandosEnCurso_ != nullptr &&
+      ExactoPedido()) {
+    exacta = ValoresExactosDe(f.T, f.nombre, noRacional);
+  }
+  if ((n < kOrdenMinimo || n > kOrdenMaximo) && !exacta) {
     Plat().MostrarError(u"La matriz debe ser de orden 2x2,3x3,...,10x10");
     return;
   }
@@ -61,7 +69,12 @@ void TMatricialForm::PolinomioCaracteristico(const Operandos& o) {
   CopiarAMatriz(f.T, D);
   ComboBox3.SetText(TextoDeVariante(kPolinomioA, kPolinomioB, f.nombre));
   TMatrices coeficientes;
-  if (n > kOrdenHasta5) {
+  if (exacta) {
+    // Only its 80-bit values here: the exact ones take C once the command ends.
+    for (const Racional& q : CaracteristicoExacto(*exacta).CoeficientesDesdeMayor()) {
+      coeficientes.push_back({q.AExtended()});
+    }
+  } else if (n > kOrdenHasta5) {
     CaracteristicoDesde6(D, coeficientes, n);
   } else {
     CaracteristicoHasta5(D, coeficientes, n);

@@ -168,14 +168,13 @@ TEST_F(Exacta, CadaOrdenDaElValorExactoEnCadaCelda) {
     f.btnNumt.SetText(u"-2/3");
     Orden(u"MultiploEscalar(tA)");
     EsperarC(A.PorEscalar(Racional(-2, 3)));
-    if (n <= 10) {
-      f.ComboBox3.SetText(u"Polinomio Caracter\u00EDstico de A");
-      f.Orden(&TMatricialForm::btnAplicarClick);
-      const auto coef = CaracteristicoExacto(A).CoeficientesDesdeMayor();
-      MatrizRacional columna(static_cast<int32_t>(coef.size()), 1);
-      for (size_t i = 0; i < coef.size(); ++i) columna.Poner(static_cast<int32_t>(i), 0, coef[i]);
-      EsperarC(columna);
-    }
+    // Order 11 too: exactly, the largest table has its polynomial.
+    f.ComboBox3.SetText(u"Polinomio Caracter\u00EDstico de A");
+    f.Orden(&TMatricialForm::btnAplicarClick);
+    const auto coef = CaracteristicoExacto(A).CoeficientesDesdeMayor();
+    MatrizRacional columna(static_cast<int32_t>(coef.size()), 1);
+    for (size_t i = 0; i < coef.size(); ++i) columna.Poner(static_cast<int32_t>(i), 0, coef[i]);
+    EsperarC(columna);
   }
 }
 
@@ -209,6 +208,24 @@ TEST_F(Exacta, LosValoresPropiosIrracionalesSonRaicesEnTexto) {
   PonerA({{u"2", u"1"}, {u"1", u"3"}});
   Orden(u"ValoresPropios(A)");
   EXPECT_EQ(Datos(f.C), (Filas{{u"(5+raiz(5))/2", u"0", u"1"}, {u"(5-raiz(5))/2", u"0", u"1"}}));
+}
+
+TEST_F(Exacta, ElPolinomioDeOrdenOnceSoloEsExacto) {
+  const Texto polinomio = u"Polinomio Caracter\u00EDstico de A";
+  PonerA(Textos(Hilbert(11)));
+  f.ComboBox3.SetText(polinomio);
+  f.Orden(&TMatricialForm::btnAplicarClick);
+  EXPECT_TRUE(p.Cajas().empty());
+  EXPECT_EQ(ExactoDeC().En(11, 0), DeterminanteExacto(Hilbert(11)));
+  // In 80 bits, or with a cell that is not rational, the box as ever.
+  f.A.SetCells(3, 2, u"sen(1)");
+  f.ComboBox3.SetText(polinomio);
+  f.Orden(&TMatricialForm::btnAplicarClick);
+  f.Fracciones.SetChecked(false);
+  f.A.SetCells(3, 2, u"1/4");
+  f.ComboBox3.SetText(polinomio);
+  f.Orden(&TMatricialForm::btnAplicarClick);
+  EXPECT_EQ(p.Errores(), (std::vector<Texto>(2, u"La matriz debe ser de orden 2x2,3x3,...,10x10")));
 }
 
 TEST_F(Exacta, UnaCeldaNoRacionalCalculaEn80BitsYLoDice) {
