@@ -334,12 +334,10 @@ BENCHMARK_CAPTURE(ExactoDeMenu, Potencia5, u"Potencia(A^k)", 11, 11, 11)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExactoDeMenu, Determinante, u"Determinante(A)", 11, 11, 1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ExactoDeMenu, Inversa, u"Inversa(A)", 11, 11, 11)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactoDeMenu, Inversa, u"Inversa(A)", 11, 11, 11)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExactoDeMenu, Traza, u"Traza(A)", 11, 11, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExactoDeMenu, Rango, u"Rango(A)", 11, 11, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ExactoDeMenu, Caracteristico10, u"Polinomio Caracter\u00EDstico de A", 10, 10,
-                  11)
+BENCHMARK_CAPTURE(ExactoDeMenu, Caracteristico10, u"Polinomio Caracter\u00EDstico de A", 10, 10, 11)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExactoDeMenu, ValoresPropios, u"ValoresPropios(A)", 11, 11, -1)
     ->Unit(benchmark::kMillisecond);

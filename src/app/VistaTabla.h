@@ -19,11 +19,10 @@
 // cell shows its whole text in a tooltip, and a number too long for its
 // column loses digits from the middle of its mantissa, never its "*10^(n)".
 
-#include <functional>
-
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <functional>
 #include <map>
 
 #include "controls/Historial.h"

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "eval/Evaluador.h"
-#include "exact/Celda.h"
 #include "eval/Motivo.h"
 #include "eval/Preparar.h"
 #include "eval/Reglas.h"
+#include "exact/Celda.h"
 #include "numeric/Aritmetica.h"
 #include "numeric/NumeroTexto.h"
 

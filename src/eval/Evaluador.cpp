@@ -299,8 +299,7 @@ Extended EvaluarExpresion(const Texto& expresion, bool& Error, uint8_t& Codigo,
   lectura.Constantes = false;
   Texto variables;
   try {
-    lectura.Preparada =
-        PrepararExpresion(expresion, variables, Error, Codigo, &lectura.Constantes);
+    lectura.Preparada = PrepararExpresion(expresion, variables, Error, Codigo, &lectura.Constantes);
   } catch (const std::bad_alloc&) {
     Error = true;
     Codigo = 0;

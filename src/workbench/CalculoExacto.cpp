@@ -23,7 +23,7 @@
 namespace tessaru {
 
 std::optional<EntradasExactas> TMatricialForm::LeerExactas(const Operandos& o,
-                                                          Texto& noRacional) const {
+                                                           Texto& noRacional) const {
   EntradasExactas e;
   auto x = ValoresExactosDe(o.x.T, o.x.nombre, noRacional);
   if (!x) return std::nullopt;

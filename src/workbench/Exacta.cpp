@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "exact/Algebra.h"
 #include "controls/Entero.h"
+#include "exact/Algebra.h"
 #include "exact/Raices.h"
 #include "workbench/MatricialForm.h"
 
@@ -49,9 +49,8 @@ MatrizDeResultado ResultadoDe(const MatrizRacional& M) {
 
 bool TodoRacional(const MatrizDeResultado& M) {
   return std::all_of(M.begin(), M.end(), [](const auto& fila) {
-    return std::all_of(fila.begin(), fila.end(), [](const CeldaDeResultado& c) {
-      return c.ComoRacional().has_value();
-    });
+    return std::all_of(fila.begin(), fila.end(),
+                       [](const CeldaDeResultado& c) { return c.ComoRacional().has_value(); });
   });
 }
 

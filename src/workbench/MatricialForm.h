@@ -33,13 +33,13 @@
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
+#include "exact/Escalonar.h"
 #include "kernels/Pasos.h"
 #include "kernels/Propios.h"
 #include "numeric/Extended.h"
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 #include "systems/TPasosForm.h"
-#include "exact/Escalonar.h"
 #include "workbench/Exacta.h"
 #include "workbench/GraficaForm.h"
 #include "workbench/Registro.h"
@@ -493,7 +493,7 @@ class TMatricialForm : public Ventana {
   bool inversaExacta_ = false;
   TMatricesRacionales inversaExactaInicial_;
   NotaDeCalculo nota_;
-  uint64_t resultadosC_ = 0;  // results kept as ResultadoC so far
+  uint64_t resultadosC_ = 0;                     // results kept as ResultadoC so far
   const Operandos* operandosEnCurso_ = nullptr;  // during a command with an exact form
 
   TSistemaForm* sistemas_ = nullptr;

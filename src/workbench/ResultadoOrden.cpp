@@ -46,7 +46,8 @@ Calculado Calculado::Fallo(Texto mensaje) {
 
 Calculado Calculado::De(TMatrices valores, Texto rotulo) {
   Calculado c;
-  c.resultado = ResultadoOrden{{MatrizNombrada{u"C", std::move(valores), {}, {}}}, std::move(rotulo)};
+  c.resultado =
+      ResultadoOrden{{MatrizNombrada{u"C", std::move(valores), {}, {}}}, std::move(rotulo)};
   return c;
 }
 

@@ -1,6 +1,7 @@
 // Reading, writing, validating and labelling the cell tables.
 
 #include <cmath>
+#include <utility>
 
 #include "controls/Entero.h"
 #include "controls/Errores.h"
@@ -168,7 +169,7 @@ Entradas TMatricialForm::EntradasDe(const Operandos& o, ValorCelda t) const {
   Entradas e;
   e.x = ValoresDeTabla(o.x.T);
   if (&o.y.T != &o.x.T) e.y = ValoresDeTabla(o.y.T);
-  e.t = t;
+  e.t = std::move(t);
   e.k = Exponente.Value();
   e.forma = Forma();
   return e;
@@ -178,7 +179,7 @@ Calculado TMatricialForm::CalcularCon(const Operandos& o, ValorCelda t) const {
   if (o.operacion == nullptr || o.operacion->calcular == nullptr) {
     throw ErrorInesperado(u"La operaci\u00F3n no tiene con qu\u00E9 calcularse");
   }
-  Entradas e = EntradasDe(o, t);
+  Entradas e = EntradasDe(o, std::move(t));
   // A command of one table given twice ("Producto(AA)") reads it as both.
   if (&o.y.T == &o.x.T) e.y = e.x;
   return o.operacion->calcular(e);
@@ -225,11 +226,12 @@ void TMatricialForm::EscribirEnC(const MatrizNombrada& m) {
   C.SetColCount(columnas + 1);
   for (int32_t i = 1; i <= filas; ++i) {
     for (int32_t j = 1; j <= columnas; ++j) {
-      C.SetCells(j, i,
-                 m.exactos.empty()
-                     ? NumeroTexto(m.valores[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)])
-                     : m.exactos[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)]
-                           .TextoEnForma(Forma()));
+      C.SetCells(
+          j, i,
+          m.exactos.empty()
+              ? NumeroTexto(m.valores[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)])
+              : m.exactos[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)].TextoEnForma(
+                    Forma()));
     }
   }
   // What C keeps as its numbers is the value of each text it shows, as the

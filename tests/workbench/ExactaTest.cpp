@@ -6,11 +6,11 @@
 
 #include <random>
 
+#include "../exact/MatricesExactas.h"
 #include "Banco.h"
 #include "exact/Algebra.h"
 #include "exact/Comparacion.h"
 #include "exact/Decimal.h"
-#include "../exact/MatricesExactas.h"
 
 namespace tessaru {
 namespace {
@@ -255,8 +255,8 @@ TEST_F(Exacta, CambiarLaVistaSoloCambiaComoSeMuestranLosValores) {
   f.Fracciones.UsuarioMarca(false);
   // Correctly rounded from the exact value, and still the same result.
   EXPECT_EQ(f.ResultadoC(), antes);
-  EXPECT_EQ(Datos(f.C), (Filas{{u"9", u"-36", u"30"}, {u"-36", u"192", u"-180"},
-                               {u"30", u"-180", u"180"}}));
+  EXPECT_EQ(Datos(f.C),
+            (Filas{{u"9", u"-36", u"30"}, {u"-36", u"192", u"-180"}, {u"30", u"-180", u"180"}}));
   PonerA({{u"1", u"0"}, {u"0", u"3"}});
   Orden(u"Inversa(A)");
   EXPECT_EQ(f.C.Cells(2, 2), u"0.333");
@@ -306,8 +306,8 @@ TEST_P(Aviso, ElResultadoAproximadoLoDiceSinCambiarNadaMas) {
     EXPECT_EQ(p.Cajas()[1], (Caja{TipoCaja::Informacion, Texto(kAvisoAproximado)}));
   } else {
     EXPECT_TRUE(p.Cajas().empty());
-    EXPECT_EQ(f.RotuloC.Text(), DescripcionDeResultado(c.operacion, u"1", u"0") + u"; " +
-                                    Texto(kAvisoAproximado));
+    EXPECT_EQ(f.RotuloC.Text(),
+              DescripcionDeResultado(c.operacion, u"1", u"0") + u"; " + Texto(kAvisoAproximado));
     EXPECT_EQ(f.ResultadoC()->modo, ModoDeCalculo::Extendido);
   }
 }
@@ -324,12 +324,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoAviso{"Hilbert7NoInvertible", TextosDe(Hilbert(7)), u"Inversa(A)", true},
         CasoAviso{"Hilbert6Inversa", TextosDe(Hilbert(6)), u"Inversa(A)", false},
-        CasoAviso{"CienMillonesPorI3", {{u"100000000", u"0", u"0"}, {u"0", u"100000000", u"0"},
-                                         {u"0", u"0", u"100000000"}}, u"Inversa(A)", false},
-        CasoAviso{"CasiSingularNoInvertible", {{u"1", u"1"}, {u"1", u"1.0000001"}},
-                  u"Inversa(A)", true},
-        CasoAviso{"CasiSingularRango", {{u"1", u"1"}, {u"1", u"1.0000001"}}, u"Rango(A)",
-                  false},
+        CasoAviso{
+            "CienMillonesPorI3",
+            {{u"100000000", u"0", u"0"}, {u"0", u"100000000", u"0"}, {u"0", u"0", u"100000000"}},
+            u"Inversa(A)",
+            false},
+        CasoAviso{
+            "CasiSingularNoInvertible", {{u"1", u"1"}, {u"1", u"1.0000001"}}, u"Inversa(A)", true},
+        CasoAviso{"CasiSingularRango", {{u"1", u"1"}, {u"1", u"1.0000001"}}, u"Rango(A)", false},
         CasoAviso{"Hilbert8Rango", TextosDe(Hilbert(8)), u"Rango(A)", false},
         CasoAviso{"SingularDeSeis", TextosDe(kSingular6), u"Determinante(A)", false}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
@@ -416,7 +418,8 @@ TEST_F(ExactaConSistemas, LosSistemasGeneradosLlevanFraccionesExactas) {
   PonerA({{u"0.5", u"2"}, {u"-1", u"2^(0-1)"}});
   f.ComboBox3.SetText(u"Generar el sistema (\u03BBI - A)X=0");
   f.Orden(&TMatricialForm::btnAplicarClick);
-  EXPECT_EQ(Sistema(), (Filas{{u"\u03BB-(1/2)", u"-(2)", u"0"}, {u"-(-1)", u"\u03BB-(1/2)", u"0"}}));
+  EXPECT_EQ(Sistema(),
+            (Filas{{u"\u03BB-(1/2)", u"-(2)", u"0"}, {u"-(-1)", u"\u03BB-(1/2)", u"0"}}));
   PonerA({{u"pi", u"2"}, {u"-1", u"0.5"}});
   f.Orden(&TMatricialForm::btnAplicarClick);
   EXPECT_EQ(Sistema(), (Filas{{u"\u03BB-(pi)", u"-(2)", u"0"}, {u"-(-1)", u"\u03BB-(0.5)", u"0"}}));
