@@ -70,9 +70,19 @@ void TMatricialForm::EjecutarConExacto(const Operacion& op, const Operandos& o,
     return;
   }
   std::optional<MatrizDeResultado> R = exacta(*e);
-  if (!R) return;
+  if (!R) {
+    // Rational cells, and still no exact result to show.
+    if (ExactoPedido()) {
+      nota_ = {NotaDeCalculo::Tipo::NoRacional,
+               op.orden == &TMatricialForm::VectoresPropios
+                   ? u"valores propios irracionales: resultado aproximado"
+                   : u"sin resultado exacto: resultado aproximado"};
+    }
+    return;
+  }
   if (ExactoPedido()) {
     PresentarExacto(std::move(*R));
+    if (op.orden == &TMatricialForm::VectoresPropios) RotularVectoresExactos(e->x);
   } else {
     CompararConExacto(*R, op.orden == &TMatricialForm::bDeterminante);
   }
@@ -107,6 +117,19 @@ void TMatricialForm::PresentarExacto(MatrizDeResultado R) {
   MostrarResultadoEnC();
   presentando_ = false;
   nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
+}
+
+// Under C, the exact eigenvalue of each column: "C1: λ = 3; C2: λ = 1/2".
+void TMatricialForm::RotularVectoresExactos(const MatrizRacional& M) {
+  const std::optional<VectoresExactos> v = VectoresPropiosDe(M);
+  if (!v) return;
+  Texto rotulo;
+  for (size_t j = 0; j < v->valores.size(); ++j) {
+    if (!rotulo.empty()) rotulo += u"; ";
+    rotulo += u"C" + EnteroATexto(static_cast<int64_t>(j + 1)) + u": \u03BB = " +
+              TextoExacto(v->valores[j], Forma());
+  }
+  RotuloC.SetText(rotulo);
 }
 
 void TMatricialForm::CompararConExacto(const MatrizDeResultado& R, bool determinante) {

@@ -1,6 +1,7 @@
 #include "workbench/Exacta.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "controls/Entero.h"
@@ -131,6 +132,39 @@ std::optional<MatrizDeResultado> ValoresPropiosExactosDe(const EntradasExactas& 
   return R;
 }
 
+std::optional<VectoresExactos> VectoresPropiosDe(const MatrizRacional& A) {
+  std::vector<Racional> valores;
+  for (const RaizExacta& r : ValoresPropiosExactos(A)) {
+    const Racional* q = r.Valor.ComoRacional();
+    if (q == nullptr) return std::nullopt;
+    valores.push_back(*q);
+  }
+  std::sort(valores.begin(), valores.end(), std::greater<>());
+  VectoresExactos v;
+  v.columnas.resize(static_cast<size_t>(A.Filas()));
+  for (const Racional& lambda : valores) {
+    const MatrizRacional base = VectoresPropiosExactos(A, lambda);
+    for (int32_t j = 0; j < base.Columnas(); ++j) {
+      // Scaled as the 80-bit vectors are: the entry of largest magnitude is 1.
+      Racional mayor;
+      for (int32_t i = 0; i < base.Filas(); ++i) {
+        if (base.En(i, j).Abs() > mayor.Abs()) mayor = base.En(i, j);
+      }
+      for (int32_t i = 0; i < base.Filas(); ++i) {
+        v.columnas[static_cast<size_t>(i)].push_back({base.En(i, j) / mayor});
+      }
+      v.valores.push_back(lambda);
+    }
+  }
+  return v;
+}
+
+std::optional<MatrizDeResultado> VectoresPropiosExactosDe(const EntradasExactas& e) {
+  auto v = VectoresPropiosDe(e.x);
+  if (!v) return std::nullopt;
+  return std::move(v->columnas);
+}
+
 std::optional<MatrizDeResultado> CaracteristicoExactoDe(const EntradasExactas& e) {
   return Columna(CaracteristicoExacto(e.x).CoeficientesDesdeMayor());
 }
@@ -200,6 +234,7 @@ CalculadoraExacta CalculoExactoDe(Orden orden) {
       {&F::Traza, &TrazaExactaDe},
       {&F::Rango, &RangoExactoDe},
       {&F::ValoresPropios, &ValoresPropiosExactosDe},
+      {&F::VectoresPropios, &VectoresPropiosExactosDe},
       {&F::PolinomioCaracteristico, &CaracteristicoExactoDe},
       {&F::RaicesPolinomioDe, &RaicesExactasDe},
       {&F::AjustePolinomial, &AjusteExactoDe},

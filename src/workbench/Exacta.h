@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "exact/MatrizRacional.h"
 #include "exact/Racional.h"
@@ -46,6 +47,15 @@ std::optional<MatrizDeResultado> RangoExactoDe(const EntradasExactas& e);
 // Real, imaginary part and multiplicity of each distinct eigenvalue, by
 // real part, then imaginary part, descending (as the 80-bit command).
 std::optional<MatrizDeResultado> ValoresPropiosExactosDe(const EntradasExactas& e);
+// A basis of eigenvectors of each eigenvalue, one column per vector, the
+// eigenvalues in the order above; nothing unless every eigenvalue is
+// rational (the vectors of a surd eigenvalue are not kept exactly here).
+struct VectoresExactos {
+  MatrizDeResultado columnas;
+  std::vector<Racional> valores;  // the eigenvalue of each column
+};
+std::optional<VectoresExactos> VectoresPropiosDe(const MatrizRacional& A);
+std::optional<MatrizDeResultado> VectoresPropiosExactosDe(const EntradasExactas& e);
 // det(A - λI), highest power first, one column.
 std::optional<MatrizDeResultado> CaracteristicoExactoDe(const EntradasExactas& e);
 // The roots of the polynomial of x's column (highest power first), each as

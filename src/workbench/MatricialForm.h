@@ -477,6 +477,8 @@ class TMatricialForm : public Ventana {
   void EjecutarConExacto(const Operacion& op, const Operandos& o, CalculadoraExacta exacta);
   // C shows the exact result R in place of the 80-bit one just written.
   void PresentarExacto(MatrizDeResultado R);
+  // RotuloC for an exact VectoresPropios: the eigenvalue of each column.
+  void RotularVectoresExactos(const MatrizRacional& M);
   // The 80-bit result behind C against R: the note says when it differs.
   void CompararConExacto(const MatrizDeResultado& R, bool determinante);
   // The note of an approximate result, and its box after an error box.

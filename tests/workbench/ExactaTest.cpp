@@ -228,6 +228,41 @@ TEST_F(Exacta, ElPolinomioDeOrdenOnceSoloEsExacto) {
   EXPECT_EQ(p.Errores(), (std::vector<Texto>(2, u"La matriz debe ser de orden 2x2,3x3,...,10x10")));
 }
 
+// Each column of an exact VectoresPropios is an eigenvector, A·v = λ·v
+// exactly, with the λ the line under C names; the largest entry is 1.
+TEST_F(Exacta, LosVectoresPropiosRacionalesSonExactos) {
+  // P·D·P^-1 with rational eigenvalues 3, 1/2, 1/2, -2.
+  const MatrizRacional P = DeEnteros({{1, 2, 0, 1}, {0, 1, 3, 1}, {2, 0, 1, 1}, {1, 1, 1, 0}});
+  MatrizRacional D(4, 4);
+  D.Poner(0, 0, Racional(3));
+  D.Poner(1, 1, Racional(1, 2));
+  D.Poner(2, 2, Racional(1, 2));
+  D.Poner(3, 3, Racional(-2));
+  const MatrizRacional A = P * D * *InversaExacta(P);
+  PonerA(Textos(A));
+  Orden(u"VectoresPropios(A)");
+  const MatrizRacional V = ExactoDeC();
+  ASSERT_EQ(V.Columnas(), 4);
+  EXPECT_EQ(RangoExacto(V), 4);
+  const Racional lambdas[] = {Racional(3), Racional(1, 2), Racional(1, 2), Racional(-2)};
+  for (int32_t j = 0; j < 4; ++j) {
+    const MatrizRacional v = V.BloqueColumnas(j, 1);
+    EXPECT_EQ(A * v, v.PorEscalar(lambdas[j]));
+    Racional mayor;
+    for (int32_t i = 0; i < 4; ++i) mayor = std::max(mayor, v.En(i, 0).Abs());
+    EXPECT_EQ(mayor, Racional(1));
+  }
+  EXPECT_EQ(f.RotuloC.Text(),
+            u"Vectores propios de A: C1: \u03BB = 3; C2: \u03BB = 1/2; C3: \u03BB = 1/2; "
+            u"C4: \u03BB = -2 (exacto)");
+  // Irrational eigenvalues: the 80-bit vectors, and the line says so.
+  PonerA({{u"2", u"1"}, {u"1", u"3"}});
+  Orden(u"VectoresPropios(A)");
+  EXPECT_EQ(f.NotaUltimaOrden().tipo, NotaDeCalculo::Tipo::NoRacional);
+  EXPECT_THAT(AUtf8(f.RotuloC.Text()),
+              ::testing::EndsWith("valores propios irracionales: resultado aproximado"));
+}
+
 TEST_F(Exacta, UnaCeldaNoRacionalCalculaEn80BitsYLoDice) {
   PonerA({{u"1", u"sen(1)"}, {u"3", u"4"}});
   Orden(u"Inversa(A)");
