@@ -26,7 +26,7 @@ void TMatricialForm::EjecutarOrden(const Operacion& op) {
   Operandos o = OperandosDe(op.operandos);
   o.operacion = &op;
   nota_ = {};
-  if (const CalculadoraExacta exacta = CalculoExactoDe(op.orden)) {
+  if (const CalculadoraExacta exacta = CalculoExactoDe(op)) {
     EjecutarConExacto(op, o, exacta);
     return;
   }

@@ -8,6 +8,7 @@
 #include "exact/Algebra.h"
 #include "exact/Raices.h"
 #include "workbench/MatricialForm.h"
+#include "workbench/ProductosInversa.h"
 
 namespace tessaru {
 
@@ -215,7 +216,10 @@ std::optional<MatrizRacional> ValoresExactosDe(const TablaCeldas& T, char16_t no
   return M;
 }
 
-CalculadoraExacta CalculoExactoDe(Orden orden) {
+CalculadoraExacta CalculoExactoDe(const Operacion& op) {
+  if (op.orden == &TMatricialForm::DeCuadrada) {
+    return op.calcular == &CalcularPotencia ? &PotenciaExactaDe : nullptr;
+  }
   using F = TMatricialForm;
   struct Par {
     Orden orden;
@@ -230,7 +234,6 @@ CalculadoraExacta CalculoExactoDe(Orden orden) {
       {&F::Vectorial, &VectorialExactoDe},
       {&F::bDeterminante, &DeterminanteExactoDe},
       {&F::bInversa, &InversaExactaDe},
-      {&F::DeCuadrada, &PotenciaExactaDe},
       {&F::Traza, &TrazaExactaDe},
       {&F::Rango, &RangoExactoDe},
       {&F::ValoresPropios, &ValoresPropiosExactosDe},
@@ -241,7 +244,7 @@ CalculadoraExacta CalculoExactoDe(Orden orden) {
       {&F::MinimosCuadrados, &RectaExactaDe},
   };
   for (const Par& p : kPares) {
-    if (p.orden == orden) return p.exacta;
+    if (p.orden == op.orden) return p.exacta;
   }
   return nullptr;
 }

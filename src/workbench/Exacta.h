@@ -66,9 +66,10 @@ std::optional<MatrizDeResultado> AjusteExactoDe(const EntradasExactas& e);
 // The least-squares line of x's points: slope, then intercept.
 std::optional<MatrizDeResultado> RectaExactaDe(const EntradasExactas& e);
 
-// The exact function of a registry command, or null for a command that has
-// none (it copies texts, or writes no C).
-CalculadoraExacta CalculoExactoDe(Orden orden);
+// The exact function of a registry row, or null for a command that has none
+// (it copies texts, or writes no C). A row that runs a shared command with a
+// function of its own (DeCuadrada) is matched by that function.
+CalculadoraExacta CalculoExactoDe(const Operacion& op);
 
 // The exact values of T's extent, or nothing with the first cell (by rows)
 // that is not rational named as the boxes name it ("A[1,2]") in noRacional.

@@ -154,6 +154,12 @@ TEST_F(Exacta, CadaOrdenDaElValorExactoEnCadaCelda) {
     PonerB(Textos(B));
     Orden(u"Traza(A)");
     EsperarC(Uno(TrazaExacta(A)));
+    Orden(u"Determinante(B)");
+    EsperarC(Uno(DeterminanteExacto(B)));
+    if (!DeterminanteExacto(B).EsCero()) {
+      Orden(u"Inversa(B)");
+      EsperarC(*InversaExacta(B));
+    }
     Orden(u"Rango(A)");
     EsperarC(Uno(Racional(RangoExacto(A))));
     Orden(u"Suma(A+B)");
