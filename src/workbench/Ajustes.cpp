@@ -103,7 +103,7 @@ void TMatricialForm::AjustePolinomial(const Operandos& o) {
   // missing (two points with one x, or too close to tell apart).
   for (int32_t k = 1; k <= m; ++k) {
     if (S.Cells(k, k) != u"1") {
-      Plat().MostrarError(u"Hay error en los datos");
+      RechazarOExacto(o, &AjusteExactoDe, u"Hay error en los datos");
       return;
     }
   }
@@ -217,7 +217,7 @@ void TMatricialForm::MinimosCuadrados(const Operandos& o) {
     return;
   }
   if (d == 0.0L) {
-    Plat().MostrarError(u"Error en datos");
+    RechazarOExacto(o, &RectaExactaDe, u"Error en datos");
     return;
   }
   const Extended inverso = 1.0L / d;

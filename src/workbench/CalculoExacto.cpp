@@ -174,17 +174,36 @@ bool TMatricialForm::InversaExactaEnC(const Operandos& o) {
     nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
     return true;
   }
+  PresentarNuevoExacto(std::move(*R));
+  return true;
+}
+
+void TMatricialForm::PresentarNuevoExacto(MatrizDeResultado R) {
   TMatrices aproximada;
-  for (const auto& fila : *R) {
+  for (const auto& fila : R) {
     auto& valores = aproximada.emplace_back();
     for (const CeldaDeResultado& celda : fila) valores.push_back(celda.Aproximado());
   }
   Calculado calculado = Calculado::De(std::move(aproximada), Texto());
-  calculado.resultado->matrices.front().exactos = std::move(*R);
+  calculado.resultado->matrices.front().exactos = std::move(R);
   calculado.resultado->modo = ModoDeCalculo::Exacto;
   Presentar(std::move(calculado));
   nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
-  return true;
+}
+
+void TMatricialForm::RechazarOExacto(const Operandos& o, CalculadoraExacta exacta,
+                                     const Texto& caja) {
+  std::optional<MatrizDeResultado> R;
+  Texto noRacional;
+  if (operandosEnCurso_ != nullptr) {
+    if (const auto e = LeerExactas(o, noRacional)) R = exacta(*e);
+  }
+  if (R && ExactoPedido()) {
+    PresentarNuevoExacto(std::move(*R));
+    return;
+  }
+  Plat().MostrarError(caja);
+  if (R) AvisarAproximado(true);
 }
 
 void TMatricialForm::AvisarSiInvertible() {

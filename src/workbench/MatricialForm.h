@@ -486,6 +486,13 @@ class TMatricialForm : public Ventana {
   // InversaTabla: the exact inverse, when the command runs exactly (true
   // once it is shown or its box is); false to go on in 80 bits.
   bool InversaExactaEnC(const Operandos& o);
+  // C takes an exact result of its own (no 80-bit result was written).
+  void PresentarNuevoExacto(MatrizDeResultado R);
+  // Where the 80-bit road refuses with the box `caja` (a threshold decided):
+  // under exact arithmetic the exact result takes C instead, when there is
+  // one; otherwise the box, with the advice after it when the exact result
+  // exists.
+  void RechazarOExacto(const Operandos& o, CalculadoraExacta exacta, const Texto& caja);
   // After the 80-bit box "La matriz no es invertible": the advice, when the
   // exact matrix is invertible.
   void AvisarSiInvertible();

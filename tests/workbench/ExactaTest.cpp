@@ -269,6 +269,33 @@ TEST_F(Exacta, LosVectoresPropiosRacionalesSonExactos) {
               ::testing::EndsWith("valores propios irracionales: resultado aproximado"));
 }
 
+// Where a threshold makes the 80-bit fits refuse, the exact ones fit.
+TEST_F(Exacta, LosAjustesQueLos80BitsRechazanSonExactos) {
+  const Filas puntos = {{u"1", u"1"}, {u"1.00000000000000001", u"2"}, {u"2", u"5"}};
+  PonerA(puntos);
+  Orden(u"Ajuste Polinomial de A");
+  EXPECT_TRUE(p.Cajas().empty());
+  MatrizRacional P(3, 2);
+  for (int32_t i = 0; i < 3; ++i) {
+    for (int32_t j = 0; j < 2; ++j) {
+      P.Poner(i, j,
+              Racional::DeTexto(AUtf8(puntos[static_cast<size_t>(i)][static_cast<size_t>(j)])));
+    }
+  }
+  const std::vector<Racional> c = *AjustePolinomicoExacto(P);
+  EsperarC(MatrizRacional({{c[0]}, {c[1]}, {c[2]}}));
+  // The polynomial goes through every point exactly.
+  for (int32_t i = 0; i < 3; ++i) {
+    const Racional x = P.En(i, 0);
+    EXPECT_EQ(c[0] * x * x + c[1] * x + c[2], P.En(i, 1));
+  }
+  PonerA({{u"1", u"1"}, {u"1.000000000000000001", u"2"}});
+  Orden(u"M\u00EDnimos cuadrados de A");
+  EXPECT_TRUE(p.Cajas().empty());
+  EsperarC(MatrizRacional(
+      {{Racional::DeTexto("1000000000000000000")}, {Racional::DeTexto("-999999999999999999")}}));
+}
+
 TEST_F(Exacta, UnaCeldaNoRacionalCalculaEn80BitsYLoDice) {
   PonerA({{u"1", u"sen(1)"}, {u"3", u"4"}});
   Orden(u"Inversa(A)");
@@ -374,7 +401,15 @@ INSTANTIATE_TEST_SUITE_P(
             "CasiSingularNoInvertible", {{u"1", u"1"}, {u"1", u"1.0000001"}}, u"Inversa(A)", true},
         CasoAviso{"CasiSingularRango", {{u"1", u"1"}, {u"1", u"1.0000001"}}, u"Rango(A)", false},
         CasoAviso{"Hilbert8Rango", TextosDe(Hilbert(8)), u"Rango(A)", false},
-        CasoAviso{"SingularDeSeis", TextosDe(kSingular6), u"Determinante(A)", false}),
+        CasoAviso{"SingularDeSeis", TextosDe(kSingular6), u"Determinante(A)", false},
+        CasoAviso{"AjusteDePuntosCercanos",
+                  {{u"1", u"1"}, {u"1.00000000000000001", u"2"}, {u"2", u"5"}},
+                  u"Ajuste Polinomial de A",
+                  true},
+        CasoAviso{"RectaDePuntosCercanos",
+                  {{u"1", u"1"}, {u"1.000000000000000001", u"2"}},
+                  u"M\u00EDnimos cuadrados de A",
+                  true}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST_F(Banco, UnResultadoSeguroNoLlevaAviso) {
