@@ -402,6 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAviso{"CasiSingularRango", {{u"1", u"1"}, {u"1", u"1.0000001"}}, u"Rango(A)", false},
         CasoAviso{"Hilbert8Rango", TextosDe(Hilbert(8)), u"Rango(A)", false},
         CasoAviso{"SingularDeSeis", TextosDe(kSingular6), u"Determinante(A)", false},
+        CasoAviso{"DeterminanteDiminutoMostradoCero",
+                  {{u"0.000000001", u"0"}, {u"0", u"0.000000001"}}, u"Determinante(A)", false},
         CasoAviso{"AjusteDePuntosCercanos",
                   {{u"1", u"1"}, {u"1.00000000000000001", u"2"}, {u"2", u"5"}},
                   u"Ajuste Polinomial de A",
