@@ -178,7 +178,7 @@ bool TMatricialForm::InversaExactaEnC(const Operandos& o) {
   return true;
 }
 
-void TMatricialForm::PresentarNuevoExacto(MatrizDeResultado R) {
+void TMatricialForm::PresentarNuevoExacto(MatrizDeResultado R, std::vector<Texto> columnas) {
   TMatrices aproximada;
   for (const auto& fila : R) {
     auto& valores = aproximada.emplace_back();
@@ -186,20 +186,21 @@ void TMatricialForm::PresentarNuevoExacto(MatrizDeResultado R) {
   }
   Calculado calculado = Calculado::De(std::move(aproximada), Texto());
   calculado.resultado->matrices.front().exactos = std::move(R);
+  calculado.resultado->matrices.front().columnas = std::move(columnas);
   calculado.resultado->modo = ModoDeCalculo::Exacto;
   Presentar(std::move(calculado));
   nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
 }
 
 void TMatricialForm::RechazarOExacto(const Operandos& o, CalculadoraExacta exacta,
-                                     const Texto& caja) {
+                                     const Texto& caja, std::vector<Texto> columnas) {
   std::optional<MatrizDeResultado> R;
   Texto noRacional;
   if (operandosEnCurso_ != nullptr) {
     if (const auto e = LeerExactas(o, noRacional)) R = exacta(*e);
   }
   if (R && ExactoPedido()) {
-    PresentarNuevoExacto(std::move(*R));
+    PresentarNuevoExacto(std::move(*R), std::move(columnas));
     return;
   }
   Plat().MostrarError(caja);

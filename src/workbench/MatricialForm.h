@@ -487,12 +487,14 @@ class TMatricialForm : public Ventana {
   // once it is shown or its box is); false to go on in 80 bits.
   bool InversaExactaEnC(const Operandos& o);
   // C takes an exact result of its own (no 80-bit result was written).
-  void PresentarNuevoExacto(MatrizDeResultado R);
+  void PresentarNuevoExacto(MatrizDeResultado R, std::vector<Texto> columnas = {});
   // Where the 80-bit road refuses with the box `caja` (a threshold decided):
   // under exact arithmetic the exact result takes C instead, when there is
   // one; otherwise the box, with the advice after it when the exact result
   // exists.
-  void RechazarOExacto(const Operandos& o, CalculadoraExacta exacta, const Texto& caja);
+  // `columnas`: C's column headers for that result ("Real", "Imag").
+  void RechazarOExacto(const Operandos& o, CalculadoraExacta exacta, const Texto& caja,
+                       std::vector<Texto> columnas = {});
   // After the 80-bit box "La matriz no es invertible": the advice, when the
   // exact matrix is invertible.
   void AvisarSiInvertible();

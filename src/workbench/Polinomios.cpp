@@ -135,7 +135,9 @@ void TMatricialForm::RaicesPolinomioDe(const Operandos& o) {
       Plat().MostrarError(u"Error en los Coeficientes");
       return;
     case RaicesNoLocalizada:
-      Plat().MostrarError(u"No se ha loclizado raiz en 500 iteraciones");
+      // Repeated roots can defeat the iteration; exactly they are found.
+      RechazarOExacto(o, &RaicesExactasDe, u"No se ha loclizado raiz en 500 iteraciones",
+                      {u"Real", u"Imag"});
       return;
     default:
       break;

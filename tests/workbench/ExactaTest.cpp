@@ -4,6 +4,7 @@
 // falls back to 80 bits and says which; with «Fracciones» off the 80-bit
 // result stays, and the line under C says when it is not sure.
 
+#include <algorithm>
 #include <random>
 
 #include "../exact/MatricesExactas.h"
@@ -296,6 +297,33 @@ TEST_F(Exacta, LosAjustesQueLos80BitsRechazanSonExactos) {
       {{Racional::DeTexto("1000000000000000000")}, {Racional::DeTexto("-999999999999999999")}}));
 }
 
+// (x - 1)^10 defeats the 80-bit iteration; exactly it is 1 ten times, and a
+// quadratic factor gives its surds.
+TEST_F(Exacta, LasRaicesRepetidasSonExactas) {
+  PonerA({{u"1"},
+          {u"-10"},
+          {u"45"},
+          {u"-120"},
+          {u"210"},
+          {u"-252"},
+          {u"210"},
+          {u"-120"},
+          {u"45"},
+          {u"-10"},
+          {u"1"}});
+  Orden(u"Raices de Polinomio A");
+  EXPECT_TRUE(p.Cajas().empty());
+  EXPECT_EQ(Datos(f.C), Filas(10, {u"1", u"0"}));
+  EXPECT_EQ(f.C.Cells(1, 0), u"Real");
+  EXPECT_EQ(f.C.Cells(2, 0), u"Imag");
+  // x^2 - 2x - 1 times (x - 1/3): 1/3, 1 - raiz(2), 1 + raiz(2) in some order.
+  PonerA({{u"3"}, {u"-7"}, {u"-1"}, {u"1"}});
+  Orden(u"Raices de Polinomio A");
+  Filas raices = Datos(f.C);
+  std::sort(raices.begin(), raices.end());
+  EXPECT_EQ(raices, (Filas{{u"1+raiz(2)", u"0"}, {u"1-raiz(2)", u"0"}, {u"1/3", u"0"}}));
+}
+
 TEST_F(Exacta, UnaCeldaNoRacionalCalculaEn80BitsYLoDice) {
   PonerA({{u"1", u"sen(1)"}, {u"3", u"4"}});
   Orden(u"Inversa(A)");
@@ -403,7 +431,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAviso{"Hilbert8Rango", TextosDe(Hilbert(8)), u"Rango(A)", false},
         CasoAviso{"SingularDeSeis", TextosDe(kSingular6), u"Determinante(A)", false},
         CasoAviso{"DeterminanteDiminutoMostradoCero",
-                  {{u"0.000000001", u"0"}, {u"0", u"0.000000001"}}, u"Determinante(A)", false},
+                  {{u"0.000000001", u"0"}, {u"0", u"0.000000001"}},
+                  u"Determinante(A)",
+                  false},
+        CasoAviso{"RaizDecima",
+                  {{u"1"},
+                   {u"-10"},
+                   {u"45"},
+                   {u"-120"},
+                   {u"210"},
+                   {u"-252"},
+                   {u"210"},
+                   {u"-120"},
+                   {u"45"},
+                   {u"-10"},
+                   {u"1"}},
+                  u"Raices de Polinomio A",
+                  true},
         CasoAviso{"AjusteDePuntosCercanos",
                   {{u"1", u"1"}, {u"1.00000000000000001", u"2"}, {u"2", u"5"}},
                   u"Ajuste Polinomial de A",
