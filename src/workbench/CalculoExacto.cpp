@@ -9,6 +9,7 @@
 // is the one command whose 80-bit road can refuse a matrix the exact one
 // inverts: it asks for its exact result before its own reduction.
 
+#include <exception>
 #include <utility>
 
 #include "controls/Entero.h"
@@ -21,6 +22,30 @@
 #include "workbench/MatricialForm.h"
 
 namespace tessaru {
+
+namespace {
+
+// The exact result, or nothing when the exact layer gives up: the text of an
+// isolated root's part that lies on a rounding boundary cannot be settled
+// (std::runtime_error), so those texts are tried here, in both views.
+std::optional<MatrizDeResultado> Calcular(CalculadoraExacta exacta, const EntradasExactas& e,
+                                          uint8_t decimales) {
+  try {
+    std::optional<MatrizDeResultado> R = exacta(e);
+    for (const auto& fila : R ? *R : MatrizDeResultado{}) {
+      for (const CeldaDeResultado& celda : fila) {
+        if (celda.valor.Tipo() != Escalar::Clase::Aislado) continue;
+        (void)celda.TextoEnForma({decimales, true});
+        (void)celda.TextoEnForma({decimales, false});
+      }
+    }
+    return R;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
 
 std::optional<EntradasExactas> TMatricialForm::LeerExactas(const Operandos& o,
                                                            Texto& noRacional) const {
@@ -69,7 +94,7 @@ void TMatricialForm::EjecutarConExacto(const Operacion& op, const Operandos& o,
     }
     return;
   }
-  std::optional<MatrizDeResultado> R = exacta(*e);
+  std::optional<MatrizDeResultado> R = Calcular(exacta, *e, Decimales());
   if (!R) {
     // Rational cells, and still no exact result to show.
     if (ExactoPedido()) {
@@ -162,7 +187,7 @@ bool TMatricialForm::InversaExactaEnC(const Operandos& o) {
     // Compared once the 80-bit road ended: a refusal is compared here.
     return false;
   }
-  std::optional<MatrizDeResultado> R = InversaExactaDe(*e);
+  std::optional<MatrizDeResultado> R = Calcular(&InversaExactaDe, *e, Decimales());
   // Its steps are those of the exact reduction of [X | I], shown when asked for.
   InversaRegistrada = ComboBox3.Text();
   inversaExacta_ = true;
@@ -197,7 +222,7 @@ void TMatricialForm::RechazarOExacto(const Operandos& o, CalculadoraExacta exact
   std::optional<MatrizDeResultado> R;
   Texto noRacional;
   if (operandosEnCurso_ != nullptr) {
-    if (const auto e = LeerExactas(o, noRacional)) R = exacta(*e);
+    if (const auto e = LeerExactas(o, noRacional)) R = Calcular(exacta, *e, Decimales());
   }
   if (R && ExactoPedido()) {
     PresentarNuevoExacto(std::move(*R), std::move(columnas));
