@@ -324,6 +324,27 @@ TEST_F(Exacta, LasRaicesRepetidasSonExactas) {
   EXPECT_EQ(raices, (Filas{{u"1+raiz(2)", u"0"}, {u"1-raiz(2)", u"0"}, {u"1/3", u"0"}}));
 }
 
+// Undo and redo keep the exact result behind C, and its view follows the
+// check box of the moment.
+TEST_F(Exacta, DeshacerYRehacerConservanElResultadoExacto) {
+  PonerA({{u"1", u"2"}, {u"3", u"-4"}});
+  Orden(u"Inversa(A)");
+  const auto exacto = f.ResultadoC();
+  const Texto rotulo = f.RotuloC.Text();
+  EXPECT_EQ(f.C.Cells(1, 1), u"2/5");
+  Orden(u"Traspuesta(A)");
+  f.Deshacer1Click();
+  EXPECT_EQ(f.ResultadoC(), exacto);
+  EXPECT_EQ(f.RotuloC.Text(), rotulo);
+  f.Fracciones.SetChecked(false);
+  EXPECT_EQ(f.C.Cells(1, 1), u"0.4");
+  f.Rehacer1Click();
+  f.Deshacer1Click();
+  EXPECT_EQ(f.C.Cells(2, 1), u"0.2");
+  f.Fracciones.SetChecked(true);
+  EXPECT_EQ(f.C.Cells(2, 1), u"1/5");
+}
+
 TEST_F(Exacta, UnaCeldaNoRacionalCalculaEn80BitsYLoDice) {
   PonerA({{u"1", u"sen(1)"}, {u"3", u"4"}});
   Orden(u"Inversa(A)");
