@@ -82,9 +82,6 @@ void TMatricialForm::EjecutarConExacto(const Operacion& op, const Operandos& o,
   // when it is already exact (the inverse).
   if (resultadosC_ == antes) return;
   if (resultadoC_ && resultadoC_->modo == ModoDeCalculo::Exacto) return;
-  // A command that names C's columns after writing it ("Real", "Imag") left
-  // its values in Resultado only.
-  if (!resultadoC_) GuardarResultadoC({u"C", Resultado, {}, {}});
   Texto noRacional;
   const std::optional<EntradasExactas> e = LeerExactas(o, noRacional);
   if (!e) {
@@ -116,13 +113,20 @@ void TMatricialForm::EjecutarConExacto(const Operacion& op, const Operandos& o,
 void TMatricialForm::PresentarExacto(MatrizDeResultado R) {
   const auto filas = static_cast<int32_t>(R.size());
   const auto columnas = static_cast<int32_t>(R.empty() ? 0 : R.front().size());
-  MatrizNombrada m{u"C", {}, resultadoC_->matrices.front().columnas, {}};
+  // A command that names C's columns after writing it ("Real", "Imag") keeps
+  // no result of its own: its words are the row's.
+  MatrizNombrada m{
+      u"C", {}, resultadoC_ ? resultadoC_->matrices.front().columnas : std::vector<Texto>{}, {}};
   for (const auto& fila : R) {
     auto& valores = m.valores.emplace_back();
     for (const CeldaDeResultado& celda : fila) valores.push_back(celda.Aproximado());
   }
   m.exactos = std::move(R);
-  ResultadoOrden r{{std::move(m)}, resultadoC_->rotulo, ModoDeCalculo::Exacto};
+  ResultadoOrden r{{std::move(m)},
+                   resultadoC_
+                       ? resultadoC_->rotulo
+                       : DescripcionDeResultado(ComboBox3.Text(), btnNumt.Text(), Exponente.Text()),
+                   ModoDeCalculo::Exacto};
   // The headers the command wrote ("Real", "Imag") stay.
   std::vector<Texto> cabeceras;
   for (int32_t c = 1; c < C.ColCount(); ++c) cabeceras.push_back(C.Cells(c, 0));
@@ -140,6 +144,8 @@ void TMatricialForm::PresentarExacto(MatrizDeResultado R) {
   }
   resultadoC_ = std::move(r);
   MostrarResultadoEnC();
+  // What C keeps as its numbers is the value of each text it shows.
+  Resultado = ValoresDeTabla(C);
   presentando_ = false;
   nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
 }
@@ -159,7 +165,7 @@ void TMatricialForm::RotularVectoresExactos(const MatrizRacional& M) {
 
 void TMatricialForm::CompararConExacto(const MatrizDeResultado& R, bool determinante) {
   if (!TodoRacional(R)) return;
-  const TMatrices& mostrada = resultadoC_->matrices.front().valores;
+  const TMatrices& mostrada = resultadoC_ ? resultadoC_->matrices.front().valores : Resultado;
   MatrizRacional exacta(static_cast<int32_t>(R.size()),
                         static_cast<int32_t>(R.empty() ? 0 : R.front().size()));
   for (size_t i = 0; i < R.size(); ++i) {
