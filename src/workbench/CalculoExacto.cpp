@@ -97,7 +97,8 @@ void TMatricialForm::EjecutarConExacto(const Operacion& op, const Operandos& o,
     if (ExactoPedido()) {
       nota_ = {NotaDeCalculo::Tipo::NoRacional,
                op.orden == &TMatricialForm::VectoresPropios
-                   ? u"valores propios irracionales: resultado aproximado"
+                   ? u"valores propios complejos o de un factor de grado 3 o m\u00E1s: resultado "
+                     u"aproximado"
                    : u"sin resultado exacto: resultado aproximado"};
     }
     return;
@@ -158,7 +159,7 @@ void TMatricialForm::RotularVectoresExactos(const MatrizRacional& M) {
   for (size_t j = 0; j < v->valores.size(); ++j) {
     if (!rotulo.empty()) rotulo += u"; ";
     rotulo += u"C" + EnteroATexto(static_cast<int64_t>(j + 1)) + u": \u03BB = " +
-              TextoExacto(v->valores[j], Forma());
+              v->valores[j].TextoEnForma(Forma());
   }
   RotuloC.SetText(rotulo);
 }

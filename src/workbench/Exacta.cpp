@@ -1,6 +1,7 @@
 #include "workbench/Exacta.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -133,26 +134,87 @@ std::optional<MatrizDeResultado> ValoresPropiosExactosDe(const EntradasExactas& 
   return R;
 }
 
-std::optional<VectoresExactos> VectoresPropiosDe(const MatrizRacional& A) {
-  std::vector<Racional> valores;
-  for (const RaizExacta& r : ValoresPropiosExactos(A)) {
-    const Racional* q = r.Valor.ComoRacional();
-    if (q == nullptr) return std::nullopt;
-    valores.push_back(*q);
+namespace {
+
+bool EsCero(const Escalar& x) {
+  const Racional* q = x.ComoRacional();
+  return q != nullptr && q->EsCero();
+}
+
+// A basis of the null space of A - λI over the field of λ (the rationals, or
+// the rationals with one square root), from its reduced form; nothing when
+// a step leaves exact arithmetic.
+std::optional<std::vector<std::vector<Escalar>>> NucleoEn(const MatrizRacional& A,
+                                                          const Escalar& lambda) {
+  const auto n = static_cast<size_t>(A.Filas());
+  std::vector<std::vector<Escalar>> M(n, std::vector<Escalar>(n));
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = 0; j < n; ++j) {
+      M[i][j] = Escalar(A.En(static_cast<int32_t>(i), static_cast<int32_t>(j)));
+      if (i == j) M[i][j] = M[i][j] - lambda;
+    }
   }
-  std::sort(valores.begin(), valores.end(), std::greater<>());
+  std::vector<size_t> pivotes;
+  size_t fila = 0;
+  for (size_t c = 0; c < n && fila < n; ++c) {
+    size_t p = fila;
+    while (p < n && EsCero(M[p][c])) ++p;
+    if (p == n) continue;
+    std::swap(M[p], M[fila]);
+    const Escalar pivote = M[fila][c];
+    for (Escalar& x : M[fila]) x = x / pivote;
+    for (size_t i = 0; i < n; ++i) {
+      if (i == fila || EsCero(M[i][c])) continue;
+      const Escalar k = M[i][c];
+      for (size_t j = 0; j < n; ++j) M[i][j] = M[i][j] - k * M[fila][j];
+    }
+    pivotes.push_back(c);
+    ++fila;
+  }
+  std::vector<std::vector<Escalar>> base;
+  for (size_t libre = 0; libre < n; ++libre) {
+    if (std::find(pivotes.begin(), pivotes.end(), libre) != pivotes.end()) continue;
+    std::vector<Escalar> v(n, Escalar(Racional()));
+    v[libre] = Escalar(Racional(1));
+    for (size_t k = 0; k < pivotes.size(); ++k) v[pivotes[k]] = -M[k][libre];
+    base.push_back(std::move(v));
+  }
+  for (const auto& v : base) {
+    for (const Escalar& x : v) {
+      if (!x.EsExacto()) return std::nullopt;
+    }
+  }
+  return base;
+}
+
+}  // namespace
+
+std::optional<VectoresExactos> VectoresPropiosDe(const MatrizRacional& A) {
+  std::vector<Escalar> valores;
+  for (const RaizExacta& r : ValoresPropiosExactos(A)) {
+    const auto clase = r.Valor.Tipo();
+    if (clase != Escalar::Clase::Racional && clase != Escalar::Clase::Cuadratico) {
+      return std::nullopt;
+    }
+    valores.push_back(r.Valor);
+  }
+  std::stable_sort(valores.begin(), valores.end(),
+                   [](const Escalar& a, const Escalar& b) { return a.Real() > b.Real(); });
   VectoresExactos v;
   v.columnas.resize(static_cast<size_t>(A.Filas()));
-  for (const Racional& lambda : valores) {
-    const MatrizRacional base = VectoresPropiosExactos(A, lambda);
-    for (int32_t j = 0; j < base.Columnas(); ++j) {
+  for (const Escalar& lambda : valores) {
+    const auto base = NucleoEn(A, lambda);
+    if (!base) return std::nullopt;
+    for (const auto& vector : *base) {
       // Scaled as the 80-bit vectors are: the entry of largest magnitude is 1.
-      Racional mayor;
-      for (int32_t i = 0; i < base.Filas(); ++i) {
-        if (base.En(i, j).Abs() > mayor.Abs()) mayor = base.En(i, j);
-      }
-      for (int32_t i = 0; i < base.Filas(); ++i) {
-        v.columnas[static_cast<size_t>(i)].push_back({base.En(i, j) / mayor});
+      const Escalar mayor =
+          *std::max_element(vector.begin(), vector.end(), [](const Escalar& a, const Escalar& b) {
+            return std::fabs(a.Real()) < std::fabs(b.Real());
+          });
+      for (size_t i = 0; i < vector.size(); ++i) {
+        const Escalar x = vector[i] / mayor;
+        if (!x.EsExacto()) return std::nullopt;
+        v.columnas[i].push_back({x});
       }
       v.valores.push_back(lambda);
     }

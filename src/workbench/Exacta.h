@@ -48,11 +48,13 @@ std::optional<MatrizDeResultado> RangoExactoDe(const EntradasExactas& e);
 // real part, then imaginary part, descending (as the 80-bit command).
 std::optional<MatrizDeResultado> ValoresPropiosExactosDe(const EntradasExactas& e);
 // A basis of eigenvectors of each eigenvalue, one column per vector, the
-// eigenvalues in the order above; nothing unless every eigenvalue is
-// rational (the vectors of a surd eigenvalue are not kept exactly here).
+// eigenvalues by real part descending; each vector scaled so that its
+// entry of largest magnitude is 1. Rational eigenvalues and real surds
+// ((5+raiz(5))/2, whose vectors have surd entries); nothing when an
+// eigenvalue is complex or of a factor of degree 3 or more.
 struct VectoresExactos {
   MatrizDeResultado columnas;
-  std::vector<Racional> valores;  // the eigenvalue of each column
+  std::vector<Escalar> valores;  // the eigenvalue of each column
 };
 std::optional<VectoresExactos> VectoresPropiosDe(const MatrizRacional& A);
 std::optional<MatrizDeResultado> VectoresPropiosExactosDe(const EntradasExactas& e);
