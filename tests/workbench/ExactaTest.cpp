@@ -313,6 +313,81 @@ TEST_F(Exacta, LosVectoresDeValoresConRaicesCumplenLaEcuacion) {
   EXPECT_GE(vistos, 10);
 }
 
+// Where a threshold makes the 80-bit fits refuse, the exact ones fit.
+TEST_F(Exacta, LosAjustesQueLos80BitsRechazanSonExactos) {
+  const Filas puntos = {{u"1", u"1"}, {u"1.00000000000000001", u"2"}, {u"2", u"5"}};
+  PonerA(puntos);
+  Orden(u"Ajuste Polinomial de A");
+  EXPECT_TRUE(p.Cajas().empty());
+  MatrizRacional P(3, 2);
+  for (int32_t i = 0; i < 3; ++i) {
+    for (int32_t j = 0; j < 2; ++j) {
+      P.Poner(i, j,
+              Racional::DeTexto(AUtf8(puntos[static_cast<size_t>(i)][static_cast<size_t>(j)])));
+    }
+  }
+  const std::vector<Racional> c = *AjustePolinomicoExacto(P);
+  EsperarC(MatrizRacional({{c[0]}, {c[1]}, {c[2]}}));
+  // The polynomial goes through every point exactly.
+  for (int32_t i = 0; i < 3; ++i) {
+    const Racional x = P.En(i, 0);
+    EXPECT_EQ(c[0] * x * x + c[1] * x + c[2], P.En(i, 1));
+  }
+  PonerA({{u"1", u"1"}, {u"1.000000000000000001", u"2"}});
+  Orden(u"M\u00EDnimos cuadrados de A");
+  EXPECT_TRUE(p.Cajas().empty());
+  EsperarC(MatrizRacional(
+      {{Racional::DeTexto("1000000000000000000")}, {Racional::DeTexto("-999999999999999999")}}));
+}
+
+// (x - 1)^10 defeats the 80-bit iteration; exactly it is 1 ten times, and a
+// quadratic factor gives its surds.
+TEST_F(Exacta, LasRaicesRepetidasSonExactas) {
+  PonerA({{u"1"},
+          {u"-10"},
+          {u"45"},
+          {u"-120"},
+          {u"210"},
+          {u"-252"},
+          {u"210"},
+          {u"-120"},
+          {u"45"},
+          {u"-10"},
+          {u"1"}});
+  Orden(u"Raices de Polinomio A");
+  EXPECT_TRUE(p.Cajas().empty());
+  EXPECT_EQ(Datos(f.C), Filas(10, {u"1", u"0"}));
+  EXPECT_EQ(f.C.Cells(1, 0), u"Real");
+  EXPECT_EQ(f.C.Cells(2, 0), u"Imag");
+  // x^2 - 2x - 1 times (x - 1/3): 1/3, 1 - raiz(2), 1 + raiz(2) in some order.
+  PonerA({{u"3"}, {u"-7"}, {u"-1"}, {u"1"}});
+  Orden(u"Raices de Polinomio A");
+  Filas raices = Datos(f.C);
+  std::sort(raices.begin(), raices.end());
+  EXPECT_EQ(raices, (Filas{{u"1+raiz(2)", u"0"}, {u"1-raiz(2)", u"0"}, {u"1/3", u"0"}}));
+}
+
+// Undo and redo keep the exact result behind C, and its view follows the
+// check box of the moment.
+TEST_F(Exacta, DeshacerYRehacerConservanElResultadoExacto) {
+  PonerA({{u"1", u"2"}, {u"3", u"-4"}});
+  Orden(u"Inversa(A)");
+  const auto exacto = f.ResultadoC();
+  const Texto rotulo = f.RotuloC.Text();
+  EXPECT_EQ(f.C.Cells(1, 1), u"2/5");
+  Orden(u"Traspuesta(A)");
+  f.Deshacer1Click();
+  EXPECT_EQ(f.ResultadoC(), exacto);
+  EXPECT_EQ(f.RotuloC.Text(), rotulo);
+  f.Fracciones.SetChecked(false);
+  EXPECT_EQ(f.C.Cells(1, 1), u"0.4");
+  f.Rehacer1Click();
+  f.Deshacer1Click();
+  EXPECT_EQ(f.C.Cells(2, 1), u"0.2");
+  f.Fracciones.SetChecked(true);
+  EXPECT_EQ(f.C.Cells(2, 1), u"1/5");
+}
+
 TEST_F(Exacta, UnaCeldaNoRacionalCalculaEn80BitsYLoDice) {
   PonerA({{u"1", u"sen(1)"}, {u"3", u"4"}});
   Orden(u"Inversa(A)");
