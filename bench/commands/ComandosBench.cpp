@@ -355,5 +355,68 @@ void ReduccionExactaSistema10x20(benchmark::State& state) {
 }
 BENCHMARK(ReduccionExactaSistema10x20)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// The exact command of a menu entry with «Fracciones» on, on full tables of
+// 16-decimal cells (every cell a different rational with a denominator of
+// 10^16): the 80-bit road that checks the operands, then the exact result and
+// its display texts. Target: <= 2 ms each. The characteristic polynomial
+// stops at order 10 in the window; roots and fits read a column or two; the
+// eigenvalues give one row per distinct value.
+Texto Decimal16(int r, int c, bool dominante) {
+  const int64_t base = 1234567890123456 + 7919LL * r + 104729LL * c;
+  Texto t = u"0." + EnteroATexto(base);
+  if (dominante && r == c) t = u"3" + t.substr(1);
+  if ((r + c) % 3 == 0) t = u"-" + t;
+  return t;
+}
+
+void ExactoDeMenu(benchmark::State& state, const char16_t* operacion, int filasA, int columnasA,
+                  int filasC) {
+  PlataformaFalsa p;
+  TMatricialForm f{p};
+  f.Fracciones.SetChecked(true);
+  f.Exponente.SetValue(5);
+  f.btnNumt.SetText(u"0.3333333333333333");
+  // Points of a fit have x apart: r + 0.123...
+  PonerTabla(f, f.A, f.AFilas, f.AColumnas, filasA, columnasA, [columnasA](int r, int c) {
+    const Texto t = Decimal16(r, c, true);
+    return columnasA == 2 && c == 1 ? EnteroATexto(r) + Texto(t.substr(t.find(u'.'))) : t;
+  });
+  PonerTabla(f, f.B, f.BFilas, f.BColumnas, 11, 11,
+             [](int r, int c) { return Decimal16(c, r, false); });
+  Aplicar(f, operacion);
+  if (!SinErrores(state, p, f, filasC < 0 ? f.C.RowCount() - 1 : filasC)) return;
+  if (f.NotaUltimaOrden().tipo != NotaDeCalculo::Tipo::Exacta) {
+    state.SkipWithError("no se calculo exacto");
+    return;
+  }
+  for (auto _ : state) {
+    Aplicar(f, operacion);
+    benchmark::DoNotOptimize(f.Resultado.data());
+  }
+}
+BENCHMARK_CAPTURE(ExactoDeMenu, Suma, u"Suma(A+B)", 11, 11, 11)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactoDeMenu, Resta, u"Resta(A-B)", 11, 11, 11)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactoDeMenu, Multiplo, u"MultiploEscalar(tA)", 11, 11, 11)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactoDeMenu, Producto, u"Producto(AB)", 11, 11, 11)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactoDeMenu, Potencia5, u"Potencia(A^k)", 11, 11, 11)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactoDeMenu, Determinante, u"Determinante(A)", 11, 11, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactoDeMenu, Inversa, u"Inversa(A)", 11, 11, 11)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactoDeMenu, Traza, u"Traza(A)", 11, 11, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactoDeMenu, Rango, u"Rango(A)", 11, 11, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactoDeMenu, Caracteristico10, u"Polinomio Caracter\u00EDstico de A", 10, 10, 11)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactoDeMenu, ValoresPropios, u"ValoresPropios(A)", 11, 11, -1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactoDeMenu, Raices10, u"Raices de Polinomio A", 11, 1, 10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactoDeMenu, Ajuste, u"Ajuste Polinomial de A", 11, 2, 11)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactoDeMenu, Minimos, u"M\u00EDnimos cuadrados de A", 11, 2, 2)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tessaru

@@ -157,6 +157,11 @@ QWidget* VistaMatricial::CrearTablas() {
     vista->setMinimumWidth(60);
     plataforma_.Vincular(*tablas[t], vista);
     fila->addWidget(vista, kProporcion[t]);
+    if (t == 2) {
+      vista->Modelo()->TextoCompleto = [this](int32_t c, int32_t r) {
+        return modelo_.TextoCompletoC(c, r);
+      };
+    }
   }
   return zona;
 }

@@ -60,6 +60,14 @@ QVariant ModeloTabla::data(const QModelIndex& index, int role) const {
     return AQString(tabla_.Cells(index.column() + 1, index.row() + 1));
   }
   if (role == Qt::ToolTipRole) {
+    if (TextoCompleto) {
+      const Texto completo = TextoCompleto(index.column() + 1, index.row() + 1);
+      // A long fraction in lines of 64 characters.
+      constexpr int kAncho = 64;
+      QString lineas = AQString(completo);
+      for (int i = kAncho; i < lineas.size(); i += kAncho + 1) lineas.insert(i, u'\n');
+      if (!completo.empty()) return lineas;
+    }
     const QString texto = AQString(tabla_.Cells(index.column() + 1, index.row() + 1));
     if (!texto.trimmed().isEmpty()) return texto;
   }

@@ -55,6 +55,9 @@ class ModeloTabla : public QAbstractTableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
   TablaCeldas& Tabla() const { return tabla_; }
+  // The tooltip of cell (c, r) when it is not the cell's own text (the full
+  // fraction of an exact result); empty: the text.
+  std::function<Texto(int32_t c, int32_t r)> TextoCompleto;
 
  signals:
   void CeldaActualCambiada();

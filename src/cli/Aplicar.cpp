@@ -1,6 +1,6 @@
 // tessaru-calc aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N]
-//                     [--decimales N] [--fracciones] [--mostrar A|B|C|S]
-//                     [--salida F]
+//                     [--decimales N] [--fracciones] [--exacto]
+//                     [--mostrar A|B|C|S] [--salida F]
 // Runs one operation of the main window exactly as "&Aplicar" does, on
 // tables loaded from matrix files, and prints the table asked for as the
 // lines that saving it would write; S is the systems window, printed as its
@@ -14,6 +14,7 @@
 #include "cli/Argumentos.h"
 #include "cli/PlataformaConsola.h"
 #include "cli/Suborden.h"
+#include "exact/Comparacion.h"
 #include "numeric/Texto.h"
 #include "systems/VentanasSistemas.h"
 #include "workbench/MatricialForm.h"
@@ -29,6 +30,7 @@ struct PeticionAplicar {
   std::optional<int32_t> k;
   std::optional<int32_t> decimales;
   bool fracciones = false;
+  bool exacto = false;  // exact arithmetic, decimals shown
   // C, or S for the operations that write a system, unless given.
   std::optional<std::string> mostrar;
   std::optional<std::string> salida;
@@ -129,8 +131,8 @@ void Opcion(PeticionAplicar& p, std::string_view nombre, const std::string& valo
 }
 
 // Options (also written --opcion=valor) may stand anywhere before a "--";
-// the value of an option is taken as it is, so "--t -pi" works; the switch
-// --fracciones takes none. The first other argument is the operation, the
+// the value of an option is taken as it is, so "--t -pi" works; the switches
+// --fracciones and --exacto take none. The first other argument is the operation, the
 // rest are files.
 PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
   PeticionAplicar p;
@@ -144,6 +146,8 @@ PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
       opciones = false;
     } else if (a == "--fracciones") {
       p.fracciones = true;
+    } else if (a == "--exacto") {
+      p.exacto = true;
     } else if (const auto igual = a.find('='); igual != std::string::npos) {
       Opcion(p, std::string_view(a).substr(0, igual), a.substr(igual + 1));
     } else {
@@ -175,6 +179,22 @@ std::optional<std::vector<Texto>> LineasAMostrar(TMatricialForm& form, const TSi
   return form.LineasDeMatriz(DesdeUtf8(mostrar));
 }
 
+// How the command computed, when it matters to the reader of its output: a
+// cell that kept it from being exact, or an 80-bit result that is not sure.
+// Neither changes the exit status.
+void EscribirNota(const NotaDeCalculo& nota, PlataformaConsola& plataforma) {
+  switch (nota.tipo) {
+    case NotaDeCalculo::Tipo::NoRacional:
+      plataforma.EscribirLinea(nota.texto);
+      break;
+    case NotaDeCalculo::Tipo::Aproximada:
+      plataforma.EscribirLinea(Texto(kAvisoAproximadoConsola));
+      break;
+    default:
+      break;
+  }
+}
+
 // Loads the files, sets the parameters and presses "&Aplicar". False as soon
 // as a box was shown (its text is on the error stream already).
 bool Aplicar(TMatricialForm& form, PlataformaConsola& plataforma, const PeticionAplicar& p) {
@@ -186,12 +206,16 @@ bool Aplicar(TMatricialForm& form, PlataformaConsola& plataforma, const Peticion
   }
   if (p.decimales) form.Decimal.SetValue(*p.decimales);
   if (p.fracciones) form.Fracciones.SetChecked(true);
+  form.CalculoExacto = p.exacto;
+  // The advice after a box is a line of its own here, not a second box.
+  form.AvisoEnCaja = false;
   if (p.t) form.btnNumt.SetText(DesdeUtf8(*p.t));
   if (p.k) form.Exponente.SetValue(*p.k);
   // Typed into the box as the user does, so the box's own rule runs too.
   const Texto operacion = DesdeUtf8(p.operacion);
   form.ComboBox3.UsuarioEdita(operacion, static_cast<int32_t>(operacion.size()));
   form.btnAplicarClick();
+  EscribirNota(form.NotaUltimaOrden(), plataforma);
   return !plataforma.HuboAviso();
 }
 
@@ -221,7 +245,7 @@ Suborden SubordenAplicar() {
   return {
       "aplicar",
       "aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N] [--decimales N] [--fracciones] "
-      "[--mostrar A|B|C|S] [--salida F]",
+      "[--exacto] [--mostrar A|B|C|S] [--salida F]",
       "      Hace lo que \"Aplicar\" en la ventana principal. Parte de las tablas\n"
       "      del arranque (A, B y C de 4x3 vacías), abre cada ARCHIVO en orden como\n"
       "      \"Abrir\" (cada uno va a la tabla que nombra su encabezado; un sistema\n"
@@ -240,9 +264,22 @@ Suborden SubordenAplicar() {
       "      línea por celda; con --salida la guarda en ese archivo. S es la ventana\n"
       "      de sistemas, escrita como archivo de sistema. Si no se indica, se\n"
       "      muestra S tras las cuatro órdenes que generan un sistema y C tras las\n"
-      "      demás. --fracciones marca \"Fracciones\" antes de aplicar: cada\n"
-      "      resultado que es una fracción exacta se escribe como \"1/3\" o \"-7/2\".\n"
-      "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" a.dat --decimales 4\n",
+      "      demás. --fracciones marca \"Fracciones\" antes de aplicar: si cada\n"
+      "      celda que lee la operación es racional (enteros, decimales, + - * /,\n"
+      "      potencias enteras), se calcula en aritmética racional exacta, sin\n"
+      "      cortes ni umbrales, y cada valor se escribe como su fracción (\"1/3\",\n"
+      "      \"-7/2\") si tiene 40 caracteres o menos, o como su decimal bien\n"
+      "      redondeado; las raíces irracionales de un factor de grado 2 como\n"
+      "      \"(5+raiz(5))/2\". Si una celda no es racional, se calcula como\n"
+      "      siempre y se escribe en la salida de errores, p. ej. \"A[1,2] no es un\n"
+      "      número racional: resultado aproximado\" (estado 0). --exacto calcula\n"
+      "      igual y escribe decimales. Sin ellas, si el resultado de 80 bits\n"
+      "      difiere del exacto o un umbral cambió lo que dice (\"La matriz no es\n"
+      "      invertible\", un rango, un determinante 0), se añade en la salida de\n"
+      "      errores una línea \"aviso: resultado aproximado; con --fracciones se\n"
+      "      calcula el exacto\"; la salida y el estado no cambian.\n"
+      "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" a.dat --decimales 4\n"
+      "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" hilbert8.dat --fracciones\n",
       Ejecutar,
   };
 }

@@ -49,6 +49,10 @@ class PlataformaConsola : public Plataforma {
   // The windows shown modally, in order.
   const std::vector<const Ventana*>& Modales() const { return modales_; }
 
+  // A line on the error stream that is no box (a note on how a result was
+  // computed): it leaves HuboAviso as it was.
+  void EscribirLinea(const Texto& texto) { errores_ << AUtf8(texto) << "\n"; }
+
   // --- Plataforma ---
   void MostrarError(const Texto& texto) override { Avisar(CajaMostrada::Tipo::Error, texto); }
   void MostrarInformacion(const Texto& texto) override {

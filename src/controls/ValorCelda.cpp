@@ -8,6 +8,7 @@
 #include "eval/Motivo.h"
 #include "eval/Preparar.h"
 #include "eval/Reglas.h"
+#include "exact/Celda.h"
 #include "numeric/Aritmetica.h"
 #include "numeric/NumeroTexto.h"
 
@@ -20,7 +21,7 @@ bool ValorCelda::operator==(const ValorCelda& otro) const {
   // when it holds a not-a-number (the padding of the 80-bit format is left out).
   constexpr size_t kBytes = 10;
   return error == otro.error && codigo == otro.codigo &&
-         std::memcmp(&valor, &otro.valor, kBytes) == 0;
+         std::memcmp(&valor, &otro.valor, kBytes) == 0 && exacto == otro.exacto;
 }
 
 namespace {
@@ -52,7 +53,8 @@ ValorCelda ValorDeNumeral(std::u16string_view t) {
   const bool negativo = t.front() == u'-';
   if (negativo) t.remove_prefix(1);
   try {
-    v.valor = t == kPiEscrito ? kValorPi : LeerNumeral(t);
+    if (t == kPiEscrito) return EvaluarCompleta(Texto(negativo ? u"-" : u"") + Texto(t));
+    v.valor = LeerNumeral(t);
   } catch (const FalloNumerico&) {
     v.valor = 0.0L;
     v.error = true;
@@ -63,6 +65,9 @@ ValorCelda ValorDeNumeral(std::u16string_view t) {
     RestarSegunEvaluador(diferencia, v.valor);  // never overflows: x is finite
     v.valor = diferencia;
   }
+  // The numeral's own digits are its exact value ("0.25" is 1/4).
+  Racional q = Racional::DeTexto(AUtf8(t));
+  v.exacto = negativo ? -q : std::move(q);
   return v;
 }
 
@@ -77,8 +82,12 @@ ValorCelda EvaluarCelda(const Texto& texto) {
 }
 
 ValorCelda EvaluarCompleta(const Texto& texto) {
+  CeldaExacta e = EvaluarCeldaExacta(texto);
   ValorCelda v;
-  v.valor = EvaluarExpresion(texto, v.error, v.codigo);
+  v.valor = e.Valor;
+  v.error = e.Error;
+  v.codigo = e.Codigo;
+  if (e.EsRacional()) v.exacto = std::move(e.Exacto);
   return v;
 }
 

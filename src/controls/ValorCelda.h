@@ -11,7 +11,9 @@
 // without changing the tables or their readers.
 
 #include <cstdint>
+#include <optional>
 
+#include "exact/Racional.h"
 #include "numeric/Extended.h"
 #include "numeric/Texto.h"
 
@@ -24,12 +26,17 @@ struct ValorCelda {
   Extended valor = 0.0L;
   bool error = false;  // the text did not evaluate
   uint8_t codigo = 0;  // the evaluator's error code; 0 when error is false
+  // The text's exact value when it is rational (exact/Celda.h), from the same
+  // parse as valor; nothing for any other text and for a text in error.
+  std::optional<Racional> exacto;
 
   bool Valido() const { return !error; }
   // The reason in plain Spanish, for the box under "Error en dato ..."
   // (eval/Motivo.h); meaningful only when error is set.
   Texto Motivo() const;
-  // Bit for bit (a not-a-number equals itself): what a snapshot compares.
+  bool EsRacional() const { return exacto.has_value(); }
+  // Bit for bit (a not-a-number equals itself), and the exact value: what a
+  // snapshot compares.
   bool operator==(const ValorCelda& otro) const;
 };
 

@@ -75,7 +75,7 @@ bool Escalar::EsReal() const {
   switch (Tipo()) {
     case Clase::Aproximado:
       return std::get<Aproximado>(v_).Im == 0.0L;
-    case Clase::Complejo:
+    case Clase::CuadraticoComplejo:
       return false;
     case Clase::Aislado:
       return std::get<RaizAislada>(v_).EsReal();
@@ -92,7 +92,7 @@ Extended Escalar::Real() const {
       return std::get<Racional>(v_).AExtended();
     case Clase::Cuadratico:
       return std::get<Cuadratico>(v_).AExtended();
-    case Clase::Complejo:
+    case Clase::CuadraticoComplejo:
       return std::get<ComplejoCuadratico>(v_).Re.AExtended();
     case Clase::Aislado:
       return std::get<RaizAislada>(v_).Real();
@@ -104,7 +104,7 @@ Extended Escalar::Imaginaria() const {
   switch (Tipo()) {
     case Clase::Aproximado:
       return std::get<Aproximado>(v_).Im;
-    case Clase::Complejo:
+    case Clase::CuadraticoComplejo:
       return std::get<ComplejoCuadratico>(v_).Im.AExtended();
     case Clase::Aislado:
       return std::get<RaizAislada>(v_).Imaginaria();
@@ -119,7 +119,7 @@ Escalar Escalar::operator-() const {
       return -std::get<Racional>(v_);
     case Clase::Cuadratico:
       return -std::get<Cuadratico>(v_);
-    case Clase::Complejo: {
+    case Clase::CuadraticoComplejo: {
       const auto& z = std::get<ComplejoCuadratico>(v_);
       return ComplejoCuadratico{-z.Re, -z.Im};
     }
@@ -134,7 +134,7 @@ std::optional<ComplejoCuadratico> Escalar::ComoSurds() const {
       return ComplejoCuadratico{Cuadratico(std::get<Racional>(v_)), Cuadratico()};
     case Clase::Cuadratico:
       return ComplejoCuadratico{std::get<Cuadratico>(v_), Cuadratico()};
-    case Clase::Complejo:
+    case Clase::CuadraticoComplejo:
       return std::get<ComplejoCuadratico>(v_);
     default:
       return std::nullopt;
@@ -201,7 +201,7 @@ Texto Escalar::TextoEnForma(const FormaNumero& forma) const {
       return TextoExacto(std::get<Racional>(v_), forma);
     case Clase::Cuadratico:
       return std::get<Cuadratico>(v_).TextoEnForma(forma);
-    case Clase::Complejo:
+    case Clase::CuadraticoComplejo:
       return std::get<ComplejoCuadratico>(v_).Re.TextoEnForma(forma);
     case Clase::Aislado: {
       const auto& r = std::get<RaizAislada>(v_);
@@ -216,7 +216,7 @@ Texto Escalar::TextoImaginaria(const FormaNumero& forma) const {
   switch (Tipo()) {
     case Clase::Aproximado:
       return tessaru::TextoEnForma(Imaginaria(), forma);
-    case Clase::Complejo:
+    case Clase::CuadraticoComplejo:
       return std::get<ComplejoCuadratico>(v_).Im.TextoEnForma(forma);
     case Clase::Aislado:
       return TextoAislado(std::get<RaizAislada>(v_), true, forma.Decimales, Imaginaria());
@@ -231,7 +231,7 @@ Texto Escalar::TextoCompleto() const {
       return std::get<Racional>(v_).TextoFraccion();
     case Clase::Cuadratico:
       return std::get<Cuadratico>(v_).TextoExacto();
-    case Clase::Complejo:
+    case Clase::CuadraticoComplejo:
       return std::get<ComplejoCuadratico>(v_).Re.TextoExacto();
     default:
       return TextoEnForma({16, false});
@@ -239,7 +239,7 @@ Texto Escalar::TextoCompleto() const {
 }
 
 Texto Escalar::TextoImaginariaCompleta() const {
-  if (Tipo() == Clase::Complejo) return std::get<ComplejoCuadratico>(v_).Im.TextoExacto();
+  if (Tipo() == Clase::CuadraticoComplejo) return std::get<ComplejoCuadratico>(v_).Im.TextoExacto();
   return TextoImaginaria({16, false});
 }
 

@@ -40,7 +40,7 @@ struct Aproximado {
 
 class Escalar {
  public:
-  enum class Clase : uint8_t { Aproximado, Racional, Cuadratico, Complejo, Aislado };
+  enum class Clase : uint8_t { Aproximado, Racional, Cuadratico, CuadraticoComplejo, Aislado };
 
   Escalar() : v_(Racional()) {}
   Escalar(Extended x) : v_(Aproximado{x, 0.0L}) {}  // NOLINT: every value converts

@@ -103,7 +103,7 @@ void TMatricialForm::AjustePolinomial(const Operandos& o) {
   // missing (two points with one x, or too close to tell apart).
   for (int32_t k = 1; k <= m; ++k) {
     if (S.Cells(k, k) != u"1") {
-      Plat().MostrarError(u"Hay error en los datos");
+      RechazarOExacto(o, &AjusteExactoDe, u"Hay error en los datos");
       return;
     }
   }
@@ -123,7 +123,7 @@ void TMatricialForm::AjustePolinomial(const Operandos& o) {
   GraficaForm.Poner(GraficaDeAjuste(puntos, curva, ColumnaDe(Resultado), u"Polinomio ajustado"));
   TMatrices ajuste;
   for (const Extended c : curva) ajuste.push_back({c});
-  GuardarResultadoC({u"C", std::move(ajuste), {}});
+  GuardarResultadoC({u"C", std::move(ajuste), {}, {}});
 }
 
 // --- Polynomial-fit system ---
@@ -153,8 +153,20 @@ bool TMatricialForm::SistemaPolinomial(const TablaCeldas& TA) {
   if (sistemas_ == nullptr || !CabenEcuaciones(m)) return false;
   PonerCuentasSistema(m);
   TablaCeldas& S = sistemas_->StringGrid1;
-  EscribirSistemaAjuste(TA, m,
-                        [&S](int32_t c, int32_t r, Texto t) { S.SetCells(c, r, std::move(t)); });
+  Texto noRacional;
+  const std::optional<MatrizRacional> exacta =
+      ExactoPedido() ? ValoresExactosDe(TA, u'A', noRacional) : std::nullopt;
+  if (exacta) {
+    // Under exact arithmetic each power of x goes as its exact fraction.
+    for (int32_t i = 1; i <= m; ++i) {
+      const Racional x = exacta->En(i - 1, 0);
+      S.SetCells(m + 1, i, exacta->En(i - 1, 1).TextoFraccion());
+      for (int32_t k = 1; k <= m; ++k) S.SetCells(k, i, x.Potencia(k - 1).TextoFraccion());
+    }
+  } else {
+    EscribirSistemaAjuste(TA, m,
+                          [&S](int32_t c, int32_t r, Texto t) { S.SetCells(c, r, std::move(t)); });
+  }
   MoverCeldaSistema(1);
   return true;
 }
@@ -205,7 +217,7 @@ void TMatricialForm::MinimosCuadrados(const Operandos& o) {
     return;
   }
   if (d == 0.0L) {
-    Plat().MostrarError(u"Error en datos");
+    RechazarOExacto(o, &RectaExactaDe, u"Error en datos");
     return;
   }
   const Extended inverso = 1.0L / d;
@@ -229,7 +241,7 @@ void TMatricialForm::MinimosCuadrados(const Operandos& o) {
   CopiarAMatriz(C, Resultado);
   GraficaForm.Poner(GraficaDeAjuste(puntos, ColumnaDe(s), ColumnaDe(Resultado),
                                     u"Recta de m\u00EDnimos cuadrados"));
-  GuardarResultadoC({u"C", std::move(s), {}});
+  GuardarResultadoC({u"C", std::move(s), {}, {}});
 }
 
 }  // namespace tessaru

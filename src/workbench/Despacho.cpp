@@ -25,6 +25,11 @@ Operandos TMatricialForm::OperandosDe(std::u16string_view letras) {
 void TMatricialForm::EjecutarOrden(const Operacion& op) {
   Operandos o = OperandosDe(op.operandos);
   o.operacion = &op;
+  nota_ = {};
+  if (const CalculadoraExacta exacta = CalculoExactoDe(op)) {
+    EjecutarConExacto(op, o, exacta);
+    return;
+  }
   (this->*op.orden)(o);
 }
 

@@ -137,6 +137,13 @@ void TMatricialForm::RotularResultado(bool orden) {
   } else if (orden) {
     RotuloC.SetText(DescripcionDeResultado(ComboBox3.Text(), btnNumt.Text(), Exponente.Text()));
   }
+  // How it was computed, when there is something to say: exactly, or
+  // approximately and why.
+  if (orden && !EnBlanco(C) && nota_.tipo != NotaDeCalculo::Tipo::Ninguna) {
+    RotuloC.SetText(RotuloC.Text() + (nota_.tipo == NotaDeCalculo::Tipo::Exacta
+                                          ? u" (" + nota_.texto + u")"
+                                          : u"; " + nota_.texto));
+  }
 }
 
 }  // namespace tessaru

@@ -33,12 +33,14 @@
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
+#include "exact/Escalonar.h"
 #include "kernels/Pasos.h"
 #include "kernels/Propios.h"
 #include "numeric/Extended.h"
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 #include "systems/TPasosForm.h"
+#include "workbench/Exacta.h"
 #include "workbench/GraficaForm.h"
 #include "workbench/Registro.h"
 #include "workbench/ResultadoOrden.h"
@@ -47,6 +49,20 @@
 namespace tessaru {
 
 class TSistemaForm;
+
+// How the last command computed: what the line under C adds to its words,
+// and what the command line writes on its error stream.
+struct NotaDeCalculo {
+  enum class Tipo : uint8_t {
+    Ninguna,     // 80-bit, nothing to say
+    Exacta,      // computed exactly
+    NoRacional,  // exact arithmetic asked for, but a cell read is not rational
+    Aproximada,  // 80-bit, and the exact result differs from it
+  };
+  Tipo tipo = Tipo::Ninguna;
+  Texto texto;  // "A[1,2] no es un número racional: resultado aproximado", the advice
+  bool operator==(const NotaDeCalculo&) const = default;
+};
 
 // What a step of the main window can change, and undo puts back.
 struct EstadoMatricial {
@@ -111,6 +127,12 @@ class TMatricialForm : public Ventana {
   // eigenvectors); empty until a command writes C, and again once C is blanked.
   Edicion RotuloC{u"RotuloC"};
   Casilla Fracciones{u"Fracciones"};  // the fraction view, off at start
+  // Exact arithmetic with the fraction view off (tessaru-calc --exacto): the
+  // commands compute as with «Fracciones» on and C shows decimals.
+  bool CalculoExacto = false;
+  // Whether the advice after an error box of an approximate result is a box
+  // of its own (the windows) or only the note (the command line writes it).
+  bool AvisoEnCaja = true;
 
   // --- State ---
   int32_t AColx = 1;                 // column of the cell last selected in A or B
@@ -339,6 +361,14 @@ class TMatricialForm : public Ventana {
   // called once C is written.
   void GuardarResultadoC(MatrizNombrada matriz);
 
+  // How the last command run through the registry computed.
+  const NotaDeCalculo& NotaUltimaOrden() const { return nota_; }
+  // The full exact text of C's cell (c, r) when C holds an exact result
+  // (its fraction of any length, for a tooltip); empty otherwise.
+  Texto TextoCompletoC(int32_t c, int32_t r) const;
+  // Whether a command run now computes exactly: «Fracciones» or CalculoExacto.
+  bool ExactoPedido() const { return Fracciones.Checked() || CalculoExacto; }
+
   // The decimals in use (the Decimal spin edit).
   uint8_t Decimales() const;
   // The window's number form: its decimals and its fraction view.
@@ -451,6 +481,44 @@ class TMatricialForm : public Ventana {
   TMatrices inversaInicial_;
   bool pasosInversaPendientes_ = false;
   bool presentando_ = false;  // Presentar is writing C: its writes keep resultadoC_
+
+  // Exact arithmetic (CalculoExacto.cpp). The exact inputs of the operands
+  // (cells, and t for the scalar multiple), or nothing with `noRacional`
+  // naming the first cell that is not rational ("A[1,2]", "t").
+  std::optional<EntradasExactas> LeerExactas(const Operandos& o, Texto& noRacional) const;
+  // Runs a registry command, then puts its exact result in C, or compares.
+  void EjecutarConExacto(const Operacion& op, const Operandos& o, CalculadoraExacta exacta);
+  // C shows the exact result R in place of the 80-bit one just written.
+  void PresentarExacto(MatrizDeResultado R);
+  // RotuloC for an exact VectoresPropios: the eigenvalue of each column.
+  void RotularVectoresExactos(const MatrizRacional& M);
+  // The 80-bit result behind C against R: the note says when it differs.
+  void CompararConExacto(const MatrizDeResultado& R, bool determinante);
+  // The note of an approximate result, and its box after an error box.
+  void AvisarAproximado(bool trasCaja);
+  // InversaTabla: the exact inverse, when the command runs exactly (true
+  // once it is shown or its box is); false to go on in 80 bits.
+  bool InversaExactaEnC(const Operandos& o);
+  // C takes an exact result of its own (no 80-bit result was written).
+  void PresentarNuevoExacto(MatrizDeResultado R, std::vector<Texto> columnas = {});
+  // Where the 80-bit road refuses with the box `caja` (a threshold decided):
+  // under exact arithmetic the exact result takes C instead, when there is
+  // one; otherwise the box, with the advice after it when the exact result
+  // exists.
+  // `columnas`: C's column headers for that result ("Real", "Imag").
+  void RechazarOExacto(const Operandos& o, CalculadoraExacta exacta, const Texto& caja,
+                       std::vector<Texto> columnas = {});
+  // After the 80-bit box "La matriz no es invertible": the advice, when the
+  // exact matrix is invertible.
+  void AvisarSiInvertible();
+  // The steps of the last inverse when it was exact: [X | I], recorded
+  // into registroInversaExacto_ when the steps window asks for them.
+  void MostrarPasosInversaExacta();
+  bool inversaExacta_ = false;
+  TMatricesRacionales inversaExactaInicial_;
+  NotaDeCalculo nota_;
+  uint64_t resultadosC_ = 0;                     // results kept as ResultadoC so far
+  const Operandos* operandosEnCurso_ = nullptr;  // during a command with an exact form
 
   TSistemaForm* sistemas_ = nullptr;
   const TablaCeldas* tablaEditor_ = nullptr;  // the table the editor was last loaded from

@@ -7,6 +7,7 @@
 // roots command reads.
 
 #include "controls/Entero.h"
+#include "exact/Algebra.h"
 #include "kernels/Caracteristico.h"
 #include "kernels/Raices.h"
 #include "systems/TSistemaForm.h"
@@ -48,7 +49,14 @@ void TMatricialForm::PolinomioCaracteristico(const Operandos& o) {
   const Fuente& f = o.x;
   MoverAlInicio(f.T);
   const int32_t n = f.T.RowCount() - 1;
-  if (n < kOrdenMinimo || n > kOrdenMaximo) {
+  // Exact arithmetic reaches order 11, the largest table.
+  Texto noRacional;
+  std::optional<MatrizRacional> exacta;
+  if (n == kOrdenMaximo + 1 && f.T.ColCount() == n + 1 && operandosEnCurso_ != nullptr &&
+      ExactoPedido()) {
+    exacta = ValoresExactosDe(f.T, f.nombre, noRacional);
+  }
+  if ((n < kOrdenMinimo || n > kOrdenMaximo) && !exacta) {
     Plat().MostrarError(u"La matriz debe ser de orden 2x2,3x3,...,10x10");
     return;
   }
@@ -61,7 +69,12 @@ void TMatricialForm::PolinomioCaracteristico(const Operandos& o) {
   CopiarAMatriz(f.T, D);
   ComboBox3.SetText(TextoDeVariante(kPolinomioA, kPolinomioB, f.nombre));
   TMatrices coeficientes;
-  if (n > kOrdenHasta5) {
+  if (exacta) {
+    // Only its 80-bit values here: the exact ones take C once the command ends.
+    for (const Racional& q : CaracteristicoExacto(*exacta).CoeficientesDesdeMayor()) {
+      coeficientes.push_back({q.AExtended()});
+    }
+  } else if (n > kOrdenHasta5) {
     CaracteristicoDesde6(D, coeficientes, n);
   } else {
     CaracteristicoHasta5(D, coeficientes, n);
@@ -82,7 +95,7 @@ void TMatricialForm::PolinomioCaracteristico(const Operandos& o) {
   CColumnas.SetText(u"1");
   RotularTabla(C);
   GraficaForm.Poner(GraficaDePolinomioDiferida(ColumnaDe(Resultado), u"\u03BB"));
-  GuardarResultadoC({u"C", Resultado, {}});
+  GuardarResultadoC({u"C", Resultado, {}, {}});
 }
 
 // --- Roots ---
@@ -122,7 +135,9 @@ void TMatricialForm::RaicesPolinomioDe(const Operandos& o) {
       Plat().MostrarError(u"Error en los Coeficientes");
       return;
     case RaicesNoLocalizada:
-      Plat().MostrarError(u"No se ha loclizado raiz en 500 iteraciones");
+      // Repeated roots can defeat the iteration; exactly they are found.
+      RechazarOExacto(o, &RaicesExactasDe, u"No se ha loclizado raiz en 500 iteraciones",
+                      {u"Real", u"Imag"});
       return;
     default:
       break;
@@ -144,7 +159,7 @@ void TMatricialForm::RaicesPolinomioDe(const Operandos& o) {
   raices.resize(static_cast<size_t>(g));
   for (auto& fila : raices) fila.resize(2, 0.0L);
   CopiarAMatriz(C, Resultado);
-  GuardarResultadoC({u"C", std::move(raices), {u"Real", u"Imag"}});
+  GuardarResultadoC({u"C", std::move(raices), {u"Real", u"Imag"}, {}});
 }
 
 // --- The system (λI - T)X = 0 ---
@@ -208,9 +223,13 @@ bool TMatricialForm::SistemaCaracteristico(const TablaCeldas& TA) {
   if (sistemas_ == nullptr || !CabenEcuaciones(n)) return false;
   PonerCuentasSistema(n);
   TablaCeldas& S = sistemas_->StringGrid1;
+  // Under exact arithmetic each rational cell goes as its exact fraction.
+  Texto noRacional;
+  const std::optional<MatrizRacional> exacta =
+      ExactoPedido() ? ValoresExactosDe(TA, u'A', noRacional) : std::nullopt;
   for (int32_t r = 1; r <= n; ++r) {
     for (int32_t c = 1; c <= n; ++c) {
-      const Texto& t = TA.Cells(c, r);
+      const Texto t = exacta ? exacta->En(r - 1, c - 1).TextoFraccion() : TA.Cells(c, r);
       S.SetCells(c, r, (r == c ? u"\u03BB-(" : u"-(") + t + u")");
     }
     S.SetCells(n + 1, r, u"0");

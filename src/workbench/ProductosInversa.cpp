@@ -213,7 +213,9 @@ TablaCeldas* TMatricialForm::OperandoCuadrado(TablaCeldas& T) {
 
 // "Inversa(A)": C = A^-1, or the box "La matriz no es invertible".
 void TMatricialForm::bInversa(const Operandos& o) {
-  if (TablaCeldas* T = OperandoCuadrado(o.x.T)) InversaTabla(*T);
+  if (TablaCeldas* T = OperandoCuadrado(o.x.T)) {
+    if (!InversaExactaEnC(o)) InversaTabla(*T);
+  }
 }
 
 // Gauss-Jordan on [X | I]. Whether X is invertible is read as C would show
@@ -231,6 +233,7 @@ void TMatricialForm::InversaTabla(const TablaCeldas& X) {
   // the reduction runs again from the same matrix when they are asked for,
   // which gives the same steps (the recording changes no arithmetic).
   InversaRegistrada = ComboBox3.Text();
+  inversaExacta_ = false;
   inversaInicial_ = M;
   pasosInversaPendientes_ = !PasosInversa.Visible();
   if (!pasosInversaPendientes_) RegistroInversa.Iniciar(M, n, 2 * n);
@@ -254,6 +257,7 @@ void TMatricialForm::InversaTabla(const TablaCeldas& X) {
     if (M[i][i] != 1.0L && NumeroTexto(M[i][i]) != u"1") {
       LimpiarTabla(C);
       Plat().MostrarError(u"La matriz no es invertible");
+      AvisarSiInvertible();
       return;
     }
   }
@@ -272,6 +276,10 @@ void TMatricialForm::RegistrarPasosInversa() {
 }
 
 void TMatricialForm::MostrarPasosInversa() {
+  if (inversaExacta_) {
+    MostrarPasosInversaExacta();
+    return;
+  }
   RegistrarPasosInversa();
   std::vector<Texto> columnas;
   const auto n = static_cast<int32_t>(RegistroInversa.Inicial().size());

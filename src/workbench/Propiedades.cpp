@@ -61,7 +61,7 @@ void TMatricialForm::MostrarValoresEnC(TMatrices valores) {
   CFilas.SetText(EnteroATexto(filas));
   CColumnas.SetText(EnteroATexto(columnas));
   RotularTabla(C);
-  GuardarResultadoC({u"C", Resultado, {}});
+  GuardarResultadoC({u"C", Resultado, {}, {}});
 }
 
 // "Traza(A)": C = a11 + a22 + ... + ann as a 1 x 1 result.
@@ -123,7 +123,12 @@ void TMatricialForm::ValoresPropios(const Operandos& o) {
   if (CuadradaConValores(o, M) == nullptr) return;
   std::vector<ValorPropio> valores;
   const auto n = static_cast<int32_t>(M.size());
-  if (!PropiosCalculados(ValoresPropiosDe(M, n, valores))) return;
+  const EstadoPropios estado = ValoresPropiosDe(M, n, valores);
+  if (estado == EstadoPropios::NoConverge) {
+    RechazarOExacto(o, &ValoresPropiosExactosDe, kSinConvergencia, {u"Real", u"Imag", u"Mult"});
+    return;
+  }
+  if (!PropiosCalculados(estado)) return;
   TMatrices filas;
   for (const ValorPropio& v : valores) {
     filas.push_back({v.valor.real(), v.valor.imag(), static_cast<Extended>(v.multiplicidad)});

@@ -4,8 +4,27 @@
 
 namespace tessaru {
 
+Texto CeldaDeResultado::TextoEnForma(const FormaNumero& forma) const {
+  return imaginaria ? valor.TextoImaginaria(forma) : valor.TextoEnForma(forma);
+}
+
+Texto CeldaDeResultado::TextoCompleto() const {
+  return imaginaria ? valor.TextoImaginariaCompleta() : valor.TextoCompleto();
+}
+
+Extended CeldaDeResultado::Aproximado() const {
+  return imaginaria ? valor.Imaginaria() : valor.Real();
+}
+
+std::optional<Racional> CeldaDeResultado::ComoRacional() const {
+  const Racional* q = valor.ComoRacional();
+  if (q == nullptr) return std::nullopt;
+  return imaginaria ? Racional() : *q;
+}
+
 bool MatrizNombrada::operator==(const MatrizNombrada& otra) const {
-  return nombre == otra.nombre && MismosValores(valores, otra.valores) && columnas == otra.columnas;
+  return nombre == otra.nombre && MismosValores(valores, otra.valores) &&
+         columnas == otra.columnas && exactos == otra.exactos;
 }
 
 bool ResultadoOrden::operator==(const ResultadoOrden& otro) const {
@@ -27,7 +46,8 @@ Calculado Calculado::Fallo(Texto mensaje) {
 
 Calculado Calculado::De(TMatrices valores, Texto rotulo) {
   Calculado c;
-  c.resultado = ResultadoOrden{{MatrizNombrada{u"C", std::move(valores), {}}}, std::move(rotulo)};
+  c.resultado =
+      ResultadoOrden{{MatrizNombrada{u"C", std::move(valores), {}, {}}}, std::move(rotulo)};
   return c;
 }
 

@@ -20,22 +20,44 @@
 #include <vector>
 
 #include "controls/ValorCelda.h"
+#include "exact/Escalar.h"
 #include "numeric/Extended.h"
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 
 namespace tessaru {
 
+// One value of an exact result: a rational, a surd or an isolated root, or
+// the imaginary part of one (the "Imag" column of eigenvalues and roots).
+struct CeldaDeResultado {
+  Escalar valor;
+  bool imaginaria = false;
+  // Under the display rule of exact values (exact/Decimal.h).
+  Texto TextoEnForma(const FormaNumero& forma) const;
+  // The full fraction or surd, of any length, for a tooltip.
+  Texto TextoCompleto() const;
+  // The nearest 80-bit value.
+  Extended Aproximado() const;
+  // The part shown, when it is rational (the imaginary part of a rational is 0).
+  std::optional<Racional> ComoRacional() const;
+  bool operator==(const CeldaDeResultado&) const = default;
+};
+using MatrizDeResultado = std::vector<std::vector<CeldaDeResultado>>;
+
 struct MatrizNombrada {
   Texto nombre;                 // "C" for a plain result; "P", "L", "U" for a decomposition
   TMatrices valores;            // rows of equal length
   std::vector<Texto> columnas;  // column headers; empty: the table's own (" C1", " C2", ...)
+  // The exact values, same shape as valores, when the result was computed
+  // exactly; empty otherwise.
+  MatrizDeResultado exactos;
   bool operator==(const MatrizNombrada& otra) const;
 };
 
 // How the values were computed.
 enum class ModoDeCalculo : uint8_t {
   Extendido,  // 80-bit arithmetic, with the evaluator's rules where cells combine
+  Exacto,     // exact rational arithmetic (surds and isolated roots for irrational roots)
 };
 
 struct ResultadoOrden {

@@ -1,6 +1,7 @@
 // Reading, writing, validating and labelling the cell tables.
 
 #include <cmath>
+#include <utility>
 
 #include "controls/CopiarPegar.h"
 #include "controls/Entero.h"
@@ -126,6 +127,21 @@ void TMatricialForm::EscribirResultado(bool soloLoQueMuestra) {
 }
 
 void TMatricialForm::MostrarResultadoEnC(bool soloLoQueMuestra) {
+  // An exact result is written from its exact values, in the present form:
+  // a change of the view turns fractions into correctly rounded decimals and
+  // back, never through the 80-bit values.
+  if (resultadoC_ && !resultadoC_->matrices.front().exactos.empty()) {
+    const MatrizDeResultado& R = resultadoC_->matrices.front().exactos;
+    const FormaNumero forma = Forma();
+    for (int32_t r = 1; r < C.RowCount() && static_cast<size_t>(r) <= R.size(); ++r) {
+      const auto& fila = R[static_cast<size_t>(r - 1)];
+      for (int32_t c = 1; c < C.ColCount() && static_cast<size_t>(c) <= fila.size(); ++c) {
+        if (soloLoQueMuestra && (C.Cells(c, r).empty() || C.Cells(c, r) == u" ")) continue;
+        C.SetCells(c, r, fila[static_cast<size_t>(c - 1)].TextoEnForma(forma));
+      }
+    }
+    return;
+  }
   for (int32_t r = 1; r < C.RowCount(); ++r) {
     const auto i = static_cast<size_t>(r - 1);
     if (i >= Resultado.size()) return;
@@ -159,7 +175,7 @@ Entradas TMatricialForm::EntradasDe(const Operandos& o, ValorCelda t) const {
   Entradas e;
   e.x = ValoresDeTabla(o.x.T);
   if (&o.y.T != &o.x.T) e.y = ValoresDeTabla(o.y.T);
-  e.t = t;
+  e.t = std::move(t);
   e.k = Exponente.Value();
   e.forma = Forma();
   return e;
@@ -169,7 +185,7 @@ Calculado TMatricialForm::CalcularCon(const Operandos& o, ValorCelda t) const {
   if (o.operacion == nullptr || o.operacion->calcular == nullptr) {
     throw ErrorInesperado(u"La operaci\u00F3n no tiene con qu\u00E9 calcularse");
   }
-  Entradas e = EntradasDe(o, t);
+  Entradas e = EntradasDe(o, std::move(t));
   // A command of one table given twice ("Producto(AA)") reads it as both.
   if (&o.y.T == &o.x.T) e.y = e.x;
   return o.operacion->calcular(e);
@@ -195,6 +211,7 @@ bool TMatricialForm::Presentar(Calculado calculado) {
     EscribirEnC(m);
   }
   resultadoC_ = std::move(r);
+  ++resultadosC_;
   return true;
 }
 
@@ -215,8 +232,12 @@ void TMatricialForm::EscribirEnC(const MatrizNombrada& m) {
   C.SetColCount(columnas + 1);
   for (int32_t i = 1; i <= filas; ++i) {
     for (int32_t j = 1; j <= columnas; ++j) {
-      C.SetCells(j, i,
-                 NumeroTexto(m.valores[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)]));
+      C.SetCells(
+          j, i,
+          m.exactos.empty()
+              ? NumeroTexto(m.valores[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)])
+              : m.exactos[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)].TextoEnForma(
+                    Forma()));
     }
   }
   // What C keeps as its numbers is the value of each text it shows, as the
@@ -231,6 +252,7 @@ void TMatricialForm::EscribirEnC(const MatrizNombrada& m) {
 }
 
 void TMatricialForm::GuardarResultadoC(MatrizNombrada matriz) {
+  ++resultadosC_;
   resultadoC_ =
       ResultadoOrden{{std::move(matriz)},
                      DescripcionDeResultado(ComboBox3.Text(), btnNumt.Text(), Exponente.Text())};

@@ -185,6 +185,26 @@ TEST_F(VentanaPrincipal, FraccionesReescribeC) {
   EXPECT_TRUE(cajas.empty());
 }
 
+// An exact result's cell of C shows its full fraction as its tooltip, in
+// lines of 64 characters; other cells, their text.
+TEST_F(VentanaPrincipal, LaAyudaDeUnaCeldaExactaEsSuFraccionCompleta) {
+  Redimensionar("AFilas", "AColumnas", "1", "1");
+  M().A.SetCells(1, 1, u"3^(0-100)+1");
+  M().Fracciones.SetChecked(true);
+  M().ComboBox3.SetText(u"Inversa(A)");
+  Click(En<QPushButton>(Principal(), "btnAplicar"));
+  VistaTabla* c = Tabla("C");
+  const QString ayuda = c->model()->data(c->model()->index(0, 0), Qt::ToolTipRole).toString();
+  const QString fraccion = AQString(M().TextoCompletoC(1, 1));
+  ASSERT_GT(fraccion.size(), 64);
+  EXPECT_EQ(QString(ayuda).remove(u'\n'), fraccion);
+  EXPECT_EQ(ayuda.indexOf(u'\n'), 64);
+  EXPECT_NE(Celda(c, 1, 1), fraccion);  // C shows its decimals
+  VistaTabla* a = Tabla("A");
+  EXPECT_EQ(a->model()->data(a->model()->index(0, 0), Qt::ToolTipRole).toString(),
+            QStringLiteral("3^(0-100)+1"));
+}
+
 TEST_F(VentanaPrincipal, EdicionEnSitioLlegaAlModeloEnCadaTecla) {
   VistaTabla* a = Tabla("A");
   VistaTabla* c = Tabla("C");

@@ -12,15 +12,19 @@
 #include "controls/TablaCeldas.h"
 #include "eval/Evaluador.h"
 #include "eval/Motivo.h"
+#include "exact/Celda.h"
 #include "numeric/NumeroTexto.h"
 
 namespace tessaru {
 namespace {
 
-// What the evaluator itself says of a text: the held value must be exactly it.
+// What the evaluator itself says of a text: the held value must be exactly
+// it, with the exact value the replay of its parse gives (exact/Celda.h).
 ValorCelda Directo(const Texto& texto) {
   ValorCelda v;
   v.valor = EvaluarExpresion(texto, v.error, v.codigo);
+  CeldaExacta e = EvaluarCeldaExacta(texto);
+  if (e.EsRacional()) v.exacto = std::move(e.Exacto);
   return v;
 }
 
