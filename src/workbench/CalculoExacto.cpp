@@ -144,21 +144,21 @@ void TMatricialForm::PresentarExacto(MatrizDeResultado R) {
     }
   }
   resultadoC_ = std::move(r);
-  MostrarResultadoEnC();
+  MostrarResultadoEnC(false);
   // What C keeps as its numbers is the value of each text it shows.
   Resultado = ValoresDeTabla(C);
   presentando_ = false;
   nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
 }
 
-// Under C, the exact eigenvalue of each column: "C1: λ = 3; C2: λ = 1/2".
+// Under C, the exact eigenvalue of each column: "v1: λ = 3; v2: λ = 1/2".
 void TMatricialForm::RotularVectoresExactos(const MatrizRacional& M) {
   const std::optional<VectoresExactos> v = VectoresPropiosDe(M);
   if (!v) return;
   Texto rotulo;
   for (size_t j = 0; j < v->valores.size(); ++j) {
     if (!rotulo.empty()) rotulo += u"; ";
-    rotulo += u"C" + EnteroATexto(static_cast<int64_t>(j + 1)) + u": \u03BB = " +
+    rotulo += u"v" + EnteroATexto(static_cast<int64_t>(j + 1)) + u": \u03BB = " +
               v->valores[j].TextoEnForma(Forma());
   }
   RotuloC.SetText(rotulo);

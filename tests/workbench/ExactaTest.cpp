@@ -260,14 +260,14 @@ TEST_F(Exacta, LosVectoresPropiosRacionalesSonExactos) {
     EXPECT_EQ(mayor, Racional(1));
   }
   EXPECT_EQ(f.RotuloC.Text(),
-            u"Vectores propios de A: C1: \u03BB = 3; C2: \u03BB = 1/2; C3: \u03BB = 1/2; "
-            u"C4: \u03BB = -2 (exacto)");
+            u"Vectores propios de A: v1: \u03BB = 3; v2: \u03BB = 1/2; v3: \u03BB = 1/2; "
+            u"v4: \u03BB = -2 (exacto)");
   // Surd eigenvalues have surd vectors, written as the evaluator reads them.
   PonerA({{u"2", u"1"}, {u"1", u"3"}});
   Orden(u"VectoresPropios(A)");
   EXPECT_EQ(Datos(f.C), (Filas{{u"(-1+raiz(5))/2", u"1"}, {u"1", u"(1-raiz(5))/2"}}));
   EXPECT_EQ(f.RotuloC.Text(),
-            u"Vectores propios de A: C1: \u03BB = (5+raiz(5))/2; C2: \u03BB = "
+            u"Vectores propios de A: v1: \u03BB = (5+raiz(5))/2; v2: \u03BB = "
             u"(5-raiz(5))/2 (exacto)");
   // Complex eigenvalues: the 80-bit vectors, and the line says so.
   PonerA({{u"0", u"-1"}, {u"1", u"0"}});
