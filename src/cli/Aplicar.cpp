@@ -185,7 +185,7 @@ std::optional<std::vector<Texto>> LineasAMostrar(TMatricialForm& form, const TSi
 void EscribirNota(const NotaDeCalculo& nota, PlataformaConsola& plataforma) {
   switch (nota.tipo) {
     case NotaDeCalculo::Tipo::NoRacional:
-      plataforma.EscribirLinea(nota.texto);
+      plataforma.EscribirLinea(u"aviso: " + nota.texto);
       break;
     case NotaDeCalculo::Tipo::Aproximada:
       plataforma.EscribirLinea(Texto(kAvisoAproximadoConsola));
@@ -271,8 +271,8 @@ Suborden SubordenAplicar() {
       "      \"-7/2\") si tiene 40 caracteres o menos, o como su decimal bien\n"
       "      redondeado; las raíces irracionales de un factor de grado 2 como\n"
       "      \"(5+raiz(5))/2\". Si una celda no es racional, se calcula como\n"
-      "      siempre y se escribe en la salida de errores, p. ej. \"A[1,2] no es un\n"
-      "      número racional: resultado aproximado\" (estado 0). --exacto calcula\n"
+      "      siempre y se escribe en la salida de errores, p. ej. \"aviso: A[1,2] no\n"
+      "      es un número racional: resultado aproximado\" (estado 0). --exacto calcula\n"
       "      igual y escribe decimales. Sin ellas, si el resultado de 80 bits\n"
       "      difiere del exacto o un umbral cambió lo que dice (\"La matriz no es\n"
       "      invertible\", un rango, un determinante 0), se añade en la salida de\n"
