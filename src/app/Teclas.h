@@ -19,6 +19,15 @@ inline std::optional<char16_t> CaracterTecleado(const QKeyEvent& evento) {
   return texto[0].unicode();
 }
 
+// Ctrl+Tab (true: forwards) or Ctrl+Shift+Tab (false: backwards), which
+// leave a table for the next or previous control of the window; other keys,
+// none.
+inline std::optional<bool> SaltoDeControl(const QKeyEvent& evento) {
+  const bool tab = evento.key() == Qt::Key_Tab || evento.key() == Qt::Key_Backtab;
+  if (!tab || !(evento.modifiers() & Qt::ControlModifier)) return std::nullopt;
+  return !(evento.key() == Qt::Key_Backtab || (evento.modifiers() & Qt::ShiftModifier));
+}
+
 // The move a key asks of a data editor or an in-place editor, as
 // spreadsheets do: Tab right, Shift+Tab left, Enter down, Shift+Enter up
 // (column step, row step). Other keys, and these with Ctrl or Alt, none.

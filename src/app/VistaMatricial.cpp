@@ -461,14 +461,10 @@ bool VistaMatricial::TeclaDeVentana(QObject* objeto, QKeyEvent* evento) {
 bool VistaMatricial::eventFilter(QObject* objeto, QEvent* evento) {
   if (deshacer_ != nullptr && deshacer_->Atender(objeto, evento)) return true;
   if (evento->type() == QEvent::KeyPress) {
-    const auto* tecla = static_cast<QKeyEvent*>(evento);
     auto* widget = qobject_cast<QWidget*>(objeto);
-    const bool tab = tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab;
-    if (tab && (tecla->modifiers() & Qt::ControlModifier) && widget != nullptr &&
-        widget->window() == this) {
-      const bool atras =
-          tecla->key() == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier);
-      SaltarControl(!atras);
+    const std::optional<bool> adelante = SaltoDeControl(*static_cast<QKeyEvent*>(evento));
+    if (adelante && widget != nullptr && widget->window() == this) {
+      SaltarControl(*adelante);
       return true;
     }
   }

@@ -276,12 +276,10 @@ void VistaSistema::SaltarControl(bool adelante) {
 
 bool VistaSistema::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress) {
-    const auto* tecla = static_cast<QKeyEvent*>(evento);
     auto* widget = qobject_cast<QWidget*>(objeto);
-    const bool tab = tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab;
-    if (tab && (tecla->modifiers() & Qt::ControlModifier) && widget != nullptr &&
-        widget->window() == this) {
-      SaltarControl(!(tecla->key() == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier)));
+    const std::optional<bool> adelante = SaltoDeControl(*static_cast<QKeyEvent*>(evento));
+    if (adelante && widget != nullptr && widget->window() == this) {
+      SaltarControl(*adelante);
       return true;
     }
   }

@@ -192,8 +192,9 @@ TEST_F(Exacta, LosValoresPropiosIrracionalesSonRaicesEnTexto) {
   while (vistos < 20) {
     const int64_t a = d(gen), b = d(gen), c = d(gen), e = d(gen);
     const int64_t disc = (a - e) * (a - e) + 4 * b * c;
+    if (disc <= 0) continue;
     const auto raiz = static_cast<int64_t>(std::sqrt(static_cast<double>(disc)));
-    if (disc <= 0 || raiz * raiz == disc) continue;
+    if (raiz * raiz == disc) continue;
     ++vistos;
     PonerA({{EnteroATexto(a), EnteroATexto(b)}, {EnteroATexto(c), EnteroATexto(e)}});
     Orden(u"ValoresPropios(A)");
