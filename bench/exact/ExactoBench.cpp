@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 
+#include "TablasExactas.h"
 #include "exact/Algebra.h"
 #include "exact/Celda.h"
 #include "exact/Decimal.h"
@@ -19,30 +20,10 @@
 namespace tessaru {
 namespace {
 
-constexpr int32_t kOrden = 11;
-
-MatrizRacional Entera(uint32_t semilla) {
-  std::mt19937 gen(semilla);
-  std::uniform_int_distribution<int> d(-9, 9);
-  MatrizRacional M(kOrden, kOrden);
-  for (int32_t i = 0; i < kOrden; ++i) {
-    for (int32_t j = 0; j < kOrden; ++j) M.Poner(i, j, Racional(d(gen)));
-  }
-  return M;
-}
-
-MatrizRacional Hilbert() {
-  MatrizRacional H(kOrden, kOrden);
-  for (int32_t i = 0; i < kOrden; ++i) {
-    for (int32_t j = 0; j < kOrden; ++j) H.Poner(i, j, Racional(1, i + j + 1));
-  }
-  return H;
-}
-
-// Argument 0: integer table; 1: Hilbert.
-MatrizRacional Tabla(const benchmark::State& state) {
-  return state.range(0) == 0 ? Entera(25) : Hilbert();
-}
+using bench::Entera;
+using bench::Hilbert;
+using bench::kOrden;
+using bench::Tabla;
 
 void Inversa(benchmark::State& state) {
   const MatrizRacional A = Tabla(state);

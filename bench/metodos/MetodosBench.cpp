@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 
+#include "../exact/TablasExactas.h"
 #include "exact/Algebra.h"
 #include "exact/Cofactores.h"
 #include "exact/Cramer.h"
@@ -21,29 +22,10 @@
 namespace tessaru {
 namespace {
 
-constexpr int32_t kOrden = 11;
-
-MatrizRacional Entera(uint32_t semilla, int32_t filas = kOrden, int32_t columnas = kOrden) {
-  std::mt19937 gen(semilla);
-  std::uniform_int_distribution<int> d(-9, 9);
-  MatrizRacional M(filas, columnas);
-  for (int32_t i = 0; i < filas; ++i) {
-    for (int32_t j = 0; j < columnas; ++j) M.Poner(i, j, Racional(d(gen)));
-  }
-  return M;
-}
-
-MatrizRacional Hilbert() {
-  MatrizRacional H(kOrden, kOrden);
-  for (int32_t i = 0; i < kOrden; ++i) {
-    for (int32_t j = 0; j < kOrden; ++j) H.Poner(i, j, Racional(1, i + j + 1));
-  }
-  return H;
-}
-
-MatrizRacional Tabla(const benchmark::State& state) {
-  return state.range(0) == 0 ? Entera(25) : Hilbert();
-}
+using bench::Entera;
+using bench::Hilbert;
+using bench::kOrden;
+using bench::Tabla;
 
 MatrizRacional Simetrica(const benchmark::State& state) {
   if (state.range(0) == 1) return Hilbert();
