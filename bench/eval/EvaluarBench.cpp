@@ -68,6 +68,29 @@ void BM_PrepararCeldaGrande(benchmark::State& state) {
 }
 BENCHMARK(BM_PrepararCeldaGrande)->Unit(benchmark::kMillisecond);
 
+// A definition head of 250,000 letters, each looked up for every character
+// of the body: a list searched once per character makes this take minutes.
+const Texto& ListaLarga() {
+  static const Texto kCelda = [] {
+    Texto t = u"f(";
+    for (int i = 0; i < 250000; ++i) t += u"x,";
+    t += u"y)=";
+    for (int i = 0; i < 125000; ++i) t += u"x.1+";
+    return t + u"y";
+  }();
+  return kCelda;
+}
+
+void BM_PrepararListaLarga(benchmark::State& state) {
+  for (auto _ : state) {
+    bool error = false;
+    uint8_t codigo = 0;
+    Texto variables;
+    benchmark::DoNotOptimize(tessaru::PrepararExpresion(ListaLarga(), variables, error, codigo));
+  }
+}
+BENCHMARK(BM_PrepararListaLarga)->Unit(benchmark::kMillisecond);
+
 void BM_EvaluarCeldaGrande(benchmark::State& state) {
   for (auto _ : state) {
     bool error = false;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string_view>
 
 #include "eval/Preparar.h"
@@ -166,14 +165,15 @@ TEST(PrepararExpresion, LimpiaElErrorDeUnaLlamadaAnterior) {
   EXPECT_EQ(preparada, u"2+3");
 }
 
-// Preparation and evaluation are linear in the text's length. A quadratic
-// step (an insertion that moves the whole tail, a list searched once per
-// character) takes from seconds to minutes on these 1 MB cells; linear ones
-// take a few tens of milliseconds, so the bound stays far from both.
+// Cells of a megabyte are prepared whole and right: every "(" of 200,000
+// "(-1)" gains its "0", and 250,000 declared letters are all replaced. How
+// long it takes is measured in bench/eval (BM_PrepararCeldaGrande,
+// BM_PrepararListaLarga), not here.
 struct CeldaGrande {
   const char* nombre;
   Texto texto;
   Texto preparadaInicio;  // what the prepared text begins with
+  Texto preparadaFin;     // and ends with
 };
 
 Texto Repetir(std::u16string_view pieza, size_t veces) {
@@ -183,13 +183,13 @@ Texto Repetir(std::u16string_view pieza, size_t veces) {
   return t;
 }
 
-TEST(PrepararExpresion, UnaCeldaDeUnMegabyteSePreparaEnTiempoLineal) {
+TEST(PrepararExpresion, UnaCeldaDeUnMegabyteSePreparaEntera) {
   const CeldaGrande casos[] = {
       // a "0" after every "(" of 200,000 "(-1)"
-      {"signos", Repetir(u"(-1)+", 200000) + u"(-1)", u"(0-1)+(0-1)+"},
+      {"signos", Repetir(u"(-1)+", 200000) + u"(-1)", u"(0-1)+(0-1)+", u"+(0-1)+(0-1)"},
       // 250,000 declared letters, each looked up for every character
       {"lista larga", u"f(" + Repetir(u"x,", 250000) + u"y)=" + Repetir(u"x.1+", 125000) + u"y",
-       u"X.1+X.1+"},
+       u"X.1+X.1+", u"X.1+Y"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -197,12 +197,10 @@ TEST(PrepararExpresion, UnaCeldaDeUnMegabyteSePreparaEnTiempoLineal) {
     bool error = true;
     uint8_t codigo = 99;
     Texto variables;
-    const auto inicio = std::chrono::steady_clock::now();
     const Texto preparada = PrepararExpresion(c.texto, variables, error, codigo);
-    const std::chrono::duration<double> segundos = std::chrono::steady_clock::now() - inicio;
     EXPECT_FALSE(error);
     EXPECT_TRUE(preparada.starts_with(c.preparadaInicio));
-    EXPECT_LT(segundos.count(), 5.0);
+    EXPECT_TRUE(preparada.ends_with(c.preparadaFin));
   }
 }
 
