@@ -58,10 +58,15 @@ LugarVentana LugarDe(const QWidget* ventana) {
 }
 
 void PonerEnLugar(QWidget* ventana, const LugarVentana& lugar) {
-  const std::vector<Marco> libres = AreasLibres();
-  const Marco m = Restituir(libres, lugar.marco, Bordes(ventana));
-  // The window's own least size wins over a smaller remembered one.
-  ventana->resize(QSize(m.ancho, m.alto).expandedTo(ventana->minimumSizeHint()));
+  // The window's own least size wins over a smaller remembered one, and is
+  // the size the place on the screen is found for.
+  const QSize menor = ventana->minimumSize().expandedTo(ventana->minimumSizeHint());
+  const Marco& guardado = lugar.marco;
+  const Marco m = Restituir(AreasLibres(),
+                            {guardado.x, guardado.y, std::max(guardado.ancho, menor.width()),
+                             std::max(guardado.alto, menor.height())},
+                            Bordes(ventana));
+  ventana->resize(QSize(m.ancho, m.alto).expandedTo(menor));
   ventana->move(m.x, m.y);
   if (lugar.maximizada) ventana->setWindowState(ventana->windowState() | Qt::WindowMaximized);
 }
