@@ -79,7 +79,7 @@ void MenuRecientes::Actualizar() {
         item, &QAction::triggered, this, [this, ruta] { abrir_(ruta); }, Qt::QueuedConnection);
   }
   if (lista.empty()) {
-    menu_->addAction(QStringLiteral("Ninguno"))->setEnabled(false);
+    menu_->addAction(QStringLiteral("&Ninguno"))->setEnabled(false);
   }
   menu_->addSeparator();
   QAction* vaciar = menu_->addAction(QStringLiteral("&Vaciar la lista"));
