@@ -1,7 +1,7 @@
 // The desktop program's start-up, step for step as its main() runs it (the
 // Spanish translations, style, font, icon and names, the five windows and
-// the main view, the settings of the last run, the main window shown), ending as soon as the main window
-// is shown.
+// the main view, the settings of the last run, the main window shown),
+// ending as soon as the main window is shown.
 // With --pasos it also prints how long each step took (to stderr), to see
 // where start-up time goes.
 

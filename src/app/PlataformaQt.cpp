@@ -157,8 +157,8 @@ std::optional<RutaArchivo> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedi
   }
   auto elegido = Ejecutar(dialogo);
   if (!elegido || elegido->isEmpty()) return std::nullopt;
-  RutaArchivo ruta = RutaDeNombreElegido(
-      guardar ? ConExtension(*elegido, AQString(pedido.extension)) : *elegido);
+  RutaArchivo ruta =
+      RutaDeNombreElegido(guardar ? ConExtension(*elegido, AQString(pedido.extension)) : *elegido);
   if (ruta.has_parent_path()) ultimaCarpeta_ = ArchivosRecientes::Normalizar(ruta).parent_path();
   return ruta;
 }
