@@ -21,7 +21,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --locale)            locale_pedida=$2; packages+=(locales); shift ;;
     --paquete)           packages+=(dpkg-dev file) ;;
-    --comprobar-paquete) packages+=(lintian appstream desktop-file-utils man-db) ;;
+    --comprobar-paquete) packages+=(lintian appstream desktop-file-utils man-db shared-mime-info libglib2.0-bin) ;;
     *)                   packages+=("$1") ;;
   esac
   shift

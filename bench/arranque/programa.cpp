@@ -1,7 +1,7 @@
 // The desktop program's start-up, step for step as its main() runs it (the
 // Spanish translations, style, font, icon and names, the five windows and
-// the main view, the main window shown), ending as soon as the main window
-// is shown.
+// the main view, the settings of the last run, the main window shown),
+// ending as soon as the main window is shown.
 // With --pasos it also prints how long each step took (to stderr), to see
 // where start-up time goes.
 
@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "AlMostrar.h"
+#include "app/AlmacenPreferencias.h"
 #include "app/Arranque.h"
 #include "app/VistaMatricial.h"
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
   tessaru::Programa programa(tessaru::TituloDeEsteEjecutable(),
                              QCoreApplication::applicationDirPath());
   pasos.Marcar("Programa (ventanas y vistas)");
+  programa.AplicarPreferencias(tessaru::AlmacenPreferencias().Leer());
+  pasos.Marcar("AplicarPreferencias");
   programa.Iniciar();
   pasos.Marcar("Iniciar (mostrar)");
   tessaru::SalirAlMostrar(programa.Principal());

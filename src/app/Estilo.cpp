@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "app/Lugares.h"
+
 namespace tessaru {
 
 namespace {
@@ -129,6 +131,8 @@ QWidget* ConEtiqueta(const QString& etiqueta, QWidget* control, QLabel** creada)
 
 void ColocarVentana(QWidget* ventana, const QWidget* principal, Colocacion como) {
   if (ventana == nullptr || principal == nullptr) return;
+  // Where the user left it in an earlier run, if the program remembers.
+  if (ColocarEnLugarRecordado(ventana)) return;
   const QScreen* pantalla = principal->screen();
   if (pantalla == nullptr) return;
   const QRect libre = pantalla->availableGeometry();

@@ -16,6 +16,7 @@
 
 #include "app/Conversion.h"
 #include "app/Dialogos.h"
+#include "controls/ArchivosRecientes.h"
 #include "controls/Ventana.h"
 
 namespace tessaru {
@@ -62,6 +63,7 @@ QWidget* PlataformaQt::WidgetDe(const Ventana& ventana) {
     throw;
   }
   if (!ventanas_.contains(&ventana)) Vincular(*pendiente.ventana, widget);
+  if (AlConstruir && widget != nullptr) AlConstruir(*pendiente.ventana, *widget);
   if (Control* enfocado = pendiente.ventana->FocoVentana().Actual()) Enfocar(*enfocado);
   return widget;
 }
@@ -132,9 +134,15 @@ std::optional<RutaArchivo> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedi
   dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialogo.setNameFilters(FiltrosQt(pedido.filtro));
   if (guardar) dialogo.setDefaultSuffix(AQString(pedido.extension));
+  const QString ultima = NombreQt(ultimaCarpeta_);
+  const bool hayUltima = !ultima.isEmpty() && QFileInfo(ultima).isDir();
+  if (hayUltima) dialogo.setDirectory(ultima);
   if (!pedido.nombrePropuesto.empty()) {
     const QFileInfo propuesto(NombreQt(pedido.nombrePropuesto));
-    if (!propuesto.path().isEmpty() && propuesto.dir().exists()) {
+    // A bare name ("grafica.png") is proposed in the last folder, if there
+    // is one.
+    const bool conCarpeta = pedido.nombrePropuesto.has_parent_path() || !hayUltima;
+    if (conCarpeta && !propuesto.path().isEmpty() && propuesto.dir().exists()) {
       dialogo.setDirectory(propuesto.absolutePath());
     }
     dialogo.selectFile(propuesto.fileName());
@@ -149,8 +157,10 @@ std::optional<RutaArchivo> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedi
   }
   auto elegido = Ejecutar(dialogo);
   if (!elegido || elegido->isEmpty()) return std::nullopt;
-  return RutaDeNombreElegido(guardar ? ConExtension(*elegido, AQString(pedido.extension))
-                                     : *elegido);
+  RutaArchivo ruta =
+      RutaDeNombreElegido(guardar ? ConExtension(*elegido, AQString(pedido.extension)) : *elegido);
+  if (ruta.has_parent_path()) ultimaCarpeta_ = ArchivosRecientes::Normalizar(ruta).parent_path();
+  return ruta;
 }
 
 std::optional<RutaArchivo> PlataformaQt::ElegirArchivoAbrir(const PedidoArchivo& pedido) {
@@ -224,6 +234,10 @@ void PlataformaQt::MostrarModal(Ventana& ventana) {
   QEventLoop bucle;
   while (widget->isVisible()) bucle.processEvents(QEventLoop::WaitForMoreEvents);
   widget->setWindowModality(Qt::NonModal);
+}
+
+void PlataformaQt::AnotarReciente(const RutaArchivo& ruta) {
+  if (AlAnotarReciente) AlAnotarReciente(ruta);
 }
 
 void PlataformaQt::AbrirDocumento(const Texto& ruta) {

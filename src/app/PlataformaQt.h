@@ -59,6 +59,19 @@ class PlataformaQt : public Plataforma {
 
   void PonerGanchos(Ganchos ganchos) { ganchos_ = std::move(ganchos); }
 
+  // The window's widget if its view is built (and not destroyed since).
+  QWidget* Construida(const Ventana& ventana) const;
+  // Runs when the view of a window bound with VincularDiferida has just been
+  // built, before anything shows it.
+  std::function<void(Ventana&, QWidget&)> AlConstruir;
+  // Receives the files the windows report as just opened or saved.
+  std::function<void(const RutaArchivo&)> AlAnotarReciente;
+
+  // The folder the file dialogs open in when the window proposes no folder
+  // of its own: the folder of the file last chosen in any of them.
+  const RutaArchivo& UltimaCarpeta() const { return ultimaCarpeta_; }
+  void PonerUltimaCarpeta(RutaArchivo carpeta) { ultimaCarpeta_ = std::move(carpeta); }
+
   // --- Plataforma ---
   void MostrarError(const Texto& texto) override;
   void MostrarInformacion(const Texto& texto) override;
@@ -78,10 +91,9 @@ class PlataformaQt : public Plataforma {
   // that it could not (no program to open it with). A viewer that starts
   // and then fails is not seen here.
   bool PedirAbrirDocumento(const Texto& ruta);
+  void AnotarReciente(const RutaArchivo& ruta) override;
 
  private:
-  // The window's widget if its view is built (and not destroyed since).
-  QWidget* Construida(const Ventana& ventana) const;
   QAbstractButton* Ejecutar(QMessageBox& caja);
   std::optional<QString> Ejecutar(QFileDialog& dialogo);
   std::optional<RutaArchivo> ElegirArchivo(const PedidoArchivo& pedido, bool guardar);
@@ -94,6 +106,7 @@ class PlataformaQt : public Plataforma {
   };
   std::map<const Ventana*, Diferida> diferidas_;
   Ganchos ganchos_;
+  RutaArchivo ultimaCarpeta_;
 };
 
 }  // namespace tessaru

@@ -44,6 +44,7 @@ Programa::Programa(Texto titulo, QString carpeta, FabricaVistaGrafica fabricaGra
     if (fabricaGrafica_ == nullptr) fabricaGrafica_ = CargarModuloGrafica(carpeta_);
     return fabricaGrafica_(MatricialForm.GraficaForm, MatricialForm, plataforma, principal_.get());
   });
+  EnlazarPreferencias();
 }
 
 VistaSistema& Programa::Sistemas() {

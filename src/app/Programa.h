@@ -10,11 +10,13 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/AboutBox.h"
 #include "app/ModuloGrafica.h"
 #include "app/PlataformaQt.h"
 #include "app/SeparadorLocale.h"
+#include "controls/Preferencias.h"
 #include "systems/TBloqueForm.h"
 #include "systems/TDeterminanteForm.h"
 #include "systems/TSistemaForm.h"
@@ -22,6 +24,7 @@
 
 namespace tessaru {
 
+class MenuRecientes;
 class VistaBloque;
 class VistaDeterminante;
 class VistaGrafica;
@@ -61,6 +64,27 @@ class Programa {
   // their polynomial fit, and the window that draws it.
   void DemostracionGrafica();
 
+  // What the program remembers between runs. Aplicar, before Iniciar, gives
+  // both windows their decimals and «Fracciones» (as they were left, without
+  // running what a change of them runs: nothing is shown yet), the windows
+  // their places, the file dialogs their folder and «Archivos recientes»
+  // its list. Without it the program starts as it always did.
+  void AplicarPreferencias(const Preferencias& preferencias);
+  // The settings now, for the next run: windows never shown this run keep
+  // the place they had.
+  Preferencias PreferenciasActuales() const;
+
+  // Opens each file as «Abrir» would, in the window its kind belongs to
+  // (workbench/ArchivoDado.h); a file that cannot be read gives its usual
+  // message and the next one is opened. Before the main window is active
+  // they wait for it (becoming active, it hides the systems window).
+  void AbrirArchivos(const std::vector<RutaArchivo>& rutas);
+  // An entry of «Archivos recientes»: opened as above; a file no longer
+  // there gives the usual message and leaves the list.
+  void AbrirReciente(const RutaArchivo& ruta);
+  const ArchivosRecientes& Recientes() const { return preferencias_.recientes; }
+  MenuRecientes& MenuDeRecientes() const { return *menuRecientes_; }
+
   // What ends the program; tests replace it.
   std::function<void()> Terminar;
 
@@ -90,6 +114,21 @@ class Programa {
   // The main view owns the systems view, which owns the two dialogs (Qt
   // parents).
   std::unique_ptr<VistaMatricial> principal_;
+  // The settings read at start, updated as the run goes on.
+  Preferencias preferencias_;
+  MenuRecientes* menuRecientes_ = nullptr;  // owned by the main view
+
+  // The windows whose places are remembered, by their keys in the settings.
+  struct VentanaRecordada {
+    const char* clave;
+    Ventana* ventana;  // null: the main window
+  };
+  std::vector<VentanaRecordada> Recordadas() const;
+  QWidget* WidgetRecordado(const VentanaRecordada& v) const;
+  // The recent-files menu and the hooks that feed it and place the windows.
+  void EnlazarPreferencias();
+  void AnotarReciente(const RutaArchivo& ruta);
+  void AbrirDado(const RutaArchivo& ruta);
 };
 
 }  // namespace tessaru

@@ -6,6 +6,11 @@
 //   tessaru --version prints the version and ends, without a display
 //   tessaru --demo-grafica   a polynomial fit of five points, and its "Gráfica"
 //                     window
+//   tessaru ARCHIVO...  opens each file as "&Abrir" would (a system file in
+//                     the systems window)
+// The settings of the last run (decimals, «Fracciones», window places, the
+// last folder, recent files) are read before the main window shows and
+// written when the program ends.
 // With TESSARU_SALIR_AL_MOSTRAR set, the program ends as soon as the event loop
 // runs with the main window shown: scripts/arranque times start-up that way.
 
@@ -16,8 +21,10 @@
 #include <string_view>
 
 #include "Version.h"
+#include "app/AlmacenPreferencias.h"
 #include "app/Arranque.h"
 #include "app/Programa.h"
+#include "workbench/ArchivoDado.h"
 
 int main(int argc, char** argv) {
   // Answered before QApplication exists, which needs a display.
@@ -34,7 +41,20 @@ int main(int argc, char** argv) {
   tessaru::PrepararAplicacion(app);
   tessaru::Programa programa(tessaru::TituloDeEsteEjecutable(),
                              QCoreApplication::applicationDirPath());
+  // What the user left last time; written back when the program ends.
+  const tessaru::AlmacenPreferencias preferencias;
+  programa.AplicarPreferencias(preferencias.Leer());
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&programa, &preferencias] {
+    preferencias.Escribir(programa.PreferenciasActuales());
+  });
   programa.Iniciar();
+  // QApplication took its own options out of argv; the names stay the bytes
+  // they were given as.
+  const std::vector<std::string> argumentos(argv + 1, argv + argc);
+  const auto archivos = tessaru::ArchivosDeArgumentos(argumentos);
+  if (!archivos.empty()) {
+    QTimer::singleShot(0, &app, [&programa, archivos] { programa.AbrirArchivos(archivos); });
+  }
   if (QCoreApplication::arguments().contains(QStringLiteral("--demo"))) {
     QTimer::singleShot(0, &app, [&programa] { programa.Demostracion(); });
   }

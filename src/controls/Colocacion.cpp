@@ -26,6 +26,21 @@ bool Dentro(const Marco& marco, const Marco& libre) {
          marco.Abajo() <= libre.Abajo();
 }
 
+Marco Restituir(const std::vector<Marco>& libres, const Marco& guardado, const Marco& bordes) {
+  if (libres.empty()) return guardado;
+  const Marco marco{guardado.x, guardado.y, guardado.ancho + bordes.ancho,
+                    guardado.alto + bordes.alto};
+  const Marco* pantalla = &libres.front();
+  for (const Marco& libre : libres) {
+    if (Solape(marco, libre) > Solape(marco, *pantalla)) pantalla = &libre;
+  }
+  const int32_t ancho = std::clamp(marco.ancho, 0, pantalla->ancho);
+  const int32_t alto = std::clamp(marco.alto, 0, pantalla->alto);
+  return Marco{Acotar(marco.x, ancho, pantalla->x, pantalla->Derecha()),
+               Acotar(marco.y, alto, pantalla->y, pantalla->Abajo()),
+               std::max(0, ancho - bordes.ancho), std::max(0, alto - bordes.alto)};
+}
+
 Marco Colocar(const Marco& libre, const Marco& principal, int32_t ancho, int32_t alto,
               Colocacion como) {
   Marco m{0, 0, std::clamp(ancho, 0, libre.ancho), std::clamp(alto, 0, libre.alto)};

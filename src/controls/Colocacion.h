@@ -18,6 +18,7 @@
 //     == Marco{948, 100, 400, 300}  // to the right, top edges lined up
 
 #include <cstdint>
+#include <vector>
 
 namespace tessaru {
 
@@ -38,6 +39,17 @@ inline constexpr int32_t kSeparacionVentanas = 8;
 
 Marco Colocar(const Marco& libre, const Marco& principal, int32_t ancho, int32_t alto,
               Colocacion como);
+
+// A window put back where it was at the end of an earlier run, given the
+// free areas of the screens there are now (the first one the primary's):
+// on the screen it shares the most with (the primary when it shares none,
+// as when that screen is gone), made no larger than that screen's free area
+// and moved into it, so that it is never off screen or out of reach.
+// `bordes` is what the frame adds to the size kept (title bar and borders).
+//
+//   Restituir({{0, 0, 1400, 870}}, {1800, 50, 600, 400}, {0, 0})
+//     == Marco{800, 50, 600, 400}  // a screen on the right is gone
+Marco Restituir(const std::vector<Marco>& libres, const Marco& guardado, const Marco& bordes);
 
 // Whether `marco` lies wholly inside `libre`.
 bool Dentro(const Marco& marco, const Marco& libre);

@@ -74,6 +74,10 @@ class Plataforma {
   // Asks the desktop to open a document with its associated viewer ("open").
   // Failures are swallowed: nothing visible happens.
   virtual void AbrirDocumento(const Texto& ruta) = 0;
+
+  // A file the user just opened or saved through a window, for the list of
+  // recent files. Only the desktop program keeps one.
+  virtual void AnotarReciente(const RutaArchivo& /*ruta*/) {}
 };
 
 }  // namespace tessaru

@@ -18,6 +18,7 @@ void PlataformaFalsa::OlvidarRegistro() {
   focos_.clear();
   ventanas_.clear();
   documentos_.clear();
+  recientes_.clear();
   elecciones_.clear();
   sinGuion_ = 0;
 }

@@ -70,6 +70,8 @@ class PlataformaFalsa : public Plataforma {
   const std::vector<const Control*>& Focos() const { return focos_; }
   const std::vector<MovimientoVentana>& Ventanas() const { return ventanas_; }
   const std::vector<Texto>& Documentos() const { return documentos_; }
+  // The files the windows reported as opened or saved, in order.
+  const std::vector<RutaArchivo>& Recientes() const { return recientes_; }
   const Texto& Portapapeles() const { return portapapeles_; }
   // Questions and dialogs that found no scripted answer.
   int SinGuion() const { return sinGuion_; }
@@ -91,6 +93,7 @@ class PlataformaFalsa : public Plataforma {
   void OcultarVentana(Ventana& ventana) override;
   void MostrarModal(Ventana& ventana) override;
   void AbrirDocumento(const Texto& ruta) override { documentos_.push_back(ruta); }
+  void AnotarReciente(const RutaArchivo& ruta) override { recientes_.push_back(ruta); }
 
  private:
   std::optional<RutaArchivo> Dialogo(TipoDialogo tipo, const PedidoArchivo& pedido);
@@ -104,6 +107,7 @@ class PlataformaFalsa : public Plataforma {
   std::vector<const Control*> focos_;
   std::vector<MovimientoVentana> ventanas_;
   std::vector<Texto> documentos_;
+  std::vector<RutaArchivo> recientes_;
   Texto portapapeles_;
   int sinGuion_ = 0;
 };

@@ -126,6 +126,7 @@ void TSistemaForm::GuardarClick() {
     return;
   }
   Salida.Clear();
+  Plat().AnotarReciente(*ruta);
   Mostrar();
 }
 
@@ -134,18 +135,29 @@ void TSistemaForm::GuardarBloque1Click() { bloque_.MostrarModal(); }
 void TSistemaForm::AbrirClick() {
   const auto paso = Paso(u"Abrir");
   DejarDeMostrarReduccion();
-  const auto ruta = Plat().ElegirArchivoAbrir({kFiltroAbrir, ArchivoAbierto});
-  if (ruta) {
-    ArchivoAbierto = *ruta;
-    try {
-      LeerArchivo(*ruta);
-    } catch (...) {
-      Entrada.Clear();
-      throw;
-    }
+  if (const auto ruta = Plat().ElegirArchivoAbrir({kFiltroAbrir, ArchivoAbierto})) {
+    LeerElegido(*ruta);
   }
   Entrada.Clear();
   Mostrar();
+}
+
+void TSistemaForm::AbrirArchivo(const RutaArchivo& ruta) {
+  const auto paso = Paso(u"Abrir");
+  DejarDeMostrarReduccion();
+  LeerElegido(ruta);
+  Entrada.Clear();
+  Mostrar();
+}
+
+void TSistemaForm::LeerElegido(const RutaArchivo& ruta) {
+  ArchivoAbierto = ruta;
+  try {
+    LeerArchivo(ruta);
+  } catch (...) {
+    Entrada.Clear();
+    throw;
+  }
 }
 
 void TSistemaForm::LeerArchivo(const RutaArchivo& ruta) {
@@ -189,6 +201,7 @@ void TSistemaForm::LeerArchivo(const RutaArchivo& ruta) {
   CargarSistema(static_cast<int32_t>(encabezado->ecuaciones), encabezado->columnas,
                 encabezado->variables, encabezado->decimales);
   LlenarDesdeEntrada();
+  Plat().AnotarReciente(ruta);
   if (const auto aviso =
           AvisoDeFinAnticipado(nombre, static_cast<int64_t>(NEcuaciones) * NColumnas,
                                Entrada.Count() - 1, u"las demás celdas quedan vacías")) {

@@ -103,6 +103,7 @@ bool TBloqueForm::EscribirBloque(const RutaArchivo& ruta) {
     return false;
   }
   salida.Clear();
+  Plat().AnotarReciente(ruta);
   return true;
 }
 

@@ -202,6 +202,9 @@ class TSistemaForm : public Ventana {
   // --- Files ---
   void Nuevo1Click();
   void AbrirClick();
+  // "&Abrir" of a file already chosen (given on the command line, or a
+  // recent file): read as the dialog's choice is, the window then shown.
+  void AbrirArchivo(const RutaArchivo& ruta);
   void GuardarClick();
   void GuardarBloque1Click();
 
@@ -294,6 +297,8 @@ class TSistemaForm : public Ventana {
                                      const LecturaExacta& exactos);
   // The reading part of "&Abrir" once a file was chosen.
   void LeerArchivo(const RutaArchivo& ruta);
+  // LeerArchivo of the chosen file, which becomes the one proposed next.
+  void LeerElegido(const RutaArchivo& ruta);
   void CargarSistema(int32_t ecuaciones, int32_t columnas, int32_t variables, int32_t decimales);
   void LlenarDesdeEntrada();
 

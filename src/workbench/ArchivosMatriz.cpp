@@ -154,7 +154,9 @@ void TMatricialForm::Guardar1Click() {
   } catch (const ErrorArchivo& e) {
     Salida.Clear();
     Plat().MostrarError(e.Mensaje());
+    return;
   }
+  Plat().AnotarReciente(*ruta);
 }
 
 // --- Reading ---
@@ -162,21 +164,25 @@ void TMatricialForm::Guardar1Click() {
 void TMatricialForm::Abrir1Click() {
   const auto ruta = Plat().ElegirArchivoAbrir({kFiltroAbrir, RutaArchivo()});
   if (!ruta) return;
-  ultimoAbierto_ = *ruta;
+  AbrirArchivo(*ruta);
+}
+
+void TMatricialForm::AbrirArchivo(const RutaArchivo& ruta) {
+  ultimoAbierto_ = ruta;
   Seleccion = 0;
   // A folder, a FIFO or a device is there: reading it says what it is.
-  if (!NombreOcupado(*ruta)) {
-    Plat().MostrarError(u"El archivo " + NombreSinCarpeta(*ruta) + u" no existe ");
+  if (!NombreOcupado(ruta)) {
+    Plat().MostrarError(u"El archivo " + NombreSinCarpeta(ruta) + u" no existe ");
     return;
   }
   VaciarAlSalir vaciar(Entrada);
   try {
-    Entrada.CargarDeArchivo(*ruta);
+    Entrada.CargarDeArchivo(ruta);
   } catch (const ErrorArchivo& e) {
     Plat().MostrarError(e.Mensaje());
     return;
   }
-  CargarMatriz(*ruta);
+  CargarMatriz(ruta);
 }
 
 // Every check runs before anything changes, so a refused file leaves every
@@ -252,6 +258,7 @@ void TMatricialForm::CargarMatriz(const RutaArchivo& ruta) {
   if (T == nullptr) return;
   LlenarTabla(*T, m, n);
   if (T == &C) CopiarAMatriz(C, Resultado);
+  Plat().AnotarReciente(ruta);
   if (const auto aviso =
           AvisoDeFinAnticipado(archivo, static_cast<int64_t>(m) * n, Entrada.Count() - 1,
                                u"las dem\u00E1s celdas conservan su texto")) {

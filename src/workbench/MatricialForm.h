@@ -313,6 +313,9 @@ class TMatricialForm : public Ventana {
   void GuardarDesdeMenu();
   void Guardar1Click();
   void Abrir1Click();
+  // "&Abrir" of a file already chosen (given on the command line, or a
+  // recent file): read as the dialog's choice is.
+  void AbrirArchivo(const RutaArchivo& ruta);
   // The lines a save of table "A", "B" or "C" writes: the header, then the
   // cells row by row. Shows an error box and gives nullopt when the table's
   // size edits do not hold usable counts. Saving and the command-line tool

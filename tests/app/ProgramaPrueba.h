@@ -38,6 +38,7 @@ struct CajaVista {
 struct DialogoVisto {
   QFileDialog::AcceptMode modo;
   QStringList filtros;
+  QString carpeta;  // the folder it opened in
 };
 
 class ProgramaPrueba : public ::testing::Test {
@@ -74,7 +75,8 @@ class ProgramaPrueba : public ::testing::Test {
       return caja.button(r);
     };
     g.dialogo = [this](QFileDialog& dialogo) -> std::optional<QString> {
-      dialogos.push_back({dialogo.acceptMode(), dialogo.nameFilters()});
+      dialogos.push_back(
+          {dialogo.acceptMode(), dialogo.nameFilters(), dialogo.directory().absolutePath()});
       if (archivos.empty()) return std::nullopt;
       auto r = archivos.front();
       archivos.pop_front();

@@ -107,7 +107,8 @@ TEST_F(VentanaPrincipal, MenuPrincipalConSusCaptionsYEspacios) {
   for (QAction* a : Principal().menuBar()->actions().first()->menu()->actions()) {
     archivo << (a->isSeparator() ? QStringLiteral("-") : a->text());
   }
-  EXPECT_EQ(archivo, (QStringList{"-", "&Abrir", "-", "&Guardar", "-", "&Salir"}));
+  EXPECT_EQ(archivo, (QStringList{"-", "&Abrir", "-", "&Guardar", "-", "Archivos &recientes", "-",
+                                  "&Salir"}));
   QStringList sobre;
   for (QAction* a : Principal().menuBar()->actions().last()->menu()->actions()) {
     sobre << (a->isSeparator() ? QStringLiteral("-") : a->text());

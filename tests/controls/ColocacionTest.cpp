@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 #include "controls/Colocacion.h"
 
@@ -98,6 +99,60 @@ TEST(Colocacion, CentradaEnLaPrincipalYDentroDeLaPantalla) {
   // Larger than the screen: as large as the screen, at its origin.
   EXPECT_EQ(Colocar({0, 30, 1024, 738}, {0, 30, 800, 600}, 2000, 900, Colocacion::Centrada),
             (Marco{0, 30, 1024, 738}));
+}
+
+// A window put back where an earlier run left it: where it was when that
+// still lies on a screen, else on the screen it shares most with (the
+// primary when none), whole; the frame's borders count.
+TEST(Colocacion, RestituirDejaLaVentanaEnteraEnUnaPantallaDeAhora) {
+  const Marco primaria{0, 0, 1400, 870};
+  const Marco derecha{1400, 0, 1920, 1050};
+  const Marco sinBordes{0, 0, 0, 0};
+  const struct {
+    const char* nombre;
+    std::vector<Marco> libres;
+    Marco guardado;
+    Marco bordes;
+    Marco esperado;
+  } casos[] = {
+      {"donde estaba", {primaria}, {60, 70, 1100, 600}, sinBordes, {60, 70, 1100, 600}},
+      {"pantalla que ya no esta", {primaria}, {1800, 50, 600, 400}, sinBordes, {800, 50, 600, 400}},
+      {"en la segunda pantalla",
+       {primaria, derecha},
+       {2000, 100, 800, 600},
+       sinBordes,
+       {2000, 100, 800, 600}},
+      {"mas en la segunda",
+       {primaria, derecha},
+       {1300, 100, 800, 600},
+       sinBordes,
+       {1400, 100, 800, 600}},
+      {"mas grande que la pantalla",
+       {primaria},
+       {-50, -50, 3000, 2000},
+       sinBordes,
+       {0, 0, 1400, 870}},
+      {"el borde de abajo cuenta",
+       {primaria},
+       {0, 500, 800, 400},
+       {0, 0, 4, 30},
+       {0, 440, 800, 400}},
+      {"alto con bordes", {primaria}, {0, 0, 800, 870}, {0, 0, 4, 30}, {0, 0, 800, 840}},
+      {"lejos arriba a la izquierda",
+       {derecha, primaria},
+       {-90000, -90000, 500, 300},
+       sinBordes,
+       {1400, 0, 500, 300}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const Marco m = Restituir(c.libres, c.guardado, c.bordes);
+    EXPECT_EQ(m, c.esperado);
+    const Marco conBordes{m.x, m.y, m.ancho + c.bordes.ancho, m.alto + c.bordes.alto};
+    bool enUna = false;
+    for (const Marco& libre : c.libres) enUna = enUna || Dentro(conBordes, libre);
+    EXPECT_TRUE(enUna);
+  }
 }
 
 }  // namespace

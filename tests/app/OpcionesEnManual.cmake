@@ -1,0 +1,28 @@
+# Every option the desktop program's main() knows is in its manual page
+# docs/tessaru.1 (written there as roff writes dashes, "\-\-demo"), and so
+# are the file arguments.
+# Usage: cmake -DPRINCIPAL=src/app/main.cpp -DPAGINA=docs/tessaru.1 -P OpcionesEnManual.cmake
+file(READ "${PRINCIPAL}" codigo)
+file(READ "${PAGINA}" pagina)
+string(REGEX MATCHALL "\"--[a-z][a-z-]*\"" opciones "${codigo}")
+list(REMOVE_DUPLICATES opciones)
+list(LENGTH opciones cuantas)
+if(cuantas LESS 4)
+  message(FATAL_ERROR "main.cpp no deja ver sus opciones: ${opciones}")
+endif()
+set(faltan)
+foreach(opcion IN LISTS opciones)
+  string(REPLACE "\"" "" opcion "${opcion}")
+  string(REPLACE "-" "\\-" roff "${opcion}")
+  string(FIND "${pagina}" ".B ${roff}\n" en)
+  if(en EQUAL -1)
+    list(APPEND faltan "${opcion}")
+  endif()
+endforeach()
+string(FIND "${pagina}" ".RI [ ARCHIVO ...]" archivos)
+if(archivos EQUAL -1)
+  list(APPEND faltan "ARCHIVO...")
+endif()
+if(faltan)
+  message(FATAL_ERROR "docs/tessaru.1 no explica: ${faltan}")
+endif()
