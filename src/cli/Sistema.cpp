@@ -29,7 +29,7 @@ namespace tessaru::cli {
 
 namespace {
 
-enum class Accion { Escalonada, Reducida, Determinante, Identidad };
+enum class Accion { Escalonada, Reducida, Determinante, Identidad, Cramer };
 
 struct PeticionSistema {
   Accion accion = Accion::Escalonada;
@@ -47,8 +47,9 @@ Accion LeerAccion(std::string_view texto) {
   if (texto == "reducida") return Accion::Reducida;
   if (texto == "determinante") return Accion::Determinante;
   if (texto == "identidad") return Accion::Identidad;
+  if (texto == "cramer") return Accion::Cramer;
   throw ErrorDeUso{"acción desconocida: \"" + std::string(texto) +
-                   "\" (escalonada, reducida, determinante o identidad)."};
+                   "\" (escalonada, reducida, determinante, identidad o cramer)."};
 }
 
 // The value of an option given as "--opcion VALOR" or "--opcion=VALOR";
@@ -97,8 +98,12 @@ PeticionSistema LeerPeticion(std::span<const std::string> argumentos) {
   if (posicionales.size() != 2) throw ErrorDeUso{"se esperan una ACCION y un ARCHIVO."};
   p.accion = LeerAccion(posicionales[0]);
   p.archivo = posicionales[1];
-  if ((p.pasos || p.solucion) && p.accion != Accion::Escalonada && p.accion != Accion::Reducida) {
-    throw ErrorDeUso{"--pasos y --solucion solo valen con escalonada o reducida."};
+  const bool reduccion = p.accion == Accion::Escalonada || p.accion == Accion::Reducida;
+  const bool cramer = p.accion == Accion::Cramer && !p.solucion;
+  if ((p.pasos || p.solucion) && !reduccion && !cramer) {
+    throw ErrorDeUso{
+        "--pasos y --solucion solo valen con escalonada o reducida (--pasos también con "
+        "cramer)."};
   }
   return p;
 }
@@ -116,6 +121,9 @@ void Pulsar(VentanasSistemas& v, Accion accion) {
       break;
     case Accion::Identidad:
       v.Sistema.btnAgregaInClick();
+      break;
+    case Accion::Cramer:
+      v.Sistema.CramerClick();
       break;
   }
 }
@@ -180,6 +188,24 @@ Bloques BloquesDe(const TSistemaForm& s, const PeticionSistema& p) {
   return b;
 }
 
+// cramer: the steps (with --pasos) and a line "xI = valor" per unknown,
+// each value as the reading line writes it; the steps' numbers as those of a
+// reduction.
+Bloques BloquesDeCramer(const TSistemaForm& s, const PeticionSistema& p) {
+  const ResultadoCramer& r = *s.CramerActual();
+  Bloques b{std::nullopt,
+            SolucionCramer(
+                r, [&s](Extended x) { return s.TextoNumero(x); },
+                [&s](const Racional& q) { return s.TextoNumero(q); }),
+            std::nullopt};
+  if (p.pasos) {
+    b.antes = PasosCramerPlanos(
+        r, [&s](Extended k) { return FactorDePaso(k, s); },
+        [](const Racional& k) { return k.TextoFraccion(); });
+  }
+  return b;
+}
+
 // The line for the error stream about how the result was computed, if any.
 std::optional<Texto> AvisoDe(const TSistemaForm& s) {
   if (s.CeldaNoRacional() || s.DemasiadoGrande()) return u"aviso: " + s.NotaDeCalculo();
@@ -214,7 +240,7 @@ std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p, PlataformaC
     }
     return std::vector<Texto>{v.Determinante.Determinante.Text()};
   }
-  Bloques b = BloquesDe(v.Sistema, p);
+  Bloques b = p.accion == Accion::Cramer ? BloquesDeCramer(v.Sistema, p) : BloquesDe(v.Sistema, p);
   if (p.salida) {
     aparte = Unir({Si(b.antes), Si(b.despues)});
     return std::move(b.sistema);

@@ -270,7 +270,12 @@ TEST_F(VentanaSistemas, UnaReduccionQueDesbordaLoDiceYDejaLaTabla) {
   for (int r = 1; r <= 2; ++r) {
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(Celda(Grid(), c, r), AQString(textos[r - 1][c - 1]));
   }
-  EXPECT_FALSE(En<QLabel>(Sistemas(), "Lectura")->isVisible());
+  // The cells are rational: the advice the command line writes after the
+  // box is on the reading line.
+  const auto* lectura = En<QLabel>(Sistemas(), "Lectura");
+  EXPECT_TRUE(lectura->isVisible());
+  EXPECT_EQ(lectura->text(),
+            QStringLiteral("resultado aproximado; con «Fracciones» se calcula el exacto"));
 }
 
 TEST_F(VentanaSistemas, DeterminanteEnSuDialogo) {
