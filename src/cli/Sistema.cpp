@@ -3,7 +3,8 @@
 // The systems window without a display: ARCHIVO is read as its "&Abrir"
 // reads it, the decimals are set, and the button of ACCION is pressed. The
 // result is the system file that "&Guardar" would then write, or for
-// "determinante" the text of the determinant dialog. After a reduction,
+// "determinante" the text of the determinant dialog, for "cramer" a line
+// "xI = valor" per unknown (with --pasos its determinants before them). After a reduction,
 // --pasos writes its steps before the result and --solucion what the reduced
 // system says after it, each block set apart by a line "--". With
 // --fracciones (or --exacto, which then writes decimals) a system of rational
@@ -275,10 +276,16 @@ Suborden SubordenSistema() {
       "[--solucion]",
       "      Lee ARCHIVO (un sistema *SisLin** o una matriz *Alma**) como lo lee\n"
       "      \"Abrir\" de la ventana de sistemas y pulsa un botón. ACCION es\n"
-      "      escalonada, reducida, determinante o identidad (\"Agrega Identidad\").\n"
+      "      escalonada, reducida, determinante, identidad (\"Agrega Identidad\") o\n"
+      "      cramer (\"Regla de Cramer\").\n"
       "      Escribe el archivo de sistema que guardaría \"Guardar\", una línea por\n"
-      "      renglón; para determinante, el texto del diálogo. --decimales fija los\n"
-      "      decimales (0 a 16) antes de pulsar y --fracciones marca \"Fracciones\":\n"
+      "      renglón; para determinante, el texto del diálogo; para cramer, una línea\n"
+      "      \"xI = valor\" por incógnita (xI = det(A_I)/det(A), el valor como lo\n"
+      "      escribe la lectura de la ventana) y con --pasos antes los determinantes;\n"
+      "      si el sistema no es cuadrado, no tiene una sola columna b o det(A) = 0,\n"
+      "      el mensaje dice por qué no se aplica la regla (estado 1).\n"
+      "      --decimales fija los decimales (0 a 16) antes de pulsar y --fracciones\n"
+      "      marca \"Fracciones\":\n"
       "      si cada celda es un número racional (enteros, decimales, + - * /,\n"
       "      potencias enteras y paréntesis) se calcula en aritmética racional exacta,\n"
       "      sin el corte de 1e-6 ni umbrales, y cada valor se escribe como su\n"
