@@ -246,10 +246,9 @@ void TMatricialForm::AvisarSiInvertible() {
   if (e && !DeterminanteExacto(e->x).EsCero()) AvisarAproximado(true);
 }
 
-// The steps window writes its lines through the 80-bit step texts, which take
-// a factor as a number: each exact factor goes in as a code (1 stays 1, so
-// that "1·" is left out as ever; any other as ±(its place + 2)) that the
-// number writer turns back into the factor's text.
+// The exact reduction of [X | I] again, written by the same step texts as
+// the 80-bit one, every factor and cell as the exact value in the window's
+// number form.
 void TMatricialForm::MostrarPasosInversaExacta() {
   const auto n = static_cast<int32_t>(inversaExactaInicial_.size());
   TMatricesRacionales M = inversaExactaInicial_;
@@ -257,44 +256,11 @@ void TMatricialForm::MostrarPasosInversaExacta() {
   registro.Iniciar(M, n, 2 * n);
   (void)EscalonarReducidaExacta(M, n, 2 * n, n, &registro);
   const FormaNumero forma = Forma();
-  const auto celdas = [&forma](const TMatricesRacionales& X) {
-    std::vector<std::vector<Texto>> t;
-    for (const auto& fila : X) {
-      auto& textos = t.emplace_back();
-      for (const Racional& q : fila) textos.push_back(TextoExacto(q, forma));
-    }
-    return t;
-  };
-  std::vector<Texto> factores;
-  const auto codigo = [&factores, &forma](const Racional& k) -> Extended {
-    if (k.Abs().EsUno()) return static_cast<Extended>(k.Signo());
-    factores.push_back(TextoExacto(k.Abs(), forma));
-    return static_cast<Extended>(k.Signo()) * static_cast<Extended>(factores.size() + 1);
-  };
-  const TextoDeNumero numero = [&factores](Extended x) {
-    const auto i = static_cast<size_t>(x < 0 ? -x : x);
-    const Texto t = i <= 1 ? Texto(u"1") : factores[i - 2];
-    return x < 0 ? u"-" + t : t;
-  };
-  std::vector<TPasoVista> vista;
-  vista.push_back({u"Matriz inicial", celdas(registro.Inicial()),
-                   std::vector<bool>(static_cast<size_t>(n), false)});
-  int64_t k = 0;
-  registro.Recorrer([&](const TPasoAgrupadoExacto& paso, const TMatricesRacionales& X) {
-    std::vector<bool> cambiadas(X.size(), false);
-    for (const int32_t fila : paso.Filas) cambiadas[static_cast<size_t>(fila)] = true;
-    TPasoAgrupado linea;
-    linea.Operacion.Tipo = paso.Operacion.Tipo;
-    linea.Operacion.Fila = paso.Operacion.Fila;
-    linea.Operacion.Otra = paso.Operacion.Otra;
-    linea.Operacion.Factor = codigo(paso.Operacion.Factor);
-    vista.push_back({EnteroATexto(++k) + u". " + PasoEnVentana(linea, numero), celdas(X),
-                     std::move(cambiadas)});
-  });
   std::vector<Texto> columnas;
   for (int32_t c = 1; c <= 2 * n; ++c) columnas.push_back(u" " + EnteroATexto(c));
-  PasosInversa.Poner(u"Pasos de \u00AB" + InversaRegistrada + u"\u00BB", std::move(columnas),
-                     std::move(vista));
+  PasosInversa.Poner(
+      u"Pasos de \u00AB" + InversaRegistrada + u"\u00BB", std::move(columnas),
+      VistaDePasos(registro, [&forma](const Racional& q) { return TextoExacto(q, forma); }));
 }
 
 Texto TMatricialForm::TextoCompletoC(int32_t c, int32_t r) const {
