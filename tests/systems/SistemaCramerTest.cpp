@@ -22,15 +22,6 @@ using ::testing::EndsWith;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
-Filas Textos(const MatrizRacional& M) {
-  Filas t;
-  for (int32_t i = 0; i < M.Filas(); ++i) {
-    t.emplace_back();
-    for (int32_t j = 0; j < M.Columnas(); ++j) t.back().push_back(M.En(i, j).TextoFraccion());
-  }
-  return t;
-}
-
 // The unknowns of the exact result, as a column.
 MatrizRacional Incognitas(const ResultadoCramer& r) {
   const auto x = TablaRacional(*r.exacto->Matriz(u"x"));
@@ -48,7 +39,7 @@ TEST_F(SistemaTest, CramerExactoResuelveSistemasAleatorios) {
       const MatrizRacional b = Aleatoria(n, 1, gen);
       const Racional det = DeterminanteExacto(A);
       if (det.EsCero()) continue;
-      Poner(n, Textos(A.Junto(b)));
+      Poner(n, TextosDeFracciones(A.Junto(b)));
       s.CramerClick();
       ASSERT_THAT(p.Cajas(), IsEmpty());
       ASSERT_NE(s.CramerActual(), nullptr);
