@@ -97,8 +97,7 @@ void TMatricialForm::EjecutarConExacto(const Operacion& op, const Operandos& o,
     if (ExactoPedido()) {
       nota_ = {NotaDeCalculo::Tipo::NoRacional,
                op.orden == &TMatricialForm::VectoresPropios
-                   ? u"valores propios complejos o de un factor de grado 3 o m\u00E1s: resultado "
-                     u"aproximado"
+                   ? u"valores propios de un factor de grado 3 o m\u00E1s: resultado aproximado"
                    : u"sin resultado exacto: resultado aproximado"};
     }
     return;
@@ -151,15 +150,37 @@ void TMatricialForm::PresentarExacto(MatrizDeResultado R) {
   nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
 }
 
-// Under C, the exact eigenvalue of each column: "v1: λ = 3; v2: λ = 1/2".
+// An exact eigenvalue as the line under C writes it: "3", "(5+raiz(5))/2",
+// "1/2 + raiz(3)/2·i", "-2i".
+Texto TMatricialForm::TextoDeValorPropioExacto(const Escalar& lambda) const {
+  const auto z = lambda.ComoSurds();
+  if (lambda.EsReal() || !z) return lambda.TextoEnForma(Forma());
+  const bool negativa = z->Im.Signo() < 0;
+  const Texto modulo = (negativa ? -z->Im : z->Im).TextoEnForma(Forma());
+  // "i", not "1i"; a surd is set apart from its "i".
+  const Texto parte = modulo == u"1"       ? Texto(u"i")
+                      : z->Im.EsRacional() ? modulo + u"i"
+                                           : modulo + u"\u00B7i";
+  if (z->Re.EsCero()) return (negativa ? u"-" : u"") + parte;
+  return z->Re.TextoEnForma(Forma()) + (negativa ? u" - " : u" + ") + parte;
+}
+
+// Under C, the exact eigenvalue of each vector: "v1: λ = 3; v2: λ = 1/2";
+// and C's headers, " v1", or " Re v2" and " Im v2" for a complex vector.
 void TMatricialForm::RotularVectoresExactos(const MatrizRacional& M) {
   const std::optional<VectoresExactos> v = VectoresPropiosDe(M);
   if (!v) return;
   Texto rotulo;
+  int32_t columna = 1;
   for (size_t j = 0; j < v->valores.size(); ++j) {
     if (!rotulo.empty()) rotulo += u"; ";
-    rotulo += u"v" + EnteroATexto(static_cast<int64_t>(j + 1)) + u": \u03BB = " +
-              v->valores[j].TextoEnForma(Forma());
+    const Texto nombre = u"v" + EnteroATexto(static_cast<int64_t>(j + 1));
+    rotulo += nombre + u": \u03BB = " + TextoDeValorPropioExacto(v->valores[j]);
+    const bool complejo = !v->valores[j].EsReal();
+    for (const Texto& cabecera : complejo ? std::vector<Texto>{u" Re " + nombre, u" Im " + nombre}
+                                          : std::vector<Texto>{u" " + nombre}) {
+      if (columna < C.ColCount()) C.SetCells(columna++, 0, cabecera);
+    }
   }
   RotuloC.SetText(rotulo);
 }

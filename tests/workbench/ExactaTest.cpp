@@ -271,19 +271,37 @@ TEST_F(Exacta, LosVectoresPropiosRacionalesSonExactos) {
   EXPECT_EQ(f.RotuloC.Text(),
             u"Vectores propios de A: v1: \u03BB = (5+raiz(5))/2; v2: \u03BB = "
             u"(5-raiz(5))/2 (exacto)");
-  // Complex eigenvalues: the 80-bit vectors, and the line says so.
+  // Complex eigenvalues of a quadratic factor: exact vectors, a real and an
+  // imaginary column each, headed as the 80-bit ones.
   PonerA({{u"0", u"-1"}, {u"1", u"0"}});
+  Orden(u"VectoresPropios(A)");
+  EXPECT_EQ(f.NotaUltimaOrden().tipo, NotaDeCalculo::Tipo::Exacta);
+  EXPECT_EQ(Datos(f.C), (Filas{{u"1", u"0", u"1", u"0"}, {u"0", u"-1", u"0", u"1"}}));
+  EXPECT_EQ(f.C.Cells(1, 0), u" Re v1");
+  EXPECT_EQ(f.C.Cells(4, 0), u" Im v2");
+  EXPECT_EQ(f.RotuloC.Text(), u"Vectores propios de A: v1: \u03BB = i; v2: \u03BB = -i (exacto)");
+  PonerA({{u"1", u"-2"}, {u"1", u"1"}});
+  Orden(u"VectoresPropios(A)");
+  EXPECT_EQ(Datos(f.C),
+            (Filas{{u"1", u"0", u"1", u"0"}, {u"0", u"-raiz(2)/2", u"0", u"raiz(2)/2"}}));
+  EXPECT_EQ(f.RotuloC.Text(),
+            u"Vectores propios de A: v1: \u03BB = 1 + raiz(2)\u00B7i; v2: \u03BB = 1 - "
+            u"raiz(2)\u00B7i (exacto)");
+  // A factor of degree 3: the 80-bit vectors, and the line says so.
+  PonerA({{u"0", u"0", u"2"}, {u"1", u"0", u"0"}, {u"0", u"1", u"0"}});
   Orden(u"VectoresPropios(A)");
   EXPECT_EQ(f.NotaUltimaOrden().tipo, NotaDeCalculo::Tipo::NoRacional);
   EXPECT_THAT(AUtf8(f.RotuloC.Text()), ::testing::EndsWith("3 o más: resultado aproximado"));
 }
 
 // The surd vectors of random 2 x 2 and 3 x 3 integer matrices satisfy
-// A·v = λ·v, read back from C's texts.
+// A·v = λ·v exactly, real or complex (a column of real parts and the column
+// of imaginary parts after it hold one complex vector).
 TEST_F(Exacta, LosVectoresDeValoresConRaicesCumplenLaEcuacion) {
   std::mt19937 gen(17);
   int vistos = 0;
-  for (int intento = 0; intento < 200 && vistos < 15; ++intento) {
+  int complejos = 0;
+  for (int intento = 0; intento < 200 && (vistos < 15 || complejos < 5); ++intento) {
     const int32_t n = 2 + intento % 2;
     const MatrizRacional A = Aleatoria(n, n, gen);
     PonerA(Textos(A));
@@ -292,6 +310,15 @@ TEST_F(Exacta, LosVectoresDeValoresConRaicesCumplenLaEcuacion) {
     ++vistos;
     const auto& exactos = f.ResultadoC()->matrices.front().exactos;
     for (size_t j = 0; j < exactos.front().size(); ++j) {
+      if (exactos.front()[j].imaginaria) continue;  // the part of the column before
+      if (j + 1 < exactos.front().size() && exactos.front()[j + 1].imaginaria) {
+        ++complejos;
+        EXPECT_EQ(AUtf8(f.C.Cells(static_cast<int32_t>(j) + 1, 0)).substr(0, 4), " Re ");
+        for (int32_t i = 0; i < n; ++i) {
+          EXPECT_EQ(exactos[static_cast<size_t>(i)][j].valor,
+                    exactos[static_cast<size_t>(i)][j + 1].valor);
+        }
+      }
       // λ from the first nonzero entry of A·v over that of v.
       std::vector<Escalar> Av(static_cast<size_t>(n), Escalar(Racional()));
       for (int32_t i = 0; i < n; ++i) {
@@ -313,6 +340,7 @@ TEST_F(Exacta, LosVectoresDeValoresConRaicesCumplenLaEcuacion) {
     }
   }
   EXPECT_GE(vistos, 10);
+  EXPECT_GE(complejos, 5);
 }
 
 // Where a threshold makes the 80-bit fits refuse, the exact ones fit.
