@@ -52,7 +52,8 @@ QString VistaPasos::Html(const TPasosForm& modelo) {
   QString html;
   for (const TPasoVista& paso : modelo.Pasos()) {
     html += QStringLiteral("<p><b>%1</b></p>").arg(AQString(paso.Linea).toHtmlEscaped());
-    html += Tabla(modelo.Columnas(), paso);
+    // A step that only reads off a value has no matrix to draw.
+    if (!paso.Celdas.empty()) html += Tabla(modelo.Columnas(), paso);
   }
   return html;
 }

@@ -183,6 +183,8 @@ QWidget* VistaSistema::CrearBotones() {
       {"Deter", "De&terminante", &TSistemaForm::DeterClick},
       {"btnAgregaIn", "Agrega &Identidad", &TSistemaForm::btnAgregaInClick},
       {"btnPasos", "&Pasos", &TSistemaForm::btnPasosClick},
+      // Every letter of "Cramer" belongs to another control of the window.
+      {"btnCramer", "Re&gla de Cramer", &TSistemaForm::CramerClick},
   };
   for (const auto& b : botones) {
     auto* boton = new QPushButton(QString::fromUtf8(b.caption));

@@ -3,7 +3,8 @@
 // The systems window without a display: ARCHIVO is read as its "&Abrir"
 // reads it, the decimals are set, and the button of ACCION is pressed. The
 // result is the system file that "&Guardar" would then write, or for
-// "determinante" the text of the determinant dialog. After a reduction,
+// "determinante" the text of the determinant dialog, for "cramer" a line
+// "xI = valor" per unknown (with --pasos its determinants before them). After a reduction,
 // --pasos writes its steps before the result and --solucion what the reduced
 // system says after it, each block set apart by a line "--". With
 // --fracciones (or --exacto, which then writes decimals) a system of rational
@@ -29,7 +30,7 @@ namespace tessaru::cli {
 
 namespace {
 
-enum class Accion { Escalonada, Reducida, Determinante, Identidad };
+enum class Accion { Escalonada, Reducida, Determinante, Identidad, Cramer };
 
 struct PeticionSistema {
   Accion accion = Accion::Escalonada;
@@ -47,8 +48,9 @@ Accion LeerAccion(std::string_view texto) {
   if (texto == "reducida") return Accion::Reducida;
   if (texto == "determinante") return Accion::Determinante;
   if (texto == "identidad") return Accion::Identidad;
+  if (texto == "cramer") return Accion::Cramer;
   throw ErrorDeUso{"acción desconocida: \"" + std::string(texto) +
-                   "\" (escalonada, reducida, determinante o identidad)."};
+                   "\" (escalonada, reducida, determinante, identidad o cramer)."};
 }
 
 // The value of an option given as "--opcion VALOR" or "--opcion=VALOR";
@@ -97,8 +99,12 @@ PeticionSistema LeerPeticion(std::span<const std::string> argumentos) {
   if (posicionales.size() != 2) throw ErrorDeUso{"se esperan una ACCION y un ARCHIVO."};
   p.accion = LeerAccion(posicionales[0]);
   p.archivo = posicionales[1];
-  if ((p.pasos || p.solucion) && p.accion != Accion::Escalonada && p.accion != Accion::Reducida) {
-    throw ErrorDeUso{"--pasos y --solucion solo valen con escalonada o reducida."};
+  const bool reduccion = p.accion == Accion::Escalonada || p.accion == Accion::Reducida;
+  const bool cramer = p.accion == Accion::Cramer && !p.solucion;
+  if ((p.pasos || p.solucion) && !reduccion && !cramer) {
+    throw ErrorDeUso{
+        "--pasos y --solucion solo valen con escalonada o reducida (--pasos también con "
+        "cramer)."};
   }
   return p;
 }
@@ -116,6 +122,9 @@ void Pulsar(VentanasSistemas& v, Accion accion) {
       break;
     case Accion::Identidad:
       v.Sistema.btnAgregaInClick();
+      break;
+    case Accion::Cramer:
+      v.Sistema.CramerClick();
       break;
   }
 }
@@ -180,6 +189,24 @@ Bloques BloquesDe(const TSistemaForm& s, const PeticionSistema& p) {
   return b;
 }
 
+// cramer: the steps (with --pasos) and a line "xI = valor" per unknown,
+// each value as the reading line writes it; the steps' numbers as those of a
+// reduction.
+Bloques BloquesDeCramer(const TSistemaForm& s, const PeticionSistema& p) {
+  const ResultadoCramer& r = *s.CramerActual();
+  Bloques b{std::nullopt,
+            SolucionCramer(
+                r, [&s](Extended x) { return s.TextoNumero(x); },
+                [&s](const Racional& q) { return s.TextoNumero(q); }),
+            std::nullopt};
+  if (p.pasos) {
+    b.antes = PasosCramerPlanos(
+        r, [&s](Extended k) { return FactorDePaso(k, s); },
+        [](const Racional& k) { return k.TextoFraccion(); });
+  }
+  return b;
+}
+
 // The line for the error stream about how the result was computed, if any.
 std::optional<Texto> AvisoDe(const TSistemaForm& s) {
   if (s.CeldaNoRacional() || s.DemasiadoGrande()) return u"aviso: " + s.NotaDeCalculo();
@@ -214,7 +241,7 @@ std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p, PlataformaC
     }
     return std::vector<Texto>{v.Determinante.Determinante.Text()};
   }
-  Bloques b = BloquesDe(v.Sistema, p);
+  Bloques b = p.accion == Accion::Cramer ? BloquesDeCramer(v.Sistema, p) : BloquesDe(v.Sistema, p);
   if (p.salida) {
     aparte = Unir({Si(b.antes), Si(b.despues)});
     return std::move(b.sistema);
@@ -249,18 +276,23 @@ Suborden SubordenSistema() {
       "[--solucion]",
       "      Lee ARCHIVO (un sistema *SisLin** o una matriz *Alma**) como lo lee\n"
       "      \"Abrir\" de la ventana de sistemas y pulsa un botón. ACCION es\n"
-      "      escalonada, reducida, determinante o identidad (\"Agrega Identidad\").\n"
+      "      escalonada, reducida, determinante, identidad (\"Agrega Identidad\") o\n"
+      "      cramer (\"Regla de Cramer\").\n"
       "      Escribe el archivo de sistema que guardaría \"Guardar\", una línea por\n"
-      "      renglón; para determinante, el texto del diálogo. --decimales fija los\n"
-      "      decimales (0 a 16) antes de pulsar y --fracciones marca \"Fracciones\":\n"
-      "      si cada celda es un número racional (enteros, decimales, + - * /,\n"
-      "      potencias enteras y paréntesis) se calcula en aritmética racional exacta,\n"
-      "      sin el corte de 1e-6 ni umbrales, y cada valor se escribe como su\n"
-      "      fracción (\"1/3\", \"-7/2\") si tiene a lo sumo 40 caracteres, o como su\n"
-      "      decimal redondeado del valor exacto (nunca 0 si no lo es). --exacto\n"
-      "      calcula igual y escribe decimales (con las dos, fracciones). Si una\n"
-      "      celda no es racional (pi, una función...) se calcula como sin la opción\n"
-      "      y la salida de errores recibe\n"
+      "      renglón; para determinante, el texto del diálogo; para cramer, una línea\n"
+      "      \"xI = valor\" por incógnita (xI = det(A_I)/det(A), el valor como lo\n"
+      "      escribe la lectura de la ventana) y con --pasos antes los determinantes;\n"
+      "      si el sistema no es cuadrado, no tiene una sola columna b o det(A) = 0,\n"
+      "      el mensaje dice por qué no se aplica la regla (estado 1).\n"
+      "      --decimales fija los decimales (0 a 16) antes de pulsar y --fracciones\n"
+      "      marca \"Fracciones\": si cada celda es un número racional (enteros,\n"
+      "      decimales, + - * /, potencias enteras y paréntesis) se calcula en\n"
+      "      aritmética racional exacta, sin el corte de 1e-6 ni umbrales, y cada\n"
+      "      valor se escribe como su fracción (\"1/3\", \"-7/2\") si tiene a lo sumo 40\n"
+      "      caracteres, o como su decimal redondeado del valor exacto (nunca 0 si no\n"
+      "      lo es). --exacto calcula igual y escribe decimales (con las dos,\n"
+      "      fracciones). Si una celda no es racional (pi, una función...) se calcula\n"
+      "      como sin la opción y la salida de errores recibe\n"
       "      \"aviso: dato [R,C] no es un número racional: resultado aproximado\"\n"
       "      (estado 0). Sin --fracciones ni --exacto el resultado es el de siempre;\n"
       "      si cada celda es racional y un umbral cambió el resultado (un rango, la\n"

@@ -1,5 +1,7 @@
 #include "exact/PolinomioRacional.h"
 
+#include <stdexcept>
+
 namespace tessaru {
 
 PolinomioRacional PolinomioRacional::DesdeMayor(const std::vector<Racional>& coeficientes) {
@@ -10,13 +12,16 @@ PolinomioRacional PolinomioRacional::DesdeMayor(const std::vector<Racional>& coe
   return p;
 }
 
+// FLINT indexes its coefficients without a check below 0: a negative power
+// would be read or written outside the polynomial.
 Racional PolinomioRacional::Coeficiente(int64_t potencia) const {
   Racional c;
-  fmpq_poly_get_coeff_fmpq(c.Puntero(), p_, potencia);
+  if (potencia >= 0) fmpq_poly_get_coeff_fmpq(c.Puntero(), p_, potencia);
   return c;
 }
 
 void PolinomioRacional::PonerCoeficiente(int64_t potencia, const Racional& c) {
+  if (potencia < 0) throw std::invalid_argument("PolinomioRacional: potencia negativa");
   fmpq_poly_set_coeff_fmpq(p_, potencia, c.Puntero());
 }
 

@@ -33,7 +33,9 @@ class PolinomioRacional {
 
   // -1 for the zero polynomial.
   int64_t Grado() const { return fmpq_poly_degree(p_); }
+  // 0 for a power below 0 or above the degree.
   Racional Coeficiente(int64_t potencia) const;
+  // A power below 0 throws std::invalid_argument.
   void PonerCoeficiente(int64_t potencia, const Racional& c);
   // Highest power first, Grado()+1 entries.
   std::vector<Racional> CoeficientesDesdeMayor() const;

@@ -19,22 +19,8 @@
 
 namespace tessaru {
 
-struct TValorVariableExacto {
-  bool Libre = false;
-  Racional Constante;
-  std::vector<std::pair<int32_t, Racional>> Terminos;  // (free variable, coefficient)
-};
-
-struct TLecturaSistemaExacta {
-  TipoSistema Tipo = TipoSistema::SinColumnaB;
-  int32_t Rango = 0;
-  int32_t RangoAumentada = 0;
-  std::vector<TValorVariableExacto> Variables;
-  int32_t FilaIncompatible = -1;
-  Racional Termino;
-
-  int32_t Parametros() const { return static_cast<int32_t>(Variables.size()) - Rango; }
-};
+using TValorVariableExacto = TValorVariableDe<Racional>;
+using TLecturaSistemaExacta = TLecturaSistemaDe<Racional>;
 
 // The same arguments as LeerSistema; M is an echelon or reduced form (an
 // echelon form is back-substituted on a copy first).

@@ -6,6 +6,8 @@
 
 #include "kernels/Comprobaciones.h"
 #include "kernels/Determinante.h"
+#include "kernels/Escalonar.h"
+#include "kernels/LecturaSistema.h"
 
 namespace tessaru {
 
@@ -86,11 +88,22 @@ TMetodoDe<Extended> CramerDecimal(const TMatrices& M, int32_t n) {
   if (!std::isfinite(det)) return MetodoFallido<Extended>(u"Desbordamiento en el cálculo");
   TMetodoDe<Extended> r;
   if (det == 0.0L) {
-    r.Fallo = u"La regla de Cramer no se aplica: det(A) = 0";
+    // Why, as the system's own reduction reads it.
+    TMatrices reducida(M.begin(), M.begin() + n);
+    EscalonarReducida(reducida, n, n + 1, n);
+    const bool incompatible =
+        LeerSistema(reducida, n, n + 1, n, n).Tipo == TipoSistema::Incompatible;
+    r.Fallo =
+        Texto(u"La regla de Cramer no se aplica: det(A) = 0, ") +
+        (incompatible ? u"el sistema es incompatible" : u"el sistema es compatible indeterminado");
     return r;
   }
-  r.Pasos.push_back(PasoDeValor<Extended>(u"det(A) = {0}", {det}));
   const auto nn = static_cast<size_t>(n);
+  auto pasoA = PasoDeValor<Extended>(u"det(A) = {0}", {det});
+  TMatrices A(nn);
+  for (size_t i = 0; i < nn; ++i) A[i].assign(M[i].begin(), M[i].begin() + n);
+  pasoA.Matrices = {{u"A", std::move(A)}};
+  r.Pasos.push_back(std::move(pasoA));
   TMatrices x(nn, std::vector<Extended>(1));
   for (size_t I = 0; I < nn; ++I) {
     TMatrices AI(nn);

@@ -14,8 +14,9 @@ namespace tessaru {
 // (matrix "A⁻¹") in the steps when det A is not 0.
 TMetodoDe<Extended> AdjuntosDecimal(const TMatrices& M, int32_t n);
 // x ("x", n x 1) of A·x = b, A the leading n x n block of M and b column n
-// of M (the augmented matrix of the system); "La regla de Cramer no se
-// aplica: det(A) = 0" when det A is 0 as CalcularDeterminante gives it.
+// of M (the augmented matrix of the system). When det A is 0 as
+// CalcularDeterminante gives it, the failure says so and whether the system
+// is incompatible or indeterminate, as its reduction reads it.
 TMetodoDe<Extended> CramerDecimal(const TMatrices& M, int32_t n);
 
 }  // namespace tessaru

@@ -30,25 +30,31 @@ enum class TipoSistema : uint8_t {
 };
 
 // A variable of a solution: free, or its constant plus the terms
-// coefficient·x(free variable), in the order of the free variables.
-struct TValorVariable {
+// coefficient·x(free variable), in the order of the free variables. T is
+// the arithmetic's number: Extended here, the exact layer's Racional there.
+template <class T>
+struct TValorVariableDe {
   bool Libre = false;
-  Extended Constante = 0.0L;
-  std::vector<std::pair<int32_t, Extended>> Terminos;  // (variable, coefficient)
+  T Constante{};
+  std::vector<std::pair<int32_t, T>> Terminos;  // (variable, coefficient)
 };
 
-struct TLecturaSistema {
+template <class T>
+struct TLecturaSistemaDe {
   TipoSistema Tipo = TipoSistema::SinColumnaB;
   int32_t Rango = 0;           // of the coefficient columns
   int32_t RangoAumentada = 0;  // with the right-hand side (Rango without one)
   // Determinado and Indeterminado: one per variable.
-  std::vector<TValorVariable> Variables;
+  std::vector<TValorVariableDe<T>> Variables;
   // Incompatible: the first row (0-based) that reads 0 = Termino.
   int32_t FilaIncompatible = -1;
-  Extended Termino = 0.0L;
+  T Termino{};
 
   int32_t Parametros() const { return static_cast<int32_t>(Variables.size()) - Rango; }
 };
+
+using TValorVariable = TValorVariableDe<Extended>;
+using TLecturaSistema = TLecturaSistemaDe<Extended>;
 
 TLecturaSistema LeerSistema(const TMatrices& M, int32_t filas, int32_t columnas, int32_t variables,
                             int32_t columnaB);

@@ -12,7 +12,8 @@ bool EstadoSistema::operator==(const EstadoSistema& otro) const {
          decimales == otro.decimales && bloqueIdentidad == otro.bloqueIdentidad &&
          izquierdaIdentidad == otro.izquierdaIdentidad && textoLectura == otro.textoLectura &&
          exacta == otro.exacta && noRacional == otro.noRacional && aproximado == otro.aproximado &&
-         demasiadoGrande == otro.demasiadoGrande && MismosValores(a, otro.a);
+         demasiadoGrande == otro.demasiadoGrande && cramer == otro.cramer &&
+         MismosValores(a, otro.a);
 }
 
 EstadoSistema TSistemaForm::Captura() const {
@@ -35,6 +36,7 @@ EstadoSistema TSistemaForm::Captura() const {
   e.noRacional = noRacional_;
   e.aproximado = aproximado_;
   e.demasiadoGrande = demasiadoGrande_;
+  e.cramer = cramer_;
   return e;
 }
 
@@ -63,6 +65,7 @@ void TSistemaForm::Restaurar(const EstadoSistema& e) {
   noRacional_ = e.noRacional;
   aproximado_ = e.aproximado;
   demasiadoGrande_ = e.demasiadoGrande;
+  cramer_ = e.cramer;
   // The data editor shows the cell it edits as that cell now reads.
   Editor.SetText(StringGrid1.Cells(AColx, ARowy));
   restaurando_ = false;

@@ -123,6 +123,10 @@ TSistemaForm::LecturaExacta TSistemaForm::LeerExactos() const {
   return l;
 }
 
+bool TSistemaForm::Comparable(const LecturaExacta& exactos) {
+  return exactos.valores && AlAlcanceDeComparar(*exactos.valores);
+}
+
 bool TSistemaForm::AlAlcanceExacto(const LecturaExacta& exactos) {
   demasiadoGrande_ =
       Fracciones.Checked() && exactos.valores && Bits(*exactos.valores) > kBitsMaximosExactos;
@@ -196,7 +200,7 @@ void TSistemaForm::Reducir(bool reducida) {
     // table, A and the steps stay as they were.
     // ResultadoAproximado() tells the command line to add its advice
     // after the box.
-    Plat().MostrarError(MensajeDesborde(*r.desborde));
+    MostrarErrorConAviso(MensajeDesborde(*r.desborde));
     return;
   }
   noRacional_ = noRacional;
@@ -212,6 +216,7 @@ void TSistemaForm::PonerResultado(ResultadoSistema r) {
   izquierdaIdentidad_ = r.izquierdaIdentidad;
   exacta_ = r.exacta;
   pasosExactos_ = std::move(r.exacta);
+  pasosCramer_.reset();
   MostrarSistema();
   AjusteDecimal = true;
   MostrarLectura();
@@ -225,10 +230,19 @@ void TSistemaForm::DejarDeMostrarReduccion() {
   noRacional_.reset();
   aproximado_ = false;
   demasiadoGrande_ = false;
+  cramer_.reset();
   Lectura.SetText(Texto());
 }
 
 void TSistemaForm::MostrarLectura() {
+  if (cramer_) {
+    Texto t = LecturaCramer(
+        *cramer_, [this](Extended x) { return TextoNumero(x); },
+        [this](const Racional& q) { return TextoNumero(q); });
+    if (const Texto nota = NotaDeCalculo(); !nota.empty()) t += u"; " + nota;
+    Lectura.SetText(t);
+    return;
+  }
   if (!lectura_) {
     Lectura.SetText(Texto());
     return;
@@ -256,6 +270,15 @@ void TSistemaForm::MostrarPasos() {
   std::vector<Texto> columnas;
   for (int32_t c = 1; c <= NColumnas && c < StringGrid1.ColCount(); ++c) {
     columnas.push_back(StringGrid1.Cells(c, 0));
+  }
+  if (pasosCramer_) {
+    // The determinants' matrices are the coefficient columns.
+    columnas.resize(std::min(columnas.size(), static_cast<size_t>(std::max(NVariables, 0))));
+    Pasos.Poner(u"Pasos de \u00ABCramer\u00BB", std::move(columnas),
+                VistaDePasosCramer(
+                    *pasosCramer_, [this](Extended x) { return TextoNumero(x); },
+                    [this](const Racional& q) { return TextoNumero(q); }));
+    return;
   }
   if (pasosExactos_ && !ReduccionRegistrada.empty()) {
     Pasos.Poner(
@@ -311,7 +334,7 @@ void TSistemaForm::DeterClick() {
     if (std::fabs(Det) <= kCeroDeterminante) Det = 0.0L;
     if (!std::isfinite(Det)) {
       aproximado_ = exacto.has_value();  // the box keeps its text; the advice follows
-      Plat().MostrarError(u"El resultado excede el rango numérico");
+      MostrarErrorConAviso(u"El resultado excede el rango numérico");
       return;
     }
     if (exacto) {
@@ -350,6 +373,8 @@ void TSistemaForm::MostrarEnForma() {
   const HistorialBase::Evento evento(historial_, HistorialBase::Tipo::SinPaso, Texto());
   if (AjusteDecimal) {
     MostrarSistema();
+    MostrarLectura();
+  } else if (cramer_) {
     MostrarLectura();
   }
   if (Pasos.Visible()) MostrarPasos();

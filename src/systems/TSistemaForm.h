@@ -51,6 +51,7 @@
 #include "numeric/Extended.h"
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
+#include "systems/CramerSistema.h"
 #include "systems/Geometria.h"
 #include "systems/ReduccionSistema.h"
 #include "systems/TPasosForm.h"
@@ -84,6 +85,8 @@ struct EstadoSistema {
   std::optional<PosicionSistema> noRacional;
   bool aproximado = false;
   bool demasiadoGrande = false;
+  // The result of «Cramer» the reading line shows, or null.
+  std::shared_ptr<const ResultadoCramer> cramer;
   // Values compared bit for bit (a not-a-number equals itself).
   bool operator==(const EstadoSistema& otro) const;
 };
@@ -190,6 +193,13 @@ class TSistemaForm : public Ventana {
   // "&Pasos": the steps of the last reduction in the steps window.
   void btnPasosClick();
   void FraccionesClick();
+  // «Cramer»: Cramer's rule on the square system with one right-hand side,
+  // in the arithmetic of the reductions; the unknowns on the reading line and
+  // the determinants in «Pasos». A system it does not apply to gets a box
+  // that says why.
+  void CramerClick();
+  // The result the reading line shows, or null.
+  const ResultadoCramer* CramerActual() const { return cramer_.get(); }
 
   // --- History ---
   HistorialBase& Historia() { return historial_; }
@@ -292,6 +302,14 @@ class TSistemaForm : public Ventana {
   // Whether the command computes exactly: «Fracciones» on, every cell
   // rational and their size within reach (DemasiadoGrande() otherwise).
   bool AlAlcanceExacto(const LecturaExacta& exactos);
+  // Whether the exact result an 80-bit one is compared with is cheap enough.
+  static bool Comparable(const LecturaExacta& exactos);
+  // An error box; when the command's 80-bit result was only approximate,
+  // the advice follows it on the reading line, as the command line writes it
+  // after the box's line.
+  void MostrarErrorConAviso(const Texto& caja);
+  // The 80-bit Cramer, compared with the exact one when the cells allow.
+  ResultadoCramer CramerAproximado(const TMatrices& valores, const LecturaExacta& exactos);
   // The 80-bit reduction, with the exact one beside it when the cells allow.
   ResultadoSistema ReducirAproximado(TMatrices valores, bool reducida, int32_t anterior,
                                      const LecturaExacta& exactos);
@@ -322,6 +340,10 @@ class TSistemaForm : public Ventana {
   std::optional<PosicionSistema> noRacional_;
   bool aproximado_ = false;
   bool demasiadoGrande_ = false;
+  // «Cramer»: the result the reading line shows, and the one whose steps
+  // «Pasos» shows (until the next reduction).
+  std::shared_ptr<const ResultadoCramer> cramer_;
+  std::shared_ptr<const ResultadoCramer> pasosCramer_;
   Historial<EstadoSistema> historial_{[this] { return Captura(); },
                                       [this](const EstadoSistema& e) { Restaurar(e); }};
 };

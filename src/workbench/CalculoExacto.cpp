@@ -97,8 +97,7 @@ void TMatricialForm::EjecutarConExacto(const Operacion& op, const Operandos& o,
     if (ExactoPedido()) {
       nota_ = {NotaDeCalculo::Tipo::NoRacional,
                op.orden == &TMatricialForm::VectoresPropios
-                   ? u"valores propios complejos o de un factor de grado 3 o m\u00E1s: resultado "
-                     u"aproximado"
+                   ? u"valores propios de un factor de grado 3 o m\u00E1s: resultado aproximado"
                    : u"sin resultado exacto: resultado aproximado"};
     }
     return;
@@ -151,15 +150,37 @@ void TMatricialForm::PresentarExacto(MatrizDeResultado R) {
   nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
 }
 
-// Under C, the exact eigenvalue of each column: "v1: λ = 3; v2: λ = 1/2".
+// An exact eigenvalue as the line under C writes it: "3", "(5+raiz(5))/2",
+// "1/2 + raiz(3)/2·i", "-2i".
+Texto TMatricialForm::TextoDeValorPropioExacto(const Escalar& lambda) const {
+  const auto z = lambda.ComoSurds();
+  if (lambda.EsReal() || !z) return lambda.TextoEnForma(Forma());
+  const bool negativa = z->Im.Signo() < 0;
+  const Texto modulo = (negativa ? -z->Im : z->Im).TextoEnForma(Forma());
+  // "i", not "1i"; a surd is set apart from its "i".
+  const Texto parte = modulo == u"1"       ? Texto(u"i")
+                      : z->Im.EsRacional() ? modulo + u"i"
+                                           : modulo + u"\u00B7i";
+  if (z->Re.EsCero()) return (negativa ? u"-" : u"") + parte;
+  return z->Re.TextoEnForma(Forma()) + (negativa ? u" - " : u" + ") + parte;
+}
+
+// Under C, the exact eigenvalue of each vector: "v1: λ = 3; v2: λ = 1/2";
+// and C's headers, " v1", or " Re v2" and " Im v2" for a complex vector.
 void TMatricialForm::RotularVectoresExactos(const MatrizRacional& M) {
   const std::optional<VectoresExactos> v = VectoresPropiosDe(M);
   if (!v) return;
   Texto rotulo;
+  int32_t columna = 1;
   for (size_t j = 0; j < v->valores.size(); ++j) {
     if (!rotulo.empty()) rotulo += u"; ";
-    rotulo += u"v" + EnteroATexto(static_cast<int64_t>(j + 1)) + u": \u03BB = " +
-              v->valores[j].TextoEnForma(Forma());
+    const Texto nombre = u"v" + EnteroATexto(static_cast<int64_t>(j + 1));
+    rotulo += nombre + u": \u03BB = " + TextoDeValorPropioExacto(v->valores[j]);
+    const bool complejo = !v->valores[j].EsReal();
+    for (const Texto& cabecera : complejo ? std::vector<Texto>{u" Re " + nombre, u" Im " + nombre}
+                                          : std::vector<Texto>{u" " + nombre}) {
+      if (columna < C.ColCount()) C.SetCells(columna++, 0, cabecera);
+    }
   }
   RotuloC.SetText(rotulo);
 }
@@ -246,10 +267,9 @@ void TMatricialForm::AvisarSiInvertible() {
   if (e && !DeterminanteExacto(e->x).EsCero()) AvisarAproximado(true);
 }
 
-// The steps window writes its lines through the 80-bit step texts, which take
-// a factor as a number: each exact factor goes in as a code (1 stays 1, so
-// that "1·" is left out as ever; any other as ±(its place + 2)) that the
-// number writer turns back into the factor's text.
+// The exact reduction of [X | I] again, written by the same step texts as
+// the 80-bit one, every factor and cell as the exact value in the window's
+// number form.
 void TMatricialForm::MostrarPasosInversaExacta() {
   const auto n = static_cast<int32_t>(inversaExactaInicial_.size());
   TMatricesRacionales M = inversaExactaInicial_;
@@ -257,44 +277,11 @@ void TMatricialForm::MostrarPasosInversaExacta() {
   registro.Iniciar(M, n, 2 * n);
   (void)EscalonarReducidaExacta(M, n, 2 * n, n, &registro);
   const FormaNumero forma = Forma();
-  const auto celdas = [&forma](const TMatricesRacionales& X) {
-    std::vector<std::vector<Texto>> t;
-    for (const auto& fila : X) {
-      auto& textos = t.emplace_back();
-      for (const Racional& q : fila) textos.push_back(TextoExacto(q, forma));
-    }
-    return t;
-  };
-  std::vector<Texto> factores;
-  const auto codigo = [&factores, &forma](const Racional& k) -> Extended {
-    if (k.Abs().EsUno()) return static_cast<Extended>(k.Signo());
-    factores.push_back(TextoExacto(k.Abs(), forma));
-    return static_cast<Extended>(k.Signo()) * static_cast<Extended>(factores.size() + 1);
-  };
-  const TextoDeNumero numero = [&factores](Extended x) {
-    const auto i = static_cast<size_t>(x < 0 ? -x : x);
-    const Texto t = i <= 1 ? Texto(u"1") : factores[i - 2];
-    return x < 0 ? u"-" + t : t;
-  };
-  std::vector<TPasoVista> vista;
-  vista.push_back({u"Matriz inicial", celdas(registro.Inicial()),
-                   std::vector<bool>(static_cast<size_t>(n), false)});
-  int64_t k = 0;
-  registro.Recorrer([&](const TPasoAgrupadoExacto& paso, const TMatricesRacionales& X) {
-    std::vector<bool> cambiadas(X.size(), false);
-    for (const int32_t fila : paso.Filas) cambiadas[static_cast<size_t>(fila)] = true;
-    TPasoAgrupado linea;
-    linea.Operacion.Tipo = paso.Operacion.Tipo;
-    linea.Operacion.Fila = paso.Operacion.Fila;
-    linea.Operacion.Otra = paso.Operacion.Otra;
-    linea.Operacion.Factor = codigo(paso.Operacion.Factor);
-    vista.push_back({EnteroATexto(++k) + u". " + PasoEnVentana(linea, numero), celdas(X),
-                     std::move(cambiadas)});
-  });
   std::vector<Texto> columnas;
   for (int32_t c = 1; c <= 2 * n; ++c) columnas.push_back(u" " + EnteroATexto(c));
-  PasosInversa.Poner(u"Pasos de \u00AB" + InversaRegistrada + u"\u00BB", std::move(columnas),
-                     std::move(vista));
+  PasosInversa.Poner(
+      u"Pasos de \u00AB" + InversaRegistrada + u"\u00BB", std::move(columnas),
+      VistaDePasos(registro, [&forma](const Racional& q) { return TextoExacto(q, forma); }));
 }
 
 Texto TMatricialForm::TextoCompletoC(int32_t c, int32_t r) const {

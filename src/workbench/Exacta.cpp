@@ -187,34 +187,77 @@ std::optional<std::vector<std::vector<Escalar>>> NucleoEn(const MatrizRacional& 
   return base;
 }
 
+// |x|^2, exact when it is rational (always in the field of a complex
+// eigenvalue p + q·raiz(r)·i, whose elements a + b·raiz(r)·i have
+// a^2 + b^2·r); its 80-bit value otherwise.
+Escalar ModuloCuadrado(const Escalar& x) {
+  const auto z = x.ComoSurds();
+  if (!z) return Escalar(x.Real() * x.Real() + x.Imaginaria() * x.Imaginaria());
+  return x * Escalar(ComplejoCuadratico{z->Re, -z->Im});
+}
+
+bool MenorModulo(const Escalar& a, const Escalar& b) {
+  const Escalar ma = ModuloCuadrado(a);
+  const Escalar mb = ModuloCuadrado(b);
+  if (ma.ComoRacional() != nullptr && mb.ComoRacional() != nullptr) {
+    return *ma.ComoRacional() < *mb.ComoRacional();
+  }
+  return ma.Real() < mb.Real();
+}
+
+// The eigenvalues whose vectors can be found exactly, reals first (as the
+// 80-bit command lists them), then the complex ones of quadratic factors,
+// descending by real part and then by imaginary part; nothing when one is
+// the root of a factor of degree 3 or more.
+std::optional<std::vector<Escalar>> ValoresConVectores(const MatrizRacional& A) {
+  std::vector<Escalar> reales;
+  std::vector<Escalar> complejos;
+  for (const RaizExacta& r : ValoresPropiosExactos(A)) {
+    const auto clase = r.Valor.Tipo();
+    if (clase == Escalar::Clase::Racional || clase == Escalar::Clase::Cuadratico) {
+      reales.push_back(r.Valor);
+    } else if (clase == Escalar::Clase::CuadraticoComplejo) {
+      complejos.push_back(r.Valor);
+    } else {
+      return std::nullopt;
+    }
+  }
+  std::stable_sort(reales.begin(), reales.end(),
+                   [](const Escalar& a, const Escalar& b) { return a.Real() > b.Real(); });
+  std::stable_sort(complejos.begin(), complejos.end(), [](const Escalar& a, const Escalar& b) {
+    if (a.Real() != b.Real()) return a.Real() > b.Real();
+    return a.Imaginaria() > b.Imaginaria();
+  });
+  reales.insert(reales.end(), complejos.begin(), complejos.end());
+  return reales;
+}
+
 }  // namespace
 
 std::optional<VectoresExactos> VectoresPropiosDe(const MatrizRacional& A) {
-  std::vector<Escalar> valores;
-  for (const RaizExacta& r : ValoresPropiosExactos(A)) {
-    const auto clase = r.Valor.Tipo();
-    if (clase != Escalar::Clase::Racional && clase != Escalar::Clase::Cuadratico) {
-      return std::nullopt;
-    }
-    valores.push_back(r.Valor);
-  }
-  std::stable_sort(valores.begin(), valores.end(),
-                   [](const Escalar& a, const Escalar& b) { return a.Real() > b.Real(); });
+  const std::optional<std::vector<Escalar>> valores = ValoresConVectores(A);
+  if (!valores) return std::nullopt;
   VectoresExactos v;
   v.columnas.resize(static_cast<size_t>(A.Filas()));
-  for (const Escalar& lambda : valores) {
+  for (const Escalar& lambda : *valores) {
     const auto base = NucleoEn(A, lambda);
     if (!base) return std::nullopt;
+    const bool complejo = !lambda.EsReal();
     for (const auto& vector : *base) {
-      // Scaled as the 80-bit vectors are: the entry of largest magnitude is 1.
+      // Scaled as the 80-bit vectors are: the entry of largest magnitude
+      // (modulus, for a complex one; the first of them) is 1.
       const Escalar mayor =
-          *std::max_element(vector.begin(), vector.end(), [](const Escalar& a, const Escalar& b) {
-            return std::fabs(a.Real()) < std::fabs(b.Real());
-          });
+          complejo ? *std::max_element(vector.begin(), vector.end(), MenorModulo)
+                   : *std::max_element(vector.begin(), vector.end(),
+                                       [](const Escalar& a, const Escalar& b) {
+                                         return std::fabs(a.Real()) < std::fabs(b.Real());
+                                       });
       for (size_t i = 0; i < vector.size(); ++i) {
         const Escalar x = vector[i] / mayor;
         if (!x.EsExacto()) return std::nullopt;
         v.columnas[i].push_back({x});
+        // A complex vector takes two columns, its real and its imaginary part.
+        if (complejo) v.columnas[i].push_back({x, true});
       }
       v.valores.push_back(lambda);
     }

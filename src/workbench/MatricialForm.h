@@ -495,6 +495,7 @@ class TMatricialForm : public Ventana {
   void PresentarExacto(MatrizDeResultado R);
   // RotuloC for an exact VectoresPropios: the eigenvalue of each column.
   void RotularVectoresExactos(const MatrizRacional& M);
+  Texto TextoDeValorPropioExacto(const Escalar& lambda) const;
   // The 80-bit result behind C against R: the note says when it differs.
   void CompararConExacto(const MatrizDeResultado& R, bool determinante);
   // The note of an approximate result, and its box after an error box.

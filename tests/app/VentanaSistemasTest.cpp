@@ -270,7 +270,33 @@ TEST_F(VentanaSistemas, UnaReduccionQueDesbordaLoDiceYDejaLaTabla) {
   for (int r = 1; r <= 2; ++r) {
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(Celda(Grid(), c, r), AQString(textos[r - 1][c - 1]));
   }
-  EXPECT_FALSE(En<QLabel>(Sistemas(), "Lectura")->isVisible());
+  // The cells are rational: the advice the command line writes after the
+  // box is on the reading line.
+  const auto* lectura = En<QLabel>(Sistemas(), "Lectura");
+  EXPECT_TRUE(lectura->isVisible());
+  EXPECT_EQ(lectura->text(),
+            QStringLiteral("resultado aproximado; con «Fracciones» se calcula el exacto"));
+}
+
+TEST_F(VentanaSistemas, ReglaDeCramerEnLaLineaYSuCaja) {
+  MostrarSistemas();
+  TeclearDosPorTres({{u"2", u"1", u"1"}, {u"1", u"3", u"0"}});
+  auto* boton = En<QPushButton>(Sistemas(), "btnCramer");
+  EXPECT_EQ(boton->text(), QStringLiteral("Re&gla de Cramer"));
+  Click(boton);
+  const auto* lectura = En<QLabel>(Sistemas(), "Lectura");
+  EXPECT_EQ(lectura->text(), QStringLiteral("Regla de Cramer: x1 = 0.6, x2 = -0.2"));
+  // «Fracciones» writes the values held again.
+  Click(En<QCheckBox>(Sistemas(), "Fracciones"));
+  EXPECT_EQ(lectura->text(), QStringLiteral("Regla de Cramer: x1 = 3/5, x2 = -1/5"));
+  TeclearDosPorTres({{u"1", u"2", u"1"}, {u"2", u"4", u"3"}});
+  Click(boton);
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].icono, QMessageBox::Critical);
+  EXPECT_EQ(
+      cajas[0].texto,
+      QStringLiteral("La regla de Cramer no se aplica: det(A) = 0, el sistema es incompatible"));
+  for (int r = 1; r <= 2; ++r) EXPECT_EQ(Celda(Grid(), 3, r), r == 1 ? "1" : "3");
 }
 
 TEST_F(VentanaSistemas, DeterminanteEnSuDialogo) {

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "exact/MatrizRacional.h"
+#include "numeric/Texto.h"
 
 namespace tessaru::prueba {
 
@@ -36,6 +38,16 @@ inline MatrizRacional DeEnteros(std::initializer_list<std::initializer_list<int6
     for (int64_t v : f) fila.emplace_back(v);
   }
   return MatrizRacional(M);
+}
+
+// The cells of M as fraction texts, to type into a table.
+inline std::vector<std::vector<Texto>> TextosDeFracciones(const MatrizRacional& M) {
+  std::vector<std::vector<Texto>> t;
+  for (int32_t i = 0; i < M.Filas(); ++i) {
+    t.emplace_back();
+    for (int32_t j = 0; j < M.Columnas(); ++j) t.back().push_back(M.En(i, j).TextoFraccion());
+  }
+  return t;
 }
 
 }  // namespace tessaru::prueba

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "exact/Algebra.h"
 #include "exact/MatrizRacional.h"
 #include "exact/PolinomioRacional.h"
 #include "exact/Racional.h"
@@ -112,6 +114,65 @@ TEST(PolinomioRacional, CoeficientesDesdeElMayorYEvaluacion) {
   PolinomioRacional r = std::move(q);
   EXPECT_EQ(r.Grado(), 2);
   EXPECT_EQ(PolinomioRacional().Grado(), -1);
+}
+
+// The product by a scalar on every kind of operand FLINT treats apart (the
+// zero polynomial, a zero, integer or fractional scalar, coefficients of
+// hundreds of bits, the result written over its own operand, a moved-from
+// polynomial): the exact product, in FLINT's canonical form. Run under the
+// sanitizers, an aliased or uninitialised operand shows here.
+TEST(PolinomioRacional, ProductoPorEscalarEnCadaCaso) {
+  const Racional grande = Racional(2).Potencia(200) / Racional(3).Potencia(90);
+  const PolinomioRacional p =
+      PolinomioRacional::DesdeMayor({Racional(3, 4), Racional(-5), Racional(0), Racional(7, 6)});
+  const PolinomioRacional polinomios[] = {
+      PolinomioRacional(), PolinomioRacional::DesdeMayor({Racional(-2)}), p, p * grande};
+  const Racional escalares[] = {Racional(0),     Racional(1),    Racional(-1),     Racional(6),
+                                Racional(-7, 2), Racional(4, 3), grande.Inverso(), -grande};
+  for (const PolinomioRacional& a : polinomios) {
+    for (const Racional& c : escalares) {
+      SCOPED_TRACE(AUtf8(c.TextoFraccion()));
+      PolinomioRacional r = a * c;
+      EXPECT_NE(fmpq_poly_is_canonical(r.Puntero()), 0);
+      EXPECT_EQ(r.Grado(), c.EsCero() ? -1 : a.Grado());
+      for (int64_t k = 0; k <= a.Grado(); ++k) EXPECT_EQ(r.Coeficiente(k), a.Coeficiente(k) * c);
+      r = r * c;  // over its own operand
+      EXPECT_EQ(r, a * (c * c));
+      PolinomioRacional movido = a;
+      PolinomioRacional destino = std::move(movido);
+      EXPECT_EQ(destino * c, a * c);
+      EXPECT_EQ((movido * c).Grado(), -1);  // moved from: the zero polynomial
+    }
+  }
+  // A power below 0 has no coefficient: reading it gives 0, writing it
+  // is refused before FLINT would write outside the polynomial.
+  EXPECT_EQ(p.Coeficiente(-1), Racional(0));
+  PolinomioRacional q = p;
+  EXPECT_THROW(q.PonerCoeficiente(-1, Racional(1)), std::invalid_argument);
+  EXPECT_EQ(q, p);
+}
+
+// det(λI - A) with the sign of det(A - λI): at λ = k it is det(A - kI),
+// for the empty matrix to order 7, integer and fractional.
+TEST(PolinomioRacional, ElCaracteristicoEvaluadoEsElDeterminante) {
+  std::mt19937 gen(6);
+  for (int32_t n = 0; n <= 7; ++n) {
+    for (int32_t denominador : {1, 5}) {
+      MatrizRacional A(n, n);
+      std::uniform_int_distribution<int> e(-9, 9);
+      std::uniform_int_distribution<int> d(1, denominador);
+      for (int32_t i = 0; i < n; ++i) {
+        for (int32_t j = 0; j < n; ++j) A.Poner(i, j, Racional(e(gen), d(gen)));
+      }
+      const PolinomioRacional p = CaracteristicoExacto(A);
+      EXPECT_NE(fmpq_poly_is_canonical(p.Puntero()), 0);
+      EXPECT_EQ(p.Grado(), n);
+      for (const Racional& k : {Racional(0), Racional(2), Racional(-1, 3)}) {
+        EXPECT_EQ(p.Evaluar(k), DeterminanteExacto(A - MatrizRacional::Identidad(n).PorEscalar(k)))
+            << n;
+      }
+    }
+  }
 }
 
 }  // namespace

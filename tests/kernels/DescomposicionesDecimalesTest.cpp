@@ -227,8 +227,35 @@ TEST(CofactoresDecimales, APorAdjTEsDetPorIYCramerResuelve) {
       EXPECT_LE(Diferencia(Por(A, *c.Matriz(u"x")), b), 1e-12L);
     }
   }
-  EXPECT_EQ(CramerDecimal({{1, 2, 1}, {2, 4, 2}}, 2).Fallo,
-            u"La regla de Cramer no se aplica: det(A) = 0");
+}
+
+TEST(CofactoresDecimales, CramerDiceCuandoNoSeAplicaYPorQue) {
+  const struct {
+    Tabla ampliada;
+    const char16_t* fallo;
+  } casos[] = {
+      {{{1, 2, 1}, {2, 4, 2}},
+       u"La regla de Cramer no se aplica: det(A) = 0, el sistema es compatible indeterminado"},
+      {{{1, 2, 1}, {2, 4, 3}},
+       u"La regla de Cramer no se aplica: det(A) = 0, el sistema es incompatible"},
+      {{{1, 2, 3, 1}, {4, 5, 6, 2}, {7, 8, 9, 4}},
+       u"La regla de Cramer no se aplica: det(A) = 0, el sistema es incompatible"},
+      {{{1, 2, 3, 1}, {4, 5, 6, 2}, {7, 8, 9, 3}},
+       u"La regla de Cramer no se aplica: det(A) = 0, el sistema es compatible indeterminado"},
+  };
+  for (const auto& c : casos) {
+    const TMetodoDecimal r = CramerDecimal(c.ampliada, Filas(c.ampliada));
+    EXPECT_EQ(r.Fallo, c.fallo);
+    EXPECT_EQ(r.Matriz(u"x"), nullptr);
+  }
+  // The steps list A with its determinant, then each A_I with column I = b.
+  const TMetodoDecimal r = CramerDecimal({{2, 1, 3}, {1, 3, 4}}, 2);
+  ASSERT_TRUE(r.Bien());
+  ASSERT_EQ(r.Pasos.size(), 5U);
+  EXPECT_EQ(*r.Pasos[0].Matriz(u"A"), (Tabla{{2, 1}, {1, 3}}));
+  EXPECT_EQ(*r.Pasos[1].Matriz(u"A1"), (Tabla{{3, 1}, {4, 3}}));
+  EXPECT_EQ(*r.Pasos[3].Matriz(u"A2"), (Tabla{{2, 3}, {1, 4}}));
+  EXPECT_LE(Diferencia(*r.Matriz(u"x"), Tabla{{1}, {1}}), 1e-15L);
 }
 
 }  // namespace

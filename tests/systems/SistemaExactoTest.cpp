@@ -29,16 +29,6 @@ using ::testing::StartsWith;
 
 const Texto kAviso = Texto(u"; ") + Texto(kAvisoAproximado);
 
-// The cells of an exact matrix as fraction texts.
-Filas Textos(const MatrizRacional& M) {
-  Filas t;
-  for (int32_t i = 0; i < M.Filas(); ++i) {
-    t.emplace_back();
-    for (int32_t j = 0; j < M.Columnas(); ++j) t.back().push_back(M.En(i, j).TextoFraccion());
-  }
-  return t;
-}
-
 // [Hn | Hn·1], whose only solution is x = 1.
 MatrizRacional HilbertAmpliada(int32_t n) {
   const MatrizRacional H = Hilbert(n);
@@ -53,7 +43,9 @@ MatrizRacional HilbertAmpliada(int32_t n) {
 
 class SistemaExactoTest : public SistemaTest {
  protected:
-  void PonerExacta(const MatrizRacional& M, int32_t variables) { Poner(variables, Textos(M)); }
+  void PonerExacta(const MatrizRacional& M, int32_t variables) {
+    Poner(variables, TextosDeFracciones(M));
+  }
   // Every data cell as the display rule writes the exact value.
   void EsperarCeldas(const MatrizRacional& R) {
     const Filas t = Tabla();

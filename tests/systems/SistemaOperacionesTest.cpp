@@ -8,6 +8,7 @@
 
 #include "Ayudas.h"
 #include "controls/ValorCelda.h"
+#include "exact/Comparacion.h"
 #include "systems/ReduccionSistema.h"
 
 namespace tessaru::prueba {
@@ -15,6 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 // 2x + 4y = 6, x + 3y = 4.
 const Filas kSistema2x2 = {{u"2", u"4", u"6"}, {u"1", u"3", u"4"}};
@@ -167,7 +169,10 @@ TEST_P(DesbordeTest, NombraLaCeldaYNoCambiaNada) {
   EXPECT_EQ(Tabla(), antes);
   EXPECT_FALSE(s.AjusteDecimal);
   EXPECT_FALSE(s.LecturaActual().has_value());
-  EXPECT_EQ(s.Lectura.Text(), u"");
+  // Every cell is rational: the exact reduction has a result, and the
+  // reading line gives the advice the command line writes after the box.
+  EXPECT_TRUE(s.ResultadoAproximado());
+  EXPECT_EQ(s.Lectura.Text(), Texto(kAvisoAproximado));
   EXPECT_EQ(s.ReduccionRegistrada, nombreAntes);
   EXPECT_EQ(s.RegistroPasos.Pasos().size(), pasosAntes);
   ASSERT_EQ(s.Pasos.Pasos().size(), vistaAntes.size());
@@ -189,6 +194,32 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDesborde{"factor_escalonada", kFactorEnorme, false, kDesbordeEn22},
                       CasoDesborde{"factor_reducida", kFactorEnorme, true, kDesbordeEn22}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// The advice follows an overflow box only where an exact result was
+// compared: not with a cell that is not rational, nor under «Fracciones»
+// (the exact road does not overflow).
+TEST_F(SistemaTest, ElAvisoTrasElDesbordeSoloConCeldasRacionales) {
+  Poner(2, {{u"1", u"10^4931*sen(pi/2)", u"1"}, {u"10^4931", u"1", u"1"}});
+  s.EscalonReducidaClick();
+  EXPECT_THAT(p.Errores(), ElementsAre(kDesbordeEn22));
+  EXPECT_FALSE(s.ResultadoAproximado());
+  EXPECT_EQ(s.Lectura.Text(), u"");
+  p.OlvidarRegistro();
+  Poner(2, kProductoEnorme);
+  s.Fracciones.UsuarioMarca(true);
+  s.EscalonReducidaClick();
+  EXPECT_THAT(p.Errores(), IsEmpty());
+  EXPECT_THAT(AUtf8(s.Lectura.Text()), StartsWith("Sistema compatible determinado"));
+}
+
+// The determinant's overflow box, and the advice after it.
+TEST_F(SistemaTest, ElDeterminanteQueDesbordaDaElAvisoTrasLaCaja) {
+  Poner(2, {{u"10^3000", u"1", u"0"}, {u"1", u"10^3000", u"0"}});
+  s.DeterClick();
+  EXPECT_THAT(p.Errores(), ElementsAre(Texto(u"El resultado excede el rango num\u00E9rico")));
+  EXPECT_TRUE(s.ResultadoAproximado());
+  EXPECT_EQ(s.Lectura.Text(), Texto(kAvisoAproximado));
+}
 
 // Without the window: the place of the first entry that left the range.
 TEST(ReducirSistemaTest, ElDesbordeSeNombraDondeEmpezo) {

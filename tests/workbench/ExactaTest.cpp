@@ -10,6 +10,7 @@
 #include "../exact/MatricesExactas.h"
 #include "Banco.h"
 #include "exact/Algebra.h"
+#include "exact/Celda.h"
 #include "exact/Comparacion.h"
 #include "exact/Decimal.h"
 
@@ -270,19 +271,37 @@ TEST_F(Exacta, LosVectoresPropiosRacionalesSonExactos) {
   EXPECT_EQ(f.RotuloC.Text(),
             u"Vectores propios de A: v1: \u03BB = (5+raiz(5))/2; v2: \u03BB = "
             u"(5-raiz(5))/2 (exacto)");
-  // Complex eigenvalues: the 80-bit vectors, and the line says so.
+  // Complex eigenvalues of a quadratic factor: exact vectors, a real and an
+  // imaginary column each, headed as the 80-bit ones.
   PonerA({{u"0", u"-1"}, {u"1", u"0"}});
+  Orden(u"VectoresPropios(A)");
+  EXPECT_EQ(f.NotaUltimaOrden().tipo, NotaDeCalculo::Tipo::Exacta);
+  EXPECT_EQ(Datos(f.C), (Filas{{u"1", u"0", u"1", u"0"}, {u"0", u"-1", u"0", u"1"}}));
+  EXPECT_EQ(f.C.Cells(1, 0), u" Re v1");
+  EXPECT_EQ(f.C.Cells(4, 0), u" Im v2");
+  EXPECT_EQ(f.RotuloC.Text(), u"Vectores propios de A: v1: \u03BB = i; v2: \u03BB = -i (exacto)");
+  PonerA({{u"1", u"-2"}, {u"1", u"1"}});
+  Orden(u"VectoresPropios(A)");
+  EXPECT_EQ(Datos(f.C),
+            (Filas{{u"1", u"0", u"1", u"0"}, {u"0", u"-raiz(2)/2", u"0", u"raiz(2)/2"}}));
+  EXPECT_EQ(f.RotuloC.Text(),
+            u"Vectores propios de A: v1: \u03BB = 1 + raiz(2)\u00B7i; v2: \u03BB = 1 - "
+            u"raiz(2)\u00B7i (exacto)");
+  // A factor of degree 3: the 80-bit vectors, and the line says so.
+  PonerA({{u"0", u"0", u"2"}, {u"1", u"0", u"0"}, {u"0", u"1", u"0"}});
   Orden(u"VectoresPropios(A)");
   EXPECT_EQ(f.NotaUltimaOrden().tipo, NotaDeCalculo::Tipo::NoRacional);
   EXPECT_THAT(AUtf8(f.RotuloC.Text()), ::testing::EndsWith("3 o más: resultado aproximado"));
 }
 
 // The surd vectors of random 2 x 2 and 3 x 3 integer matrices satisfy
-// A·v = λ·v, read back from C's texts.
+// A·v = λ·v exactly, real or complex (a column of real parts and the column
+// of imaginary parts after it hold one complex vector).
 TEST_F(Exacta, LosVectoresDeValoresConRaicesCumplenLaEcuacion) {
   std::mt19937 gen(17);
   int vistos = 0;
-  for (int intento = 0; intento < 200 && vistos < 15; ++intento) {
+  int complejos = 0;
+  for (int intento = 0; intento < 200 && (vistos < 15 || complejos < 5); ++intento) {
     const int32_t n = 2 + intento % 2;
     const MatrizRacional A = Aleatoria(n, n, gen);
     PonerA(Textos(A));
@@ -291,6 +310,15 @@ TEST_F(Exacta, LosVectoresDeValoresConRaicesCumplenLaEcuacion) {
     ++vistos;
     const auto& exactos = f.ResultadoC()->matrices.front().exactos;
     for (size_t j = 0; j < exactos.front().size(); ++j) {
+      if (exactos.front()[j].imaginaria) continue;  // the part of the column before
+      if (j + 1 < exactos.front().size() && exactos.front()[j + 1].imaginaria) {
+        ++complejos;
+        EXPECT_EQ(AUtf8(f.C.Cells(static_cast<int32_t>(j) + 1, 0)).substr(0, 4), " Re ");
+        for (int32_t i = 0; i < n; ++i) {
+          EXPECT_EQ(exactos[static_cast<size_t>(i)][j].valor,
+                    exactos[static_cast<size_t>(i)][j + 1].valor);
+        }
+      }
       // λ from the first nonzero entry of A·v over that of v.
       std::vector<Escalar> Av(static_cast<size_t>(n), Escalar(Racional()));
       for (int32_t i = 0; i < n; ++i) {
@@ -312,6 +340,7 @@ TEST_F(Exacta, LosVectoresDeValoresConRaicesCumplenLaEcuacion) {
     }
   }
   EXPECT_GE(vistos, 10);
+  EXPECT_GE(complejos, 5);
 }
 
 // Where a threshold makes the 80-bit fits refuse, the exact ones fit.
@@ -610,6 +639,125 @@ TEST_F(ExactaConSistemas, LosSistemasGeneradosLlevanFraccionesExactas) {
   PonerA({{u"pi", u"2"}, {u"-1", u"0.5"}});
   f.Orden(&TMatricialForm::btnAplicarClick);
   EXPECT_EQ(Sistema(), (Filas{{u"\u03BB-(pi)", u"-(2)", u"0"}, {u"-(-1)", u"\u03BB-(0.5)", u"0"}}));
+}
+
+}  // namespace
+}  // namespace tessaru
+
+namespace tessaru {
+namespace {
+
+// A step line of the steps window read back as the exact row operation it
+// names: "3. F1 ↔ F2", "4. F2 ← 3/2·F2", "5. F3 ← F3 − 1/2·F1".
+struct OperacionLeida {
+  TipoPaso tipo = TipoPaso::Escala;
+  size_t fila = 0;
+  size_t otra = 0;
+  Racional factor{1};
+};
+
+size_t LeerFila(const std::string& t, size_t& i) {
+  EXPECT_EQ(t.compare(i, 1, "F"), 0) << t.substr(i);
+  size_t fin = t.find_first_not_of("0123456789", i + 1);
+  const size_t fila = std::stoul(t.substr(i + 1, fin - i - 1)) - 1;
+  i = fin;
+  return fila;
+}
+
+// "[k·]Fj" from i: k (1 when absent) and j.
+Racional LeerCoeficiente(const std::string& t, size_t& i) {
+  const std::string por = "\u00B7";
+  const size_t punto = t.find(por, i);
+  if (punto == std::string::npos) return Racional(1);
+  const CeldaExacta k = EvaluarCeldaExacta(DesdeUtf8(t.substr(i, punto - i)));
+  EXPECT_TRUE(k.EsRacional()) << t;
+  i = punto + por.size();
+  return k.Exacto;
+}
+
+OperacionLeida LeerOperacion(const Texto& linea) {
+  const std::string t = AUtf8(linea);
+  size_t i = t.find(". ") + 2;
+  OperacionLeida op;
+  op.fila = LeerFila(t, i);
+  if (t.compare(i, 5, " \u2194 ") == 0) {
+    i += 5;
+    op.tipo = TipoPaso::Intercambio;
+    op.otra = LeerFila(t, i);
+    return op;
+  }
+  EXPECT_EQ(t.compare(i, 5, " \u2190 "), 0) << t;
+  i += 5;
+  const std::string mas = " + ";
+  const std::string menos = " \u2212 ";
+  const size_t inicio = i;
+  if (t.find(mas, i) == std::string::npos && t.find(menos, i) == std::string::npos) {
+    op.factor = LeerCoeficiente(t, i);
+    EXPECT_EQ(LeerFila(t, i), op.fila) << t;
+    return op;
+  }
+  op.tipo = TipoPaso::Suma;
+  EXPECT_EQ(LeerFila(t, i), op.fila) << t;
+  const bool resta = t.compare(i, menos.size(), menos) == 0;
+  i += resta ? menos.size() : mas.size();
+  op.factor = LeerCoeficiente(t, i);
+  if (resta) op.factor = -op.factor;
+  op.otra = LeerFila(t, i);
+  EXPECT_GT(i, inicio);
+  return op;
+}
+
+void Repetir(const OperacionLeida& op, TMatricesRacionales& X) {
+  switch (op.tipo) {
+    case TipoPaso::Intercambio:
+      std::swap(X[op.fila], X[op.otra]);
+      break;
+    case TipoPaso::Escala:
+      for (Racional& x : X[op.fila]) x = x * op.factor;
+      break;
+    default:
+      for (size_t j = 0; j < X[op.fila].size(); ++j) {
+        X[op.fila][j] = X[op.fila][j] + op.factor * X[op.otra][j];
+      }
+      break;
+  }
+}
+
+// «Pasos de la inversa» after an exact inverse, replayed from its texts
+// alone: each line read back as an exact row operation and applied to
+// [X | I] gives the matrix the window lists under it, in every cell, and
+// the last one is [I | X^-1]. A factor written as anything but its exact
+// value (a rounded decimal, a code of another arithmetic) breaks the replay.
+TEST_F(Exacta, LosPasosDeLaInversaExactaSeRepitenDesdeSusTextos) {
+  std::mt19937 gen(25);
+  const MatrizRacional casos[] = {Hilbert(5), DeEnteros({{0, 1, 2}, {1, 0, 3}, {4, -3, 8}}),
+                                  Aleatoria(4, 4, gen), Aleatoria(4, 4, gen, 5),
+                                  DeEnteros({{-1, 0}, {0, 1}})};
+  for (const MatrizRacional& A : casos) {
+    const auto inversa = InversaExacta(A);
+    if (!inversa) continue;
+    SCOPED_TRACE(AUtf8(Texto(u"A[1,1] = ") + A.En(0, 0).TextoFraccion()));
+    PonerA(Textos(A));
+    Orden(u"Inversa(A)");
+    f.btnPasosInversaClick();
+    const auto& pasos = f.PasosInversa.Pasos();
+    TMatricesRacionales X = A.Junto(MatrizRacional::Identidad(A.Filas())).ComoFilas();
+    const auto textos = [this](const TMatricesRacionales& M) {
+      std::vector<std::vector<Texto>> t;
+      for (const auto& fila : M) {
+        t.emplace_back();
+        for (const Racional& q : fila) t.back().push_back(TextoExacto(q, f.Forma()));
+      }
+      return t;
+    };
+    ASSERT_FALSE(pasos.empty());
+    EXPECT_EQ(pasos[0].Celdas, textos(X));
+    for (size_t k = 1; k < pasos.size(); ++k) {
+      Repetir(LeerOperacion(pasos[k].Linea), X);
+      ASSERT_EQ(pasos[k].Celdas, textos(X)) << AUtf8(pasos[k].Linea);
+    }
+    EXPECT_EQ(X, MatrizRacional::Identidad(A.Filas()).Junto(*inversa).ComoFilas());
+  }
 }
 
 }  // namespace

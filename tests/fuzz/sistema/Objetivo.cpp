@@ -3,7 +3,7 @@
 // The bytes are written to a temporary file, the open dialog is answered
 // with it and AbrirClick runs on fresh windows. When a system was loaded it
 // is reduced to row echelon form, so that the loaded texts also go through
-// validation and the reduction.
+// validation and the reduction, and then «Regla de Cramer» is pressed.
 //
 // Promises: no crash and no hang; either an error box was shown (or the
 // general error report was raised) or a system was loaded (a file that
@@ -12,7 +12,8 @@
 // loaded system has 1 to 10 equations and 1 to 1000 columns, at least as
 // many columns as variables, and a table of exactly that size; Entrada is
 // empty afterwards; the system's values are finite; a reduction that shows
-// an error (a bad cell, an overflow) leaves the table as it was.
+// an error (a bad cell, an overflow) leaves the table as it was; Cramer
+// shows a box or its result on the reading line.
 
 #include "../Objetivo.h"
 
@@ -108,6 +109,19 @@ int ProbarEntrada(const uint8_t* datos, size_t tamano) {
     Fallo("una reduccion que mostro un error cambio la tabla", Cajas(p));
   }
   if (!TodoFinito(s.A)) Fallo("el sistema reducido guarda un valor no finito", Cajas(p));
+
+  // «Regla de Cramer» on what the reduction left: a box, or a result on the
+  // reading line.
+  p.OlvidarRegistro();
+  try {
+    s.CramerClick();
+  } catch (const ErrorInesperado&) {
+    return 0;
+  }
+  if (p.Errores().empty() &&
+      (s.CramerActual() == nullptr || !s.Lectura.Text().starts_with(u"Regla de Cramer: "))) {
+    Fallo("Cramer sin caja ni resultado en la linea", Cajas(p));
+  }
   return 0;
 }
 
