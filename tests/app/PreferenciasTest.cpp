@@ -216,7 +216,10 @@ TEST_F(PreferenciasPrueba, UnaVentanaDiferidaTomaSuLugarAlMostrarse) {
   Reiniciar(p);
   M().E1Click();
   ASSERT_TRUE(Sistemas().isVisible());
-  EXPECT_EQ(Sistemas().pos(), QPoint(libre.x() + 11, libre.y() + 13));
+  // As far right as asked, unless its least width no longer fits there.
+  const int ancho = Sistemas().frameGeometry().width();
+  const int x = std::max(libre.left(), std::min(libre.x() + 11, libre.right() + 1 - ancho));
+  EXPECT_EQ(Sistemas().pos(), QPoint(x, libre.y() + 13));
   // A window never shown this run keeps the place it had.
   const Preferencias despues = programa->PreferenciasActuales();
   EXPECT_TRUE(despues.lugares.contains("Sistemas"));
