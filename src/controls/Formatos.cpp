@@ -10,6 +10,8 @@ namespace {
 
 bool EsDigito(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+constexpr size_t kColumnasPmatrix = 10;
+
 // The number texts of the windows, read by recursive descent and written as
 // LaTeX on the way; a text that is not one of them gives nullopt.
 class LectorNumero {
@@ -243,10 +245,14 @@ Texto TablaEnLatex(const TablaDeTextos& tabla) {
   size_t columnas = 0;
   for (const auto& fila : tabla.Filas) columnas = std::max(columnas, fila.size());
   const bool barra = tabla.Barra > 0 && tabla.Barra < columnas;
+  // amsmath's pmatrix takes at most 10 columns; an array has no such limit.
+  const bool array = barra || columnas > kColumnasPmatrix;
   Texto t;
   if (barra) {
     t = u"\\left(\\begin{array}{" + Texto(tabla.Barra, u'c') + u"|" +
         Texto(columnas - tabla.Barra, u'c') + u"}\n";
+  } else if (array) {
+    t = u"\\left(\\begin{array}{" + Texto(columnas, u'c') + u"}\n";
   } else {
     t = u"\\begin{pmatrix}\n";
   }
@@ -258,7 +264,7 @@ Texto TablaEnLatex(const TablaDeTextos& tabla) {
     }
     t += r + 1 < tabla.Filas.size() ? u" \\\\\n" : u"\n";
   }
-  return t + (barra ? u"\\end{array}\\right)" : u"\\end{pmatrix}");
+  return t + (array ? u"\\end{array}\\right)" : u"\\end{pmatrix}");
 }
 
 namespace {

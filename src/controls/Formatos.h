@@ -46,8 +46,9 @@ Texto CeldaEnLatex(const Texto& celda);
 Texto TextoEnLatex(const Texto& texto);
 
 // "\begin{pmatrix}...\end{pmatrix}", or with a bar
-// "\left(\begin{array}{cc|c}...\end{array}\right)"; rows end in "\\" but the
-// last, and there is no line end after the last line.
+// "\left(\begin{array}{cc|c}...\end{array}\right)" (and without one beyond
+// the 10 columns a pmatrix takes); rows end in "\\" but the last, and there
+// is no line end after the last line. Needs amsmath.
 Texto TablaEnLatex(const TablaDeTextos& tabla);
 
 // A pipe table: a header row (the captions, or empty cells when there are

@@ -71,6 +71,8 @@ class PlataformaFalsa : public Plataforma {
   const std::vector<MovimientoVentana>& Ventanas() const { return ventanas_; }
   const std::vector<Texto>& Documentos() const { return documentos_; }
   const Texto& Portapapeles() const { return portapapeles_; }
+  // The HTML put beside the text; empty after a plain text.
+  const Texto& PortapapelesHtml() const { return portapapelesHtml_; }
   // Questions and dialogs that found no scripted answer.
   int SinGuion() const { return sinGuion_; }
   // Forgets the records (not the script nor the clipboard).
@@ -84,7 +86,14 @@ class PlataformaFalsa : public Plataforma {
                                      const std::vector<Texto>& opciones) override;
   std::optional<RutaArchivo> ElegirArchivoAbrir(const PedidoArchivo& pedido) override;
   std::optional<RutaArchivo> ElegirArchivoGuardar(const PedidoArchivo& pedido) override;
-  void PonerPortapapeles(const Texto& texto) override { portapapeles_ = texto; }
+  void PonerPortapapeles(const Texto& texto) override {
+    portapapeles_ = texto;
+    portapapelesHtml_.clear();
+  }
+  void PonerPortapapelesConHtml(const Texto& texto, const Texto& html) override {
+    portapapeles_ = texto;
+    portapapelesHtml_ = html;
+  }
   Texto LeerPortapapeles() override { return portapapeles_; }
   void Enfocar(Control& control) override { focos_.push_back(&control); }
   void MostrarVentana(Ventana& ventana) override;
@@ -105,6 +114,7 @@ class PlataformaFalsa : public Plataforma {
   std::vector<MovimientoVentana> ventanas_;
   std::vector<Texto> documentos_;
   Texto portapapeles_;
+  Texto portapapelesHtml_;
   int sinGuion_ = 0;
 };
 

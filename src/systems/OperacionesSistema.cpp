@@ -275,6 +275,16 @@ void TSistemaForm::btnPasosClick() {
   Pasos.Mostrar();
 }
 
+void TSistemaForm::ExportarSolucionClick() {
+  MostrarPasos();
+  Pasos.ExportarSolucionClick();
+}
+
+SolucionEscrita TSistemaForm::SolucionActual() {
+  MostrarPasos();
+  return Pasos.Solucion();
+}
+
 void TSistemaForm::MatrizEscalonadaClick() {
   const auto paso = Paso(u"Escalonada");
   Reducir(false);

@@ -189,6 +189,11 @@ class TSistemaForm : public Ventana {
   void DecimalChange();
   // "&Pasos": the steps of the last reduction in the steps window.
   void btnPasosClick();
+  // "&Exportar solución…": the steps of the last reduction, the data and the
+  // reading written as a document (TPasosForm::ExportarSolucionClick).
+  void ExportarSolucionClick();
+  // The same solution, for printing it.
+  SolucionEscrita SolucionActual();
   void FraccionesClick();
 
   // --- History ---

@@ -134,7 +134,9 @@ TEST(FormatoLatex, UnaMatrizDeOrdenOnceTieneOnceFilasYOnceColumnas) {
   EXPECT_EQ(Cuenta(latex, " & "), 11u * 10u);
   EXPECT_EQ(Cuenta(latex, "\\frac{"), 121u);
   EXPECT_EQ(Cuenta(latex, "-\\frac{"), 60u);
-  EXPECT_NE(latex.find("\\frac{11}{12}\n\\end{pmatrix}"), std::string::npos);
+  // More columns than a pmatrix takes.
+  EXPECT_EQ(latex.rfind("\\left(\\begin{array}{ccccccccccc}\n", 0), 0u);
+  EXPECT_NE(latex.find("\\frac{11}{12}\n\\end{array}\\right)"), std::string::npos);
 }
 
 TEST(FormatoMarkdown, UnaTablaConSuCabeceraYSuSeparador) {
