@@ -303,6 +303,20 @@ Texto TablaEnMarkdown(const TablaDeTextos& tabla) {
   return t;
 }
 
+Texto TextoEnMarkdown(const Texto& texto) {
+  Texto t;
+  for (const char16_t c : texto) {
+    if (c == u'*' || c == u'_' || c == u'\\' || c == u'<' || c == u'|') t += u'\\';
+    t += (c == u'\t' || c == u'\n' || c == u'\r') ? u' ' : c;
+  }
+  const size_t punto = t.find(u". ");
+  if (punto != Texto::npos && punto > 0 &&
+      std::all_of(t.begin(), t.begin() + static_cast<ptrdiff_t>(punto), EsDigito)) {
+    t.insert(punto, u"\\");
+  }
+  return t;
+}
+
 Texto EscaparHtml(const Texto& texto) {
   Texto t;
   for (const char16_t c : texto) {

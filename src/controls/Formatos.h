@@ -56,6 +56,11 @@ Texto TablaEnLatex(const TablaDeTextos& tabla);
 // Lines end in "\n", the last one included.
 Texto TablaEnMarkdown(const TablaDeTextos& tabla);
 
+// A line of text for a Markdown paragraph: the signs Markdown reads as
+// marks ("*", "_", "\\", "<", "|") escaped, and a number that begins it
+// ("1. F2 ← ...") kept from starting a numbered list.
+Texto TextoEnMarkdown(const Texto& texto);
+
 // "&", "<", ">", '"' and "'" as HTML entities.
 Texto EscaparHtml(const Texto& texto);
 

@@ -126,21 +126,7 @@ Texto SolucionEnHtml(const SolucionEscrita& s) {
 }
 
 Texto SolucionEnMarkdown(const SolucionEscrita& s) {
-  const auto linea = [](const Texto& texto) {
-    Texto t;
-    // A line of ours that begins "1." would start a numbered list.
-    for (const char16_t c : texto) {
-      if (c == u'*' || c == u'_' || c == u'\\' || c == u'<') t += u'\\';
-      t += c;
-    }
-    const size_t punto = t.find(u". ");
-    if (punto != Texto::npos && punto > 0 &&
-        std::all_of(t.begin(), t.begin() + static_cast<ptrdiff_t>(punto),
-                    [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
-      t.insert(punto, u"\\");
-    }
-    return t + u"\n\n";
-  };
+  const auto linea = [](const Texto& texto) { return TextoEnMarkdown(texto) + u"\n\n"; };
   Texto t = u"# " + linea(s.Titulo);
   if (s.Pasos.empty()) return t;
   t += u"## Datos\n\n" + linea(s.Pasos.front().Linea) +
