@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTreeView>
 #include <QUrl>
@@ -131,7 +133,9 @@ std::optional<RutaArchivo> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedi
   dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialogo.setNameFilters(FiltrosQt(pedido.filtro));
-  if (guardar) dialogo.setDefaultSuffix(AQString(pedido.extension));
+  // A dialog of several kinds of document adds the extension of the filter
+  // chosen, once it is closed.
+  if (guardar && !pedido.extensionDelFiltro) dialogo.setDefaultSuffix(AQString(pedido.extension));
   if (!pedido.nombrePropuesto.empty()) {
     const QFileInfo propuesto(NombreQt(pedido.nombrePropuesto));
     if (!propuesto.path().isEmpty() && propuesto.dir().exists()) {
@@ -149,8 +153,11 @@ std::optional<RutaArchivo> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedi
   }
   auto elegido = Ejecutar(dialogo);
   if (!elegido || elegido->isEmpty()) return std::nullopt;
-  return RutaDeNombreElegido(guardar ? ConExtension(*elegido, AQString(pedido.extension))
-                                     : *elegido);
+  QString extension = AQString(pedido.extension);
+  if (guardar && pedido.extensionDelFiltro) {
+    extension = ExtensionDeFiltro(dialogo.selectedNameFilter(), extension);
+  }
+  return RutaDeNombreElegido(guardar ? ConExtension(*elegido, extension) : *elegido);
 }
 
 std::optional<RutaArchivo> PlataformaQt::ElegirArchivoAbrir(const PedidoArchivo& pedido) {
@@ -163,6 +170,18 @@ std::optional<RutaArchivo> PlataformaQt::ElegirArchivoGuardar(const PedidoArchiv
 
 void PlataformaQt::PonerPortapapeles(const Texto& texto) {
   QApplication::clipboard()->setText(AQString(texto));
+}
+
+void PlataformaQt::PonerPortapapelesConHtml(const Texto& texto, const Texto& html) {
+  auto* datos = new QMimeData;
+  datos->setText(AQString(texto));
+  datos->setHtml(AQString(html));
+  QApplication::clipboard()->setMimeData(datos);
+}
+
+bool PlataformaQt::AceptarImpresion(QPrintDialog& dialogo) {
+  if (ganchos_.impresion) return ganchos_.impresion(dialogo);
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 Texto PlataformaQt::LeerPortapapeles() { return ATexto(QApplication::clipboard()->text()); }

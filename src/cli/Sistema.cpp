@@ -252,9 +252,8 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
   PlataformaConsola plataforma(consola.errores);
   std::vector<Texto> aparte;
   std::optional<Texto> aviso;
-  const int estado =
-      ResolverYEntregar([&] { return Resolver(p, plataforma, aparte, aviso); }, p.salida, consola,
-                        p.formato != Formato::Archivo);
+  const int estado = ResolverYEntregar([&] { return Resolver(p, plataforma, aparte, aviso); },
+                                       p.salida, consola, p.formato != Formato::Archivo);
   if (estado == kSalidaBien) {
     for (const Texto& linea : aparte) consola.salida << AUtf8(linea) << "\n";
   }

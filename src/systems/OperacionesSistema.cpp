@@ -280,6 +280,11 @@ void TSistemaForm::ExportarSolucionClick() {
   Pasos.ExportarSolucionClick();
 }
 
+void TSistemaForm::ImprimirSolucionClick() {
+  MostrarPasos();
+  Pasos.ImprimirSolucionClick();
+}
+
 SolucionEscrita TSistemaForm::SolucionActual() {
   MostrarPasos();
   return Pasos.Solucion();

@@ -51,11 +51,19 @@ std::optional<FormatoSolucion> FormatoDe(const RutaArchivo& ruta) {
 
 }  // namespace
 
+bool TPasosForm::HayPasos() {
+  if (!pasos_.empty()) return true;
+  // The title says then what to do first ("Aún no hay una reducción: pulse ...").
+  Plat().MostrarError(titulo_.empty() ? Texto(u"A\u00FAn no hay pasos.") : titulo_);
+  return false;
+}
+
+void TPasosForm::ImprimirSolucionClick() {
+  if (HayPasos() && Imprimir) Imprimir(SolucionEnHtml(Solucion()));
+}
+
 void TPasosForm::ExportarSolucionClick() {
-  if (pasos_.empty()) {
-    Plat().MostrarError(titulo_.empty() ? Texto(u"A\u00FAn no hay pasos que exportar.") : titulo_);
-    return;
-  }
+  if (!HayPasos()) return;
   PedidoArchivo pedido{kFiltroSolucion, exportada_.empty() ? RutaArchivo("solucion") : exportada_,
                        u"pdf", true};
   const auto ruta = Plat().ElegirArchivoGuardar(pedido);

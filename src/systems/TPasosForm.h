@@ -61,8 +61,15 @@ class TPasosForm : public Ventana {
   // the former file is replaced only once the new one is whole. With no
   // steps yet, the box says what to do first.
   void ExportarSolucionClick();
+  // "&Imprimir…": the same solution through the system's print dialog
+  // (Imprimir, set by the desktop program, receives its HTML page).
+  void ImprimirSolucionClick();
+  std::function<void(const Texto& html)> Imprimir;
 
  private:
+  // False, after the box that says what to do first, when there are no steps.
+  bool HayPasos();
+
   Texto titulo_;
   RutaArchivo exportada_;  // the last file exported, proposed the next time
   std::vector<Texto> columnas_;

@@ -192,7 +192,9 @@ class TSistemaForm : public Ventana {
   // "&Exportar solución…": the steps of the last reduction, the data and the
   // reading written as a document (TPasosForm::ExportarSolucionClick).
   void ExportarSolucionClick();
-  // The same solution, for printing it.
+  // "&Imprimir solución…": the same, printed (TPasosForm::ImprimirSolucionClick).
+  void ImprimirSolucionClick();
+  // The same solution, as the steps window holds it after showing the last reduction.
   SolucionEscrita SolucionActual();
   void FraccionesClick();
 

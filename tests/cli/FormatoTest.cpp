@@ -20,16 +20,27 @@ TEST(FormatoCli, LasLineasDeUnArchivoDanSuTablaConRotulosYBarra) {
     Filas filas;
     size_t barra;
   } casos[] = {
-      {"matriz", {u"C;2;2;16;*Alma**", u"1/3", u"-7/2", u"raiz(5)", u""},
-       {u" C1", u" C2"}, {{u"1/3", u"-7/2"}, {u"raiz(5)", u""}}, 0},
+      {"matriz",
+       {u"C;2;2;16;*Alma**", u"1/3", u"-7/2", u"raiz(5)", u""},
+       {u" C1", u" C2"},
+       {{u"1/3", u"-7/2"}, {u"raiz(5)", u""}},
+       0},
       {"1x1", {u"A;1;1;4;*Alma**", u"5"}, {u" A1"}, {{u"5"}}, 0},
-      {"sistema con b", {u"-2;3;2;16;*SisLin**", u"1", u"0", u"1", u"0", u"1", u"1"},
-       {u" x1", u" x2", u" b"}, {{u"1", u"0", u"1"}, {u"0", u"1", u"1"}}, 2},
+      {"sistema con b",
+       {u"-2;3;2;16;*SisLin**", u"1", u"0", u"1", u"0", u"1", u"1"},
+       {u" x1", u" x2", u" b"},
+       {{u"1", u"0", u"1"}, {u"0", u"1", u"1"}},
+       2},
       {"sistema con identidad",
        {u"-1;4;2;16;*SisLin**", u"1", u"2", u"1", u"0"},
-       {u" x1", u" x2", u" b", u" b1"}, {{u"1", u"2", u"1", u"0"}}, 2},
-      {"sistema sin b", {u"2;2;2;16;*SisLin**", u"1", u"2", u"3", u"4"},
-       {u" x1", u" x2"}, {{u"1", u"2"}, {u"3", u"4"}}, 0},
+       {u" x1", u" x2", u" b", u" b1"},
+       {{u"1", u"2", u"1", u"0"}},
+       2},
+      {"sistema sin b",
+       {u"2;2;2;16;*SisLin**", u"1", u"2", u"3", u"4"},
+       {u" x1", u" x2"},
+       {{u"1", u"2"}, {u"3", u"4"}},
+       0},
       // Fewer cell lines than the header announces: the rest are empty.
       {"corto", {u"B;1;3;16;*Alma**", u"7"}, {u" B1", u" B2", u" B3"}, {{u"7", u"", u""}}, 0},
   };
@@ -45,7 +56,7 @@ TEST(FormatoCli, LasLineasDeUnArchivoDanSuTablaConRotulosYBarra) {
 
 TEST(FormatoCli, LoQueNoEsUnArchivoNoEsUnaTabla) {
   const std::vector<Texto> casos[] = {
-      {}, {u"2"}, {u"C;2;2;16;*Alma** "}, {u"C;x;2;16;*Alma**"}, {u"C;-1;2;16;*Alma**"},
+      {},           {u"2"}, {u"C;2;2;16;*Alma** "}, {u"C;x;2;16;*Alma**"}, {u"C;-1;2;16;*Alma**"},
       {u"C;2;2;16"}};
   for (const auto& lineas : casos) {
     SCOPED_TRACE(lineas.empty() ? std::string("vacio") : AUtf8(lineas[0]));
