@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFont>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -19,7 +20,14 @@ namespace {
 
 constexpr qreal kMargenMm = 20;
 
+constexpr qreal kPuntos = 11;
+
 void Componer(QTextDocument& documento, const Texto& html) {
+  // A size in points: the windows' fonts are in pixels, which on a page of
+  // 1200 dots per inch would be a text too small to read.
+  QFont fuente;
+  fuente.setPointSizeF(kPuntos);
+  documento.setDefaultFont(fuente);
   documento.setHtml(AQString(html));
   // The page's margins are the printer's; the document adds none of its own.
   documento.setDocumentMargin(0);

@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <map>
+#include <string>
 
 #include "app/Conversion.h"
 #include "app/Enlaces.h"
@@ -87,8 +89,10 @@ VistaPasos::VistaPasos(TPasosForm& modelo, PlataformaQt& plataforma, QWidget* pa
       {"btnExportar", "E&xportar solución…", &TPasosForm::ExportarSolucionClick},
       {"btnImprimir", "&Imprimir…", &TPasosForm::ImprimirSolucionClick},
   };
+  std::map<std::string, QPushButton*> porNombre;
   for (const auto& a : acciones) {
     auto* boton = new QPushButton(QString::fromUtf8(a.caption));
+    porNombre[a.nombre] = boton;
     boton->setObjectName(QString::fromUtf8(a.nombre));
     const auto manejador = a.manejador;
     connect(boton, &QPushButton::clicked, this, [this, manejador] {
@@ -112,8 +116,7 @@ VistaPasos::VistaPasos(TPasosForm& modelo, PlataformaQt& plataforma, QWidget* pa
   };
   for (const auto& [tecla, boton] : teclas) {
     auto* atajo = new QShortcut(QKeySequence(tecla), this);
-    auto* destino = findChild<QPushButton*>(QString::fromUtf8(boton));
-    connect(atajo, &QShortcut::activated, destino, &QPushButton::click);
+    connect(atajo, &QShortcut::activated, porNombre.at(boton), &QPushButton::click);
   }
   columna->addLayout(botones);
 
