@@ -384,7 +384,9 @@ TablaDeTextos TablaDeRango(const TablaCeldas& tabla, int32_t c1, int32_t r1, int
     t.Filas.emplace_back();
     for (int32_t c = cMin; c <= cMax; ++c) t.Filas.back().push_back(tabla.Cells(c, r));
   }
-  if (barraTras >= cMin && barraTras < cMax) t.Barra = static_cast<size_t>(barraTras - cMin + 1);
+  if (barraTras >= cMin && barraTras < cMax) {
+    t.Barra = static_cast<size_t>(barraTras) - static_cast<size_t>(cMin) + 1;
+  }
   return t;
 }
 
