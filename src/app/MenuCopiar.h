@@ -2,8 +2,9 @@
 // «Copiar», «Copiar como LaTeX» and «Copiar como Markdown» for the tables of
 // a window: at the end of its menu «Edición», where they copy from the table
 // that last had the focus (the first one until then), and in each table's
-// context menu, where they copy from that table. A selection is copied, or
-// the current cell when nothing is selected.
+// context menu, where they copy from that table. A selection is copied; with
+// no more than one cell selected, «Copiar» copies the current cell and the
+// other two the whole table.
 //
 // Keys: Ctrl+C (the table's own), Ctrl+Shift+L and Ctrl+Shift+M, wherever
 // the window's focus is.

@@ -448,6 +448,12 @@ void VistaTabla::CopiarComo(Copia forma) {
       r2 = std::max(r2, i.row() + 1);
     }
   }
+  if (forma != Copia::Plano && c1 == c2 && r1 == r2) {
+    // One cell makes no matrix for a document: the whole table is copied.
+    c1 = r1 = 1;
+    c2 = tabla_.ColCount() - 1;
+    r2 = tabla_.RowCount() - 1;
+  }
   Proteger(plataforma_, [&] {
     const int32_t barra = barra_ ? barra_() : 0;
     switch (forma) {

@@ -88,7 +88,8 @@ class VistaTabla : public QTableView {
 
   // The selected cells (or the current one) on the clipboard: as
   // tab-separated text with an HTML table beside it, or as the source of a
-  // LaTeX matrix or a Markdown table (controls/Formatos.h).
+  // LaTeX matrix or a Markdown table (controls/Formatos.h), which take the
+  // whole table when no more than one cell is selected.
   enum class Copia { Plano, Latex, Markdown };
   void Copiar() { CopiarComo(Copia::Plano); }
   void CopiarComo(Copia forma);

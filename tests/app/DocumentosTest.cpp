@@ -126,6 +126,18 @@ TEST_F(Documentos, EdicionYElMenuDeLaTablaCopianComoLatexYMarkdown) {
   QApplication::clipboard()->clear();
   QTest::keyClick(c, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), latex);
+  // One cell chosen: the whole table, where «Copiar» takes that cell.
+  ClickCelda(c, 2, 2);
+  QTest::keyClick(c, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), markdown);
+  QTest::keyClick(c, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2/5"));
+  // A part of it: that part.
+  c->selectionModel()->select(QItemSelection(c->model()->index(0, 1), c->model()->index(1, 1)),
+                              QItemSelectionModel::ClearAndSelect);
+  QTest::keyClick(c, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("\\begin{pmatrix}\n-\\frac{1}{5} \\\\\n\\frac{2}{5}\n\\end{pmatrix}"));
 }
 
 TEST_F(Documentos, LaTablaDeSistemasCopiaComoLatexConLaBarraAntesDeB) {
