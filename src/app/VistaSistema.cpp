@@ -239,6 +239,10 @@ void VistaSistema::CrearMenu() {
     item->setObjectName(QString::fromUtf8(i.nombre));
     auto manejador = i.manejador;
     connect(item, &QAction::triggered, this, [this, manejador] { Manejar(manejador); });
+    // The usual key to print.
+    if (manejador == &TSistemaForm::ImprimirSolucionClick) {
+      item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    }
   }
   auto* deshacer = new MenuDeshacer(
       this, menuBar(), modelo_.Historia(), plataforma_, [this] { modelo_.Deshacer1Click(); },

@@ -269,14 +269,18 @@ Texto TablaEnLatex(const TablaDeTextos& tabla) {
 
 namespace {
 
-Texto CeldaMarkdown(const Texto& celda) {
+// Markdown's marks in a text written as themselves: emphasis, code, raw
+// HTML and entities ("<script>", "&amp;") and the table's own bars.
+Texto SinMarcasMarkdown(std::u16string_view texto) {
   Texto t;
-  for (const char16_t c : SinBlancos(celda)) {
-    if (c == u'|' || c == u'\\') t += u'\\';
+  for (const char16_t c : texto) {
+    if (std::u16string_view(u"\\|*_`<>&[]").find(c) != std::u16string_view::npos) t += u'\\';
     t += (c == u'\t' || c == u'\n' || c == u'\r') ? u' ' : c;
   }
   return t;
 }
+
+Texto CeldaMarkdown(const Texto& celda) { return SinMarcasMarkdown(SinBlancos(celda)); }
 
 size_t ColumnasDe(const TablaDeTextos& tabla) {
   size_t columnas = tabla.Columnas.size();
@@ -304,11 +308,7 @@ Texto TablaEnMarkdown(const TablaDeTextos& tabla) {
 }
 
 Texto TextoEnMarkdown(const Texto& texto) {
-  Texto t;
-  for (const char16_t c : texto) {
-    if (c == u'*' || c == u'_' || c == u'\\' || c == u'<' || c == u'|') t += u'\\';
-    t += (c == u'\t' || c == u'\n' || c == u'\r') ? u' ' : c;
-  }
+  Texto t = SinMarcasMarkdown(texto);
   const size_t punto = t.find(u". ");
   if (punto != Texto::npos && punto > 0 &&
       std::all_of(t.begin(), t.begin() + static_cast<ptrdiff_t>(punto), EsDigito)) {

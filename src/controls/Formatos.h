@@ -52,13 +52,15 @@ Texto TextoEnLatex(const Texto& texto);
 Texto TablaEnLatex(const TablaDeTextos& tabla);
 
 // A pipe table: a header row (the captions, or empty cells when there are
-// none), the separator row, then one row per line; "|" in a cell escaped.
+// none), the separator row, then one row per line; each cell escaped as
+// TextoEnMarkdown escapes a line.
 // Lines end in "\n", the last one included.
 Texto TablaEnMarkdown(const TablaDeTextos& tabla);
 
 // A line of text for a Markdown paragraph: the signs Markdown reads as
-// marks ("*", "_", "\\", "<", "|") escaped, and a number that begins it
-// ("1. F2 ← ...") kept from starting a numbered list.
+// marks ("*", "_", "`", "\\", "<", ">", "&", "[", "]", "|") escaped, so that
+// no cell's text becomes emphasis, a link or raw HTML, and a number that
+// begins it ("1. F2 ← ...") kept from starting a numbered list.
 Texto TextoEnMarkdown(const Texto& texto);
 
 // "&", "<", ">", '"' and "'" as HTML entities.

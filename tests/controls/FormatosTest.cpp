@@ -155,6 +155,11 @@ TEST(FormatoMarkdown, UnaTablaConSuCabeceraYSuSeparador) {
       {"barras y saltos escapados",
        {{}, {{u"a|b", u"c\\d", u"e\tf"}}, 0},
        "|  |  |  |\n| ---: | ---: | ---: |\n| a\\|b | c\\\\d | e f |\n"},
+      // A hostile cell is text, never HTML, emphasis or a link, when a page shows the table.
+      {"marcas de markdown y html",
+       {{}, {{u"<script>x</script>", u"2*3*4", u"[a](b)&amp;"}}, 0},
+       "|  |  |  |\n| ---: | ---: | ---: |\n| \\<script\\>x\\</script\\> | 2\\*3\\*4 | "
+       "\\[a\\](b)\\&amp; |\n"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nombre);
