@@ -353,21 +353,17 @@ Texto TablaEnHtml(const TablaDeTextos& tabla) {
     return u"<" + Texto(etiqueta) + u" style=\"" + estilo + u"\">" +
            EscaparHtml(Texto(SinBlancos(texto))) + u"</" + Texto(etiqueta) + u">";
   };
+  // A row of cells (a missing one is empty), each marked by `etiqueta`.
+  const auto fila = [&](const char16_t* etiqueta, const std::vector<Texto>& celdas) {
+    Texto t = u"<tr>";
+    for (size_t c = 0; c < columnas; ++c) {
+      t += celda(etiqueta, c < celdas.size() ? celdas[c] : Texto(), c);
+    }
+    return t + u"</tr>\n";
+  };
   Texto t = u"<table border=\"1\" cellspacing=\"0\" style=\"border-collapse:collapse\">\n";
-  if (!tabla.Columnas.empty()) {
-    t += u"<tr>";
-    for (size_t c = 0; c < columnas; ++c) {
-      t += celda(u"th", c < tabla.Columnas.size() ? tabla.Columnas[c] : Texto(), c);
-    }
-    t += u"</tr>\n";
-  }
-  for (const auto& fila : tabla.Filas) {
-    t += u"<tr>";
-    for (size_t c = 0; c < columnas; ++c) {
-      t += celda(u"td", c < fila.size() ? fila[c] : Texto(), c);
-    }
-    t += u"</tr>\n";
-  }
+  if (!tabla.Columnas.empty()) t += fila(u"th", tabla.Columnas);
+  for (const auto& f : tabla.Filas) t += fila(u"td", f);
   return t + u"</table>";
 }
 

@@ -1,6 +1,7 @@
 #include "systems/TPasosForm.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "controls/ArchivoTexto.h"
 #include "controls/Errores.h"
