@@ -212,12 +212,54 @@ bool EsNumerica(const Texto& celda) {
   return !t.empty() && LectorNumero(t).Leer().has_value();
 }
 
+// The exponent after a "^": a group in parentheses, or a sign and digits.
+size_t FinDeExponente(std::u16string_view t, size_t i) {
+  if (i < t.size() && t[i] == u'(') {
+    int abiertos = 0;
+    for (size_t j = i; j < t.size(); ++j) {
+      abiertos += t[j] == u'(' ? 1 : t[j] == u')' ? -1 : 0;
+      if (abiertos == 0) return j + 1;
+    }
+    return std::u16string_view::npos;
+  }
+  size_t j = i < t.size() && t[i] == u'-' ? i + 1 : i;
+  const size_t digitos = j;
+  while (j < t.size() && (EsDigito(t[j]) || t[j] == u'.')) ++j;
+  return j == digitos ? std::u16string_view::npos : j;
+}
+
+// The expressions the windows generate for a system ("λ-(1)", "(2)^2"):
+// numbers, λ, + - * / ^ and parentheses, as mathematics; nullopt for any
+// other text.
+std::optional<Texto> ExpresionSencilla(std::u16string_view t) {
+  if (t.find_first_not_of(u"0123456789.+-*/^() \u03BB") != std::u16string_view::npos) {
+    return std::nullopt;
+  }
+  Texto latex;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == u'\u03BB') {
+      latex += u"\\lambda ";
+    } else if (t[i] == u'*') {
+      latex += u"\\cdot ";
+    } else if (t[i] == u'^') {
+      const size_t fin = FinDeExponente(t, i + 1);
+      if (fin == std::u16string_view::npos) return std::nullopt;
+      latex += u"^{" + Texto(t.substr(i + 1, fin - i - 1)) + u"}";
+      i = fin - 1;
+    } else {
+      latex += t[i];
+    }
+  }
+  return latex;
+}
+
 }  // namespace
 
 Texto CeldaEnLatex(const Texto& celda) {
   const auto t = SinBlancos(celda);
   if (t.empty()) return {};
   if (auto numero = LectorNumero(t).Leer()) return *numero;
+  if (auto expresion = ExpresionSencilla(t)) return *expresion;
   return u"\\text{" + TextoEnLatex(Texto(t)) + u"}";
 }
 

@@ -9,9 +9,10 @@
 //     u"\\end{pmatrix}"
 //
 // The number texts the windows write (decimals, "p/q", "m*10^(k)", surds as
-// "3raiz(2)/4" or "(5-raiz(5))/2") become LaTeX mathematics; any other text
-// (an expression typed into A, "sen(pi/6)") is set as text, escaped, so
-// that the document still compiles and shows what the cell holds.
+// "3raiz(2)/4" or "(5-raiz(5))/2") and the expressions they generate for a
+// system ("λ-(1)", "(2)^2") become LaTeX mathematics; any other text (an
+// expression typed into A, "sen(pi/6)") is set as text, escaped, so that
+// the document still compiles and shows what the cell holds.
 //
 // Toolkit-free: the views put these texts on the clipboard, tessaru-calc
 // writes them, and the solution documents (systems/DocumentoSolucion.h)
@@ -37,7 +38,8 @@ struct TablaDeTextos {
 
 // One cell as LaTeX mathematics (no "$" around it); empty for an empty cell.
 //   "-7/2" -> "-\frac{7}{2}";  "2raiz(3)" -> "2\sqrt{3}";
-//   "1.5*10^(-17)" -> "1.5\cdot 10^{-17}";  "sen(pi)" -> "\text{sen(pi)}"
+//   "1.5*10^(-17)" -> "1.5\cdot 10^{-17}";  "(2)^2" -> "(2)^{2}";
+//   "sen(pi)" -> "\text{sen(pi)}"
 Texto CeldaEnLatex(const Texto& celda);
 
 // Plain text for LaTeX's text mode: its special characters escaped, and the

@@ -39,14 +39,22 @@ TEST(FormatoLatex, CadaTextoDeNumeroSeEscribeComoMatematicas) {
       {u"  1/2 ", u"\\frac{1}{2}"},
       {u"", u""},
       {u"   ", u""},
+      // The expressions generated for a system.
+      {u"\u03BB-(1)", u"\\lambda -(1)"},
+      {u"(2)^2", u"(2)^{2}"},
+      {u"(-1.5)^(3)*2", u"(-1.5)^{(3)}\\cdot 2"},
+      {u"2^-1", u"2^{-1}"},
+      {u"1/2/3", u"1/2/3"},
+      {u"3.", u"3."},
+      {u"2^", u"\\text{2\\textasciicircum{}}"},
+      {u"2^(3", u"\\text{2\\textasciicircum{}(3}"},
       // Not a number text: set as text, every special character escaped.
       {u"sen(pi/6)", u"\\text{sen(pi/6)}"},
-      {u"1/2/3", u"\\text{1/2/3}"},
       {u"a_1 & 50%", u"\\text{a\\_1 \\& 50\\%}"},
       {u"x^2{#}", u"\\text{x\\textasciicircum{}2\\{\\#\\}}"},
       {u"\\end{pmatrix}", u"\\text{\\textbackslash{}end\\{pmatrix\\}}"},
       {u"raiz(", u"\\text{raiz(}"},
-      {u"3.", u"\\text{3.}"},
+      {u"x+1", u"\\text{x+1}"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(AUtf8(caso.celda));
