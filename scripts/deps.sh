@@ -12,10 +12,11 @@ set -euo pipefail
 
 # Qt Charts' CMake package needs Qt OpenGL's (libqt6opengl6-dev), which
 # qt6-charts-dev does not pull in by itself. ccache keeps compiled objects between builds.
+# poppler-utils gives the tests pdftotext, to read back the PDF of «Exportar solución…».
 packages=(cmake g++ ninja-build pkg-config ccache qt6-base-dev qt6-charts-dev qt6-svg-dev
           libqt6opengl6-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
           libeigen3-dev libgmp-dev libmpfr-dev libflint-dev
-          libflint-arb-dev)
+          libflint-arb-dev poppler-utils)
 locale_pedida=""
 while [ $# -gt 0 ]; do
   case "$1" in

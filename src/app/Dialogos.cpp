@@ -67,4 +67,16 @@ QString ConExtension(const QString& ruta, const QString& extension) {
   return ruta + u'.' + extension;
 }
 
+QString ExtensionDeFiltro(const QString& filtro, const QString& porDefecto) {
+  const qsizetype abre = filtro.lastIndexOf(u'(');
+  const QString patrones = abre < 0 ? filtro : filtro.mid(abre + 1).section(u')', 0, 0);
+  const QString primero = patrones.section(u' ', 0, 0, QString::SectionSkipEmpty);
+  if (!primero.startsWith(QStringLiteral("*."))) return porDefecto;
+  const QString extension = primero.mid(2);
+  if (extension.isEmpty() || extension.contains(u'*') || extension.contains(u'?')) {
+    return porDefecto;
+  }
+  return extension;
+}
+
 }  // namespace tessaru

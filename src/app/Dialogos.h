@@ -33,6 +33,9 @@ RutaArchivo RutaDeNombreElegido(const QString& nombre);
 // The name typed into a save dialog, with "." + extension added when the
 // file name (without its folder) has none. An empty name stays empty.
 QString ConExtension(const QString& ruta, const QString& extension);
+// The extension of a Qt name filter ("Página web (*.html)" gives "html"):
+// that of its first pattern, or porDefecto when it has none ("*.*", "*").
+QString ExtensionDeFiltro(const QString& filtro, const QString& porDefecto);
 inline QString ConExtensionDat(const QString& ruta) {
   return ConExtension(ruta, QStringLiteral("dat"));
 }

@@ -42,6 +42,7 @@ MenuDeshacer::MenuDeshacer(QWidget* ventana, QMenuBar* barra, HistorialBase& his
                            std::function<void()> rehacer)
     : QObject(ventana), ventana_(ventana), historial_(historial), plataforma_(plataforma) {
   QMenu* menu = barra->addMenu(QStringLiteral("E&dición"));
+  menu_ = menu;
   menu->menuAction()->setObjectName(QStringLiteral("Edicion1"));
   deshacer_ = menu->addAction(QStringLiteral("&Deshacer"));
   deshacer_->setObjectName(QStringLiteral("Deshacer1"));

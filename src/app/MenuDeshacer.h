@@ -12,6 +12,7 @@
 #include "controls/Historial.h"
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -35,6 +36,8 @@ class MenuDeshacer : public QObject {
   void Filtrar();
 
   QAction* Deshacer() const { return deshacer_; }
+  // The menu itself, for the window's other editing items.
+  QMenu* Menu() const { return menu_; }
   QAction* Rehacer() const { return rehacer_; }
 
  protected:
@@ -45,6 +48,7 @@ class MenuDeshacer : public QObject {
   void Ejecutar(const std::function<void()>& accion);
 
   QWidget* ventana_;
+  QMenu* menu_ = nullptr;
   HistorialBase& historial_;
   PlataformaQt& plataforma_;
   QAction* deshacer_ = nullptr;

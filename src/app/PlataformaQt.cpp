@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTreeView>
 #include <QUrl>
@@ -133,7 +135,9 @@ std::optional<RutaArchivo> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedi
   dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialogo.setNameFilters(FiltrosQt(pedido.filtro));
-  if (guardar) dialogo.setDefaultSuffix(AQString(pedido.extension));
+  // A dialog of several kinds of document adds the extension of the filter
+  // chosen, once it is closed.
+  if (guardar && !pedido.extensionDelFiltro) dialogo.setDefaultSuffix(AQString(pedido.extension));
   const QString ultima = NombreQt(ultimaCarpeta_);
   const bool hayUltima = !ultima.isEmpty() && QFileInfo(ultima).isDir();
   if (hayUltima) dialogo.setDirectory(ultima);
@@ -157,8 +161,11 @@ std::optional<RutaArchivo> PlataformaQt::ElegirArchivo(const PedidoArchivo& pedi
   }
   auto elegido = Ejecutar(dialogo);
   if (!elegido || elegido->isEmpty()) return std::nullopt;
-  RutaArchivo ruta =
-      RutaDeNombreElegido(guardar ? ConExtension(*elegido, AQString(pedido.extension)) : *elegido);
+  QString extension = AQString(pedido.extension);
+  if (guardar && pedido.extensionDelFiltro) {
+    extension = ExtensionDeFiltro(dialogo.selectedNameFilter(), extension);
+  }
+  RutaArchivo ruta = RutaDeNombreElegido(guardar ? ConExtension(*elegido, extension) : *elegido);
   if (ruta.has_parent_path()) ultimaCarpeta_ = ArchivosRecientes::Normalizar(ruta).parent_path();
   return ruta;
 }
@@ -173,6 +180,18 @@ std::optional<RutaArchivo> PlataformaQt::ElegirArchivoGuardar(const PedidoArchiv
 
 void PlataformaQt::PonerPortapapeles(const Texto& texto) {
   QApplication::clipboard()->setText(AQString(texto));
+}
+
+void PlataformaQt::PonerPortapapelesConHtml(const Texto& texto, const Texto& html) {
+  auto* datos = new QMimeData;
+  datos->setText(AQString(texto));
+  datos->setHtml(AQString(html));
+  QApplication::clipboard()->setMimeData(datos);
+}
+
+bool PlataformaQt::AceptarImpresion(QPrintDialog& dialogo) {
+  if (ganchos_.impresion) return ganchos_.impresion(dialogo);
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 Texto PlataformaQt::LeerPortapapeles() { return ATexto(QApplication::clipboard()->text()); }

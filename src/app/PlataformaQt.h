@@ -20,6 +20,7 @@
 class QAbstractButton;
 class QFileDialog;
 class QMessageBox;
+class QPrintDialog;
 
 namespace tessaru {
 
@@ -38,6 +39,9 @@ class PlataformaQt : public Plataforma {
     // Receives the path of a document to open instead of the desktop;
     // returns whether the desktop would have opened it.
     std::function<bool(const QString&)> documento;
+    // Receives the built print dialog instead of running it; returns
+    // whether the user pressed "Imprimir" (the printer as the hook left it).
+    std::function<bool(QPrintDialog&)> impresion;
   };
 
   PlataformaQt() = default;
@@ -81,6 +85,7 @@ class PlataformaQt : public Plataforma {
   std::optional<RutaArchivo> ElegirArchivoAbrir(const PedidoArchivo& pedido) override;
   std::optional<RutaArchivo> ElegirArchivoGuardar(const PedidoArchivo& pedido) override;
   void PonerPortapapeles(const Texto& texto) override;
+  void PonerPortapapelesConHtml(const Texto& texto, const Texto& html) override;
   Texto LeerPortapapeles() override;
   void Enfocar(Control& control) override;
   void MostrarVentana(Ventana& ventana) override;
@@ -92,6 +97,8 @@ class PlataformaQt : public Plataforma {
   // and then fails is not seen here.
   bool PedirAbrirDocumento(const Texto& ruta);
   void AnotarReciente(const RutaArchivo& ruta) override;
+  // Runs the print dialog (or the test's hook): whether to print.
+  bool AceptarImpresion(QPrintDialog& dialogo);
 
  private:
   QAbstractButton* Ejecutar(QMessageBox& caja);

@@ -6,6 +6,7 @@
 
 #include "app/Arranque.h"
 #include "app/Conversion.h"
+#include "app/Documentos.h"
 #include "app/Proteger.h"
 #include "app/VistaAcercaDe.h"
 #include "app/VistaBloque.h"
@@ -27,6 +28,13 @@ Programa::Programa(Texto titulo, QString carpeta, FabricaVistaGrafica fabricaGra
       carpeta_(std::move(carpeta)),
       fabricaGrafica_(fabricaGrafica) {
   MatricialForm.SetVentanaSistemas(&SistemaForm);
+  // Both steps windows write their solution as PDF and print it with Qt.
+  for (TPasosForm* pasos : {&MatricialForm.PasosInversa, &SistemaForm.Pasos}) {
+    pasos->Pdf = &PdfDeHtml;
+    pasos->Imprimir = [this](const Texto& html) {
+      ImprimirHtml(plataforma, QApplication::activeWindow(), html);
+    };
+  }
   VistaMatricial::Ordenes ordenes{[this] { Salir1Click(); }, [this] { Documentacn1Click(); },
                                   [this] { SobreTessaru2Click(); }};
   principal_ = std::make_unique<VistaMatricial>(MatricialForm, plataforma, std::move(ordenes));

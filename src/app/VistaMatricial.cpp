@@ -22,6 +22,7 @@
 #include "app/EditorDeDatos.h"
 #include "app/Enlaces.h"
 #include "app/Estilo.h"
+#include "app/MenuCopiar.h"
 #include "app/MenuDeshacer.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
@@ -331,6 +332,12 @@ void VistaMatricial::CrearMenu() {
   deshacer_ = new MenuDeshacer(
       this, barra, modelo_.Historia(), plataforma_, [this] { modelo_.Deshacer1Click(); },
       [this] { modelo_.Rehacer1Click(); });
+  // C, the result, is what the menu copies until another table has had the focus.
+  std::vector<VistaTabla*> copiables;
+  for (const TablaCeldas* t : {&modelo_.C, &modelo_.A, &modelo_.B}) {
+    if (auto* vista = findChild<VistaTabla*>(AQString(t->Name()))) copiables.push_back(vista);
+  }
+  new MenuCopiar(this, deshacer_->Menu(), std::move(copiables));
 
   QAction* ecuaciones = barra->addAction(QStringLiteral("&Ecuaciones Lineales"));
   ecuaciones->setObjectName(QStringLiteral("E1"));

@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <map>
+#include <string>
 
 #include "app/Conversion.h"
 #include "app/Enlaces.h"
@@ -77,11 +79,28 @@ VistaPasos::VistaPasos(TPasosForm& modelo, PlataformaQt& plataforma, QWidget* pa
 
   auto* botones = new QHBoxLayout;
   botones->addStretch(1);
-  auto* copiar = new QPushButton(QStringLiteral("&Copiar"));
-  copiar->setObjectName(QStringLiteral("btnCopiar"));
-  connect(copiar, &QPushButton::clicked, this,
-          [this] { Proteger(plataforma_, [this] { modelo_.btnCopiarClick(); }); });
-  botones->addWidget(copiar);
+  const struct {
+    const char* nombre;
+    const char* caption;
+    void (TPasosForm::*manejador)();
+  } acciones[] = {
+      {"btnCopiar", "&Copiar", &TPasosForm::btnCopiarClick},
+      {"btnCopiarLatex", "Copiar como &LaTeX", &TPasosForm::CopiarComoLatexClick},
+      {"btnCopiarMarkdown", "Copiar como &Markdown", &TPasosForm::CopiarComoMarkdownClick},
+      {"btnExportar", "E&xportar solución…", &TPasosForm::ExportarSolucionClick},
+      {"btnImprimir", "&Imprimir…", &TPasosForm::ImprimirSolucionClick},
+  };
+  std::map<std::string, QPushButton*> porNombre;
+  for (const auto& a : acciones) {
+    auto* boton = new QPushButton(QString::fromUtf8(a.caption));
+    porNombre[a.nombre] = boton;
+    boton->setObjectName(QString::fromUtf8(a.nombre));
+    const auto manejador = a.manejador;
+    connect(boton, &QPushButton::clicked, this, [this, manejador] {
+      Proteger(plataforma_, [this, manejador] { (modelo_.*manejador)(); });
+    });
+    botones->addWidget(boton);
+  }
   auto* cerrar = new QPushButton(QStringLiteral("C&errar"));
   cerrar->setObjectName(QStringLiteral("btnCerrar"));
   connect(cerrar, &QPushButton::clicked, this,
@@ -90,13 +109,23 @@ VistaPasos::VistaPasos(TPasosForm& modelo, PlataformaQt& plataforma, QWidget* pa
   // Esc closes it, as the button does.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, cerrar, &QPushButton::click);
+  // The tables' keys for a copy as LaTeX or Markdown, and the usual one to print.
+  const std::pair<QKeyCombination, const char*> teclas[] = {
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_L, "btnCopiarLatex"},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_M, "btnCopiarMarkdown"},
+      {Qt::CTRL | Qt::Key_P, "btnImprimir"},
+  };
+  for (const auto& [tecla, boton] : teclas) {
+    auto* atajo = new QShortcut(QKeySequence(tecla), this);
+    connect(atajo, &QShortcut::activated, porNombre.at(boton), &QPushButton::click);
+  }
   columna->addLayout(botones);
 
   suscripcion_ = modelo_.Observar([this](const Cambio& cambio) {
     if (cambio.aspecto == Aspecto::Contenido) Dibujar();
   });
   Dibujar();
-  resize(560, 480);
+  resize(std::max(560, sizeHint().width()), 480);
 }
 
 VistaPasos::~VistaPasos() { modelo_.DejarDeObservar(suscripcion_); }

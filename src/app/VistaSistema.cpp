@@ -23,6 +23,7 @@
 #include "app/EditorDeDatos.h"
 #include "app/Enlaces.h"
 #include "app/Estilo.h"
+#include "app/MenuCopiar.h"
 #include "app/MenuDeshacer.h"
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
@@ -60,6 +61,9 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   tabla_ = new VistaTabla(modelo_, plataforma_, modelo_.StringGrid1);
   tabla_->SetHistorial(&modelo_.Historia(), u"el sistema");
   tabla_->SetPegador([this](const Texto& texto) { modelo_.PegarRango(texto); });
+  // A copy of the system as LaTeX draws the bar before its right-hand side.
+  tabla_->SetBarra(
+      [this] { return modelo_.NColumnas > modelo_.NVariables ? modelo_.NVariables : 0; });
   plataforma_.Vincular(modelo_.StringGrid1, tabla_);
   // A cell that shows an exact value has its full fraction as its tooltip.
   tabla_->viewport()->installEventFilter(this);
@@ -226,6 +230,8 @@ void VistaSistema::CrearMenu() {
       {"Abrir", "&Abrir", &TSistemaForm::AbrirClick},
       {"Guardar", "&Guardar", &TSistemaForm::GuardarClick},
       {"GuardarBloque1", "Guardar &Bloque", &TSistemaForm::GuardarBloque1Click},
+      {"ExportarSolucion1", "&Exportar solución…", &TSistemaForm::ExportarSolucionClick},
+      {"ImprimirSolucion1", "&Imprimir solución…", &TSistemaForm::ImprimirSolucionClick},
   };
   bool primero = true;
   for (const auto& i : items) {
@@ -235,11 +241,16 @@ void VistaSistema::CrearMenu() {
     item->setObjectName(QString::fromUtf8(i.nombre));
     auto manejador = i.manejador;
     connect(item, &QAction::triggered, this, [this, manejador] { Manejar(manejador); });
+    // The usual key to print.
+    if (manejador == &TSistemaForm::ImprimirSolucionClick) {
+      item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    }
   }
   auto* deshacer = new MenuDeshacer(
       this, menuBar(), modelo_.Historia(), plataforma_, [this] { modelo_.Deshacer1Click(); },
       [this] { modelo_.Rehacer1Click(); });
   deshacer->Filtrar();
+  new MenuCopiar(this, deshacer->Menu(), {tabla_});
 }
 
 bool VistaSistema::TeclaEnCeldaElegida(QKeyEvent& tecla) {

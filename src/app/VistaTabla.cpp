@@ -16,6 +16,7 @@
 #include "app/Proteger.h"
 #include "app/Teclas.h"
 #include "controls/CopiarPegar.h"
+#include "controls/Formatos.h"
 
 namespace tessaru {
 
@@ -431,7 +432,7 @@ bool VistaTabla::eventFilter(QObject* objeto, QEvent* evento) {
   return QTableView::eventFilter(objeto, evento);
 }
 
-void VistaTabla::Copiar() {
+void VistaTabla::CopiarComo(Copia forma) {
   int32_t c1 = tabla_.Col();
   int32_t r1 = tabla_.Row();
   int32_t c2 = c1;
@@ -447,8 +448,31 @@ void VistaTabla::Copiar() {
       r2 = std::max(r2, i.row() + 1);
     }
   }
-  Proteger(plataforma_,
-           [&] { plataforma_.PonerPortapapeles(TextoDeRango(tabla_, c1, r1, c2, r2)); });
+  if (forma != Copia::Plano && c1 == c2 && r1 == r2) {
+    // One cell makes no matrix for a document: the whole table is copied.
+    c1 = r1 = 1;
+    c2 = tabla_.ColCount() - 1;
+    r2 = tabla_.RowCount() - 1;
+  }
+  Proteger(plataforma_, [&] {
+    const int32_t barra = barra_ ? barra_() : 0;
+    switch (forma) {
+      case Copia::Plano: {
+        // The words of the cells without the captions, as the text gives them.
+        TablaDeTextos tabla = TablaDeRango(tabla_, c1, r1, c2, r2, barra);
+        tabla.Columnas.clear();
+        plataforma_.PonerPortapapelesConHtml(TextoDeRango(tabla_, c1, r1, c2, r2),
+                                             TablaEnHtml(tabla));
+        break;
+      }
+      case Copia::Latex:
+        plataforma_.PonerPortapapeles(TablaEnLatex(TablaDeRango(tabla_, c1, r1, c2, r2, barra)));
+        break;
+      case Copia::Markdown:
+        plataforma_.PonerPortapapeles(TablaEnMarkdown(TablaDeRango(tabla_, c1, r1, c2, r2, barra)));
+        break;
+    }
+  });
 }
 
 namespace {

@@ -8,7 +8,9 @@
 // Every event the control reports is raised from the widget: a cell about to
 // become current, an in-place edit at every keystroke, a key pressed, a
 // click, a double click, and the focus coming and leaving (through the
-// window's Foco). Ctrl+C copies the selected cells as tab-separated text;
+// window's Foco). Ctrl+C copies the selected cells as tab-separated text,
+// with an HTML table beside it for word processors (CopiarComo gives LaTeX
+// and Markdown too);
 // Ctrl+V pastes tab- or ";"-separated text from the current cell, each cell
 // as an in-place edit, also while a cell's in-place editor has the focus
 // (a single value is pasted into that editor as text).
@@ -84,7 +86,16 @@ class VistaTabla : public QTableView {
   TablaCeldas& Tabla() const { return tabla_; }
   ModeloTabla* Modelo() const { return modelo_; }
 
-  void Copiar();
+  // The selected cells (or the current one) on the clipboard: as
+  // tab-separated text with an HTML table beside it, or as the source of a
+  // LaTeX matrix or a Markdown table (controls/Formatos.h), which take the
+  // whole table when no more than one cell is selected.
+  enum class Copia { Plano, Latex, Markdown };
+  void Copiar() { CopiarComo(Copia::Plano); }
+  void CopiarComo(Copia forma);
+  // The last data column before the table's bar (a system's last
+  // variable), asked at each copy; 0 or unset: no bar.
+  void SetBarra(std::function<int32_t()> barra) { barra_ = std::move(barra); }
   // Pastes the clipboard from the current cell; with a history, the whole
   // paste is one step, "pegar 2x3 en B" (`destino` names the table).
   void Pegar();
@@ -134,6 +145,7 @@ class VistaTabla : public QTableView {
   HistorialBase* historial_ = nullptr;
   Texto destino_;
   std::function<void(const Texto&)> pegador_;
+  std::function<int32_t()> barra_;
   bool ajustando_ = false;
   // The widths the user gave columns by hand, by view section.
   std::map<int, int> anchosManuales_;

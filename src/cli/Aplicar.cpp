@@ -1,10 +1,10 @@
 // tessaru-calc aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N]
 //                     [--decimales N] [--fracciones] [--exacto]
-//                     [--mostrar A|B|C|S] [--salida F]
+//                     [--mostrar A|B|C|S] [--salida F] [--formato latex|markdown]
 // Runs one operation of the main window exactly as "&Aplicar" does, on
 // tables loaded from matrix files, and prints the table asked for as the
 // lines that saving it would write; S is the systems window, printed as its
-// "&Guardar" would write it.
+// "&Guardar" would write it, or with --formato as LaTeX or Markdown.
 
 #include <algorithm>
 #include <optional>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/Argumentos.h"
+#include "cli/Formato.h"
 #include "cli/PlataformaConsola.h"
 #include "cli/Suborden.h"
 #include "exact/Comparacion.h"
@@ -34,6 +35,7 @@ struct PeticionAplicar {
   // C, or S for the operations that write a system, unless given.
   std::optional<std::string> mostrar;
   std::optional<std::string> salida;
+  Formato formato = Formato::Archivo;
 };
 
 // Every text the box accepts from the command line: the registry's texts,
@@ -125,6 +127,8 @@ void Opcion(PeticionAplicar& p, std::string_view nombre, const std::string& valo
     p.mostrar = valor;
   } else if (nombre == "--salida") {
     p.salida = valor;
+  } else if (nombre == "--formato") {
+    p.formato = LeerFormato(valor);
   } else {
     throw ErrorDeUso{"opción desconocida: " + std::string(nombre)};
   }
@@ -234,9 +238,11 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
   return ResolverYEntregar(
       [&]() -> std::optional<std::vector<Texto>> {
         if (!Aplicar(form, plataforma, p)) return std::nullopt;
-        return LineasAMostrar(form, sistemas.Sistema, p);
+        auto lineas = LineasAMostrar(form, sistemas.Sistema, p);
+        if (lineas) lineas = LineasEnFormato(*lineas, p.formato);
+        return lineas;
       },
-      p.salida, consola);
+      p.salida, consola, p.formato != Formato::Archivo);
 }
 
 }  // namespace
@@ -245,7 +251,7 @@ Suborden SubordenAplicar() {
   return {
       "aplicar",
       "aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N] [--decimales N] [--fracciones] "
-      "[--exacto] [--mostrar A|B|C|S] [--salida F]",
+      "[--exacto] [--mostrar A|B|C|S] [--salida F] [--formato latex|markdown]",
       "      Hace lo que \"Aplicar\" en la ventana principal. Parte de las tablas\n"
       "      del arranque (A, B y C de 4x3 vacías), abre cada ARCHIVO en orden como\n"
       "      \"Abrir\" (cada uno va a la tabla que nombra su encabezado; un sistema\n"
@@ -278,8 +284,16 @@ Suborden SubordenAplicar() {
       "      invertible\", un rango, un determinante 0), se añade en la salida de\n"
       "      errores una línea \"aviso: resultado aproximado; con --fracciones se\n"
       "      calcula el exacto\"; la salida y el estado no cambian.\n"
+      "      --formato latex escribe la tabla de --mostrar como matriz de LaTeX\n"
+      "      (\\begin{pmatrix}...\\end{pmatrix}; 1/3 como \\frac{1}{3}, -7/2 como\n"
+      "      -\\frac{7}{2}, raiz(5) como \\sqrt{5}, (1+raiz(5))/2 como\n"
+      "      \\frac{1+\\sqrt{5}}{2}; S con la barra antes de b) y --formato markdown\n"
+      "      como tabla con los rótulos de sus columnas, en lugar del formato de\n"
+      "      archivo; con --salida el archivo recibe ese texto (UTF-8, sin marca).\n"
+      "      Otro valor de --formato termina con estado 2.\n"
       "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" a.dat --decimales 4\n"
-      "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" hilbert8.dat --fracciones\n",
+      "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" hilbert8.dat --fracciones\n"
+      "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" a.dat --fracciones --formato latex\n",
       Ejecutar,
   };
 }

@@ -18,11 +18,16 @@ int32_t EnteroEnRango(std::string_view que, std::string_view texto, int32_t maxi
 }
 
 int ResolverYEntregar(const std::function<std::optional<std::vector<Texto>>()>& resolver,
-                      const std::optional<std::string>& salida, Consola& consola) {
+                      const std::optional<std::string>& salida, Consola& consola,
+                      bool comoDocumento) {
   try {
     const std::optional<std::vector<Texto>> lineas = resolver();
     if (!lineas) return kSalidaFallo;
-    if (salida) {
+    if (salida && comoDocumento) {
+      std::string bytes;
+      for (const Texto& linea : *lineas) bytes += AUtf8(linea) + "\n";
+      EscribirBytes(RutaArchivo(*salida), bytes);
+    } else if (salida) {
       EscribirLineas(RutaArchivo(*salida), *lineas);  // the bytes as given
     } else {
       for (const Texto& linea : *lineas) consola.salida << AUtf8(linea) << "\n";

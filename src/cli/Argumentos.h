@@ -23,8 +23,11 @@ int32_t EnteroEnRango(std::string_view que, std::string_view texto, int32_t maxi
 // already). The lines go into the file named by salida, in the program's
 // file format (as "&Guardar" writes it), or one per line on the output when
 // there is none. An unexpected error of the windows is written to the error
-// stream. Gives the exit status.
+// stream. Gives the exit status. With comoDocumento (a --formato other than
+// the file form) the file receives the lines as the output shows them:
+// UTF-8 without a mark, each ended by "\n".
 int ResolverYEntregar(const std::function<std::optional<std::vector<Texto>>()>& resolver,
-                      const std::optional<std::string>& salida, Consola& consola);
+                      const std::optional<std::string>& salida, Consola& consola,
+                      bool comoDocumento = false);
 
 }  // namespace tessaru::cli

@@ -1,5 +1,5 @@
 // tessaru-calc sistema ACCION ARCHIVO [--decimales N] [--fracciones] [--exacto]
-//                     [--salida F] [--pasos] [--solucion]
+//                     [--salida F] [--pasos] [--solucion] [--formato latex|markdown]
 // The systems window without a display: ARCHIVO is read as its "&Abrir"
 // reads it, the decimals are set, and the button of ACCION is pressed. The
 // result is the system file that "&Guardar" would then write, or for
@@ -9,7 +9,8 @@
 // system says after it, each block set apart by a line "--". With
 // --fracciones (or --exacto, which then writes decimals) a system of rational
 // cells is reduced exactly; a note on how a result was computed goes to the
-// error stream as a line "aviso: ...".
+// error stream as a line "aviso: ...". --formato writes the system (and the
+// steps and reading asked for) as LaTeX or Markdown instead.
 
 #include <initializer_list>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "cli/Argumentos.h"
+#include "cli/Formato.h"
 #include "cli/PlataformaConsola.h"
 #include "cli/Suborden.h"
 #include "exact/Comparacion.h"
@@ -41,6 +43,7 @@ struct PeticionSistema {
   std::optional<std::string> salida;
   bool pasos = false;
   bool solucion = false;
+  Formato formato = Formato::Archivo;
 };
 
 Accion LeerAccion(std::string_view texto) {
@@ -92,6 +95,8 @@ PeticionSistema LeerPeticion(std::span<const std::string> argumentos) {
       p.pasos = true;
     } else if (a == "--solucion") {
       p.solucion = true;
+    } else if (auto f = ValorDeOpcion(argumentos, i, "--formato")) {
+      p.formato = LeerFormato(*f);
     } else {
       throw ErrorDeUso{"opción desconocida: " + std::string(a)};
     }
@@ -146,12 +151,15 @@ struct Bloques {
   std::optional<std::vector<Texto>> despues;  // the reading
 };
 
-std::vector<Texto> Unir(std::initializer_list<const std::vector<Texto>*> bloques) {
+// In a document's form the blocks are set apart by an empty line, which
+// LaTeX and Markdown read as the end of a paragraph.
+std::vector<Texto> Unir(std::initializer_list<const std::vector<Texto>*> bloques,
+                        const Texto& separador = u"--") {
   std::vector<Texto> lineas;
   bool primero = true;
   for (const auto* b : bloques) {
     if (b == nullptr) continue;
-    if (!primero) lineas.emplace_back(u"--");
+    if (!primero) lineas.push_back(separador);
     primero = false;
     lineas.insert(lineas.end(), b->begin(), b->end());
   }
@@ -207,6 +215,17 @@ Bloques BloquesDeCramer(const TSistemaForm& s, const PeticionSistema& p) {
   return b;
 }
 
+// The same blocks in a document's form: the steps as the steps window
+// writes them, each with the matrix after it, and the window's reading.
+Bloques BloquesEnFormato(TSistemaForm& s, const PeticionSistema& p) {
+  Bloques b{std::nullopt, LineasEnFormato(s.LineasSistema(), p.formato), std::nullopt};
+  if (!p.pasos && !p.solucion) return b;
+  const SolucionEscrita sol = s.SolucionActual();
+  if (p.pasos) b.antes = PasosEnFormato(sol, p.formato);
+  if (p.solucion) b.despues = LecturaEnFormato(sol, p.formato);
+  return b;
+}
+
 // The line for the error stream about how the result was computed, if any.
 std::optional<Texto> AvisoDe(const TSistemaForm& s) {
   if (s.CeldaNoRacional() || s.DemasiadoGrande()) return u"aviso: " + s.NotaDeCalculo();
@@ -237,16 +256,20 @@ std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p, PlataformaC
   if (p.exacto && !p.fracciones) v.Sistema.Fracciones.SetChecked(false);
   if (p.accion == Accion::Determinante) {
     if (p.exacto && !p.fracciones && v.Sistema.DetExacto) {
-      return std::vector<Texto>{v.Sistema.TextoNumero(*v.Sistema.DetExacto)};
+      return LineasEnFormato({v.Sistema.TextoNumero(*v.Sistema.DetExacto)}, p.formato);
     }
-    return std::vector<Texto>{v.Determinante.Determinante.Text()};
+    return LineasEnFormato({v.Determinante.Determinante.Text()}, p.formato);
   }
-  Bloques b = p.accion == Accion::Cramer ? BloquesDeCramer(v.Sistema, p) : BloquesDe(v.Sistema, p);
+  const bool documento = p.formato != Formato::Archivo && p.accion != Accion::Cramer;
+  Bloques b = p.accion == Accion::Cramer ? BloquesDeCramer(v.Sistema, p)
+              : documento                ? BloquesEnFormato(v.Sistema, p)
+                                         : BloquesDe(v.Sistema, p);
+  const Texto separador = documento ? Texto() : Texto(u"--");
   if (p.salida) {
-    aparte = Unir({Si(b.antes), Si(b.despues)});
+    aparte = Unir({Si(b.antes), Si(b.despues)}, separador);
     return std::move(b.sistema);
   }
-  return Unir({Si(b.antes), &b.sistema, Si(b.despues)});
+  return Unir({Si(b.antes), &b.sistema, Si(b.despues)}, separador);
 }
 
 int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
@@ -258,8 +281,8 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
   PlataformaConsola plataforma(consola.errores);
   std::vector<Texto> aparte;
   std::optional<Texto> aviso;
-  const int estado =
-      ResolverYEntregar([&] { return Resolver(p, plataforma, aparte, aviso); }, p.salida, consola);
+  const int estado = ResolverYEntregar([&] { return Resolver(p, plataforma, aparte, aviso); },
+                                       p.salida, consola, p.formato != Formato::Archivo);
   if (estado == kSalidaBien) {
     for (const Texto& linea : aparte) consola.salida << AUtf8(linea) << "\n";
   }
@@ -273,7 +296,7 @@ Suborden SubordenSistema() {
   return {
       "sistema",
       "sistema ACCION ARCHIVO [--decimales N] [--fracciones] [--exacto] [--salida F] [--pasos] "
-      "[--solucion]",
+      "[--solucion] [--formato latex|markdown]",
       "      Lee ARCHIVO (un sistema *SisLin** o una matriz *Alma**) como lo lee\n"
       "      \"Abrir\" de la ventana de sistemas y pulsa un botón. ACCION es\n"
       "      escalonada, reducida, determinante, identidad (\"Agrega Identidad\") o\n"
@@ -311,6 +334,15 @@ Suborden SubordenSistema() {
       "      indeterminado o incompatible; rango R RA; y xI = valor, xI = expresión\n"
       "      o xI libre por variable, o la fila I que se lee 0 = c. Una línea \"--\"\n"
       "      separa cada parte; con --salida, el archivo recibe solo el sistema.\n"
+      "      --formato latex escribe el sistema como matriz de LaTeX (con la barra\n"
+      "      antes de b: \\left(\\begin{array}{cc|c}...\\end{array}\\right); 1/3 como\n"
+      "      \\frac{1}{3}, raiz(5) como \\sqrt{5}) y --formato markdown como tabla; con\n"
+      "      --pasos, cada paso como lo escribe la ventana \"Pasos\" (F2 ← F2 − 2·F1)\n"
+      "      seguido de la matriz que deja, y con --solucion, la lectura de la\n"
+      "      ventana. Una línea vacía separa cada parte; con --salida, el archivo\n"
+      "      recibe el sistema en ese formato (UTF-8, sin marca). Otro valor de\n"
+      "      --formato termina con estado 2.\n"
+      "      Ejemplo: tessaru-calc sistema reducida s.dat --fracciones --formato latex\n"
       "      Un mensaje de error o de información va a la salida de errores (estado 1).\n",
       &Ejecutar,
   };

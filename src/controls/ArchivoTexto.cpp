@@ -434,6 +434,10 @@ void EscribirLineas(const RutaArchivo& ruta, const std::vector<Texto>& lineas) {
   EscribirAtomico(ruta, CodificarLineas(lineas));
 }
 
+void EscribirBytes(const RutaArchivo& ruta, std::string_view bytes) {
+  EscribirAtomico(ruta, bytes);
+}
+
 bool ArchivoExiste(const RutaArchivo& ruta) {
   std::error_code ec;
   return fs::is_regular_file(ruta, ec);

@@ -56,6 +56,10 @@ std::vector<Texto> LeerLineas(const RutaArchivo& ruta, const LimitesLectura& lim
 
 // Writes the lines (see above). Throws ErrorArchivo.
 void EscribirLineas(const RutaArchivo& ruta, const std::vector<Texto>& lineas);
+// Writes the bytes as they are (a document for other programs: no mark, no
+// line ends added), replacing the former file as EscribirLineas does.
+// Throws ErrorArchivo.
+void EscribirBytes(const RutaArchivo& ruta, std::string_view bytes);
 
 // The decoding and encoding alone, for tests and for tools that print lines.
 // DecodificarLineas throws ErrorArchivo when there are more lines than the

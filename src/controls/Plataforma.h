@@ -29,6 +29,9 @@ struct PedidoArchivo {
   RutaArchivo nombrePropuesto;
   // The extension a save dialog gives a name typed without one.
   Texto extension = u"dat";
+  // Whether that extension is rather the one of the filter the user picked
+  // (a dialog that offers several kinds of document).
+  bool extensionDelFiltro = false;
 };
 
 class Plataforma {
@@ -58,6 +61,13 @@ class Plataforma {
   // text when the clipboard holds no text.
   virtual void PonerPortapapeles(const Texto& texto) = 0;
   virtual Texto LeerPortapapeles() = 0;
+  // The same plain text, and beside it the same content as HTML, which a
+  // word processor pastes as a table. A clipboard of plain text only takes
+  // the text.
+  virtual void PonerPortapapelesConHtml(const Texto& texto, const Texto& html) {
+    (void)html;
+    PonerPortapapeles(texto);
+  }
 
   // Moves the real keyboard focus to the widget bound to the control. Called
   // by Foco only, after the models already moved their own focus.

@@ -73,6 +73,8 @@ class PlataformaFalsa : public Plataforma {
   // The files the windows reported as opened or saved, in order.
   const std::vector<RutaArchivo>& Recientes() const { return recientes_; }
   const Texto& Portapapeles() const { return portapapeles_; }
+  // The HTML put beside the text; empty after a plain text.
+  const Texto& PortapapelesHtml() const { return portapapelesHtml_; }
   // Questions and dialogs that found no scripted answer.
   int SinGuion() const { return sinGuion_; }
   // Forgets the records (not the script nor the clipboard).
@@ -86,7 +88,14 @@ class PlataformaFalsa : public Plataforma {
                                      const std::vector<Texto>& opciones) override;
   std::optional<RutaArchivo> ElegirArchivoAbrir(const PedidoArchivo& pedido) override;
   std::optional<RutaArchivo> ElegirArchivoGuardar(const PedidoArchivo& pedido) override;
-  void PonerPortapapeles(const Texto& texto) override { portapapeles_ = texto; }
+  void PonerPortapapeles(const Texto& texto) override {
+    portapapeles_ = texto;
+    portapapelesHtml_.clear();
+  }
+  void PonerPortapapelesConHtml(const Texto& texto, const Texto& html) override {
+    portapapeles_ = texto;
+    portapapelesHtml_ = html;
+  }
   Texto LeerPortapapeles() override { return portapapeles_; }
   void Enfocar(Control& control) override { focos_.push_back(&control); }
   void MostrarVentana(Ventana& ventana) override;
@@ -109,6 +118,7 @@ class PlataformaFalsa : public Plataforma {
   std::vector<Texto> documentos_;
   std::vector<RutaArchivo> recientes_;
   Texto portapapeles_;
+  Texto portapapelesHtml_;
   int sinGuion_ = 0;
 };
 

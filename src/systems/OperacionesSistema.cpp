@@ -298,6 +298,21 @@ void TSistemaForm::btnPasosClick() {
   Pasos.Mostrar();
 }
 
+void TSistemaForm::ExportarSolucionClick() {
+  MostrarPasos();
+  Pasos.ExportarSolucionClick();
+}
+
+void TSistemaForm::ImprimirSolucionClick() {
+  MostrarPasos();
+  Pasos.ImprimirSolucionClick();
+}
+
+SolucionEscrita TSistemaForm::SolucionActual() {
+  MostrarPasos();
+  return Pasos.Solucion();
+}
+
 void TSistemaForm::MatrizEscalonadaClick() {
   const auto paso = Paso(u"Escalonada");
   Reducir(false);

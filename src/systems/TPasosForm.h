@@ -8,10 +8,14 @@
 //   pasos.Poner(u"Escalonada Reducida", {u" x1", u" x2", u" b"}, VistaDePasos(...));
 //   pasos.Mostrar();
 //   pasos.btnCopiarClick();   // the whole list on the clipboard as plain text
+//   pasos.ExportarSolucionClick();  // the worked solution as PDF, HTML or LaTeX
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "controls/Ventana.h"
+#include "systems/DocumentoSolucion.h"
 #include "systems/TextoPasos.h"
 
 namespace tessaru {
@@ -33,11 +37,41 @@ class TPasosForm : public Ventana {
   const std::vector<TPasoVista>& Pasos() const { return pasos_; }
 
   Texto TextoPlano() const { return PasosComoTexto(titulo_, pasos_); }
-  // "&Copiar": the list as plain text on the clipboard.
-  void btnCopiarClick() { Plat().PonerPortapapeles(TextoPlano()); }
+  // "&Copiar": the list as plain text on the clipboard, and beside it as
+  // HTML, so that a word processor pastes its matrices as tables.
+  void btnCopiarClick() {
+    Plat().PonerPortapapelesConHtml(TextoPlano(), SolucionEnHtml(Solucion()));
+  }
+  // "Copiar como &LaTeX" / "Copiar como &Markdown": the list in that form,
+  // as the body of a document.
+  void CopiarComoLatexClick() { Plat().PonerPortapapeles(PasosEnLatex(Solucion())); }
+  void CopiarComoMarkdownClick() { Plat().PonerPortapapeles(SolucionEnMarkdown(Solucion())); }
+
+  // The worked solution: the list, completed by the window whose steps
+  // these are (Completar).
+  SolucionEscrita Solucion() const;
+  // Set once by that window: where the bar stands, and what the steps give.
+  std::function<void(SolucionEscrita&)> Completar;
+  // The bytes of a PDF of the solution's HTML page, written by the desktop
+  // program's toolkit. Unset (the command line, the tests), a PDF is
+  // refused with a box.
+  std::function<std::string(const Texto& html)> Pdf;
+  // "E&xportar solución…": asks for a file and writes the solution as PDF,
+  // HTML or LaTeX, as the name's extension (or the dialog's filter) says;
+  // the former file is replaced only once the new one is whole. With no
+  // steps yet, the box says what to do first.
+  void ExportarSolucionClick();
+  // "&Imprimir…": the same solution through the system's print dialog
+  // (Imprimir, set by the desktop program, receives its HTML page).
+  void ImprimirSolucionClick();
+  std::function<void(const Texto& html)> Imprimir;
 
  private:
+  // False, after the box that says what to do first, when there are no steps.
+  bool HayPasos();
+
   Texto titulo_;
+  RutaArchivo exportada_;  // the last file exported, proposed the next time
   std::vector<Texto> columnas_;
   std::vector<TPasoVista> pasos_;
 };

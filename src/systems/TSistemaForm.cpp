@@ -39,6 +39,7 @@ TSistemaForm::TSistemaForm(Plataforma& plataforma, TDeterminanteForm& determinan
       determinante_(determinante),
       bloque_(bloque) {
   Lectura.SetReadOnly(true);
+  Pasos.Completar = [this](SolucionEscrita& s) { CompletarSistema(s, Lectura.Text()); };
   for (Edicion* e : {&MFilas, &MVariables, &MColumnas}) {
     e->SetSoloDigitos(true);
     e->OnExit = [this] { MFilasExit(); };

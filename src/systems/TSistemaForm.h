@@ -192,6 +192,13 @@ class TSistemaForm : public Ventana {
   void DecimalChange();
   // "&Pasos": the steps of the last reduction in the steps window.
   void btnPasosClick();
+  // "&Exportar solución…": the steps of the last reduction, the data and the
+  // reading written as a document (TPasosForm::ExportarSolucionClick).
+  void ExportarSolucionClick();
+  // "&Imprimir solución…": the same, printed (TPasosForm::ImprimirSolucionClick).
+  void ImprimirSolucionClick();
+  // The same solution, as the steps window holds it after showing the last reduction.
+  SolucionEscrita SolucionActual();
   void FraccionesClick();
   // «Cramer»: Cramer's rule on the square system with one right-hand side,
   // in the arithmetic of the reductions; the unknowns on the reading line and

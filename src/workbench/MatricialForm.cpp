@@ -32,6 +32,7 @@ TMatricialForm::TMatricialForm(Plataforma& plataforma, SeparadorProceso* separad
   }
   CFilas.SetReadOnly(true);
   CColumnas.SetReadOnly(true);
+  PasosInversa.Completar = [](SolucionEscrita& s) { CompletarInversa(s); };
   RotuloC.SetReadOnly(true);
   C.SetEdicionEnSitio(false);
   ComboBox3.SetAutoCompletar(true);

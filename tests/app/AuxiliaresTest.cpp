@@ -174,6 +174,25 @@ TEST(ConExtensionDat, SoloAUnNombreSinExtension) {
   }
 }
 
+TEST(ExtensionDeFiltro, LaDelPrimerPatronDelFiltroElegido) {
+  const struct {
+    const char* filtro;
+    const char* esperada;
+  } casos[] = {{"Página web (*.html)", "html"},
+               {"Documento LaTeX (*.tex)", "tex"},
+               {"Imágenes (*.png *.jpg)", "png"},
+               {"Todos los archivo (*.*)", "pdf"},
+               {"Todo (*)", "pdf"},
+               {"Sin patrón", "pdf"},
+               {"Roto (", "pdf"},
+               {"", "pdf"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.filtro);
+    EXPECT_EQ(ExtensionDeFiltro(QString::fromUtf8(caso.filtro), QStringLiteral("pdf")),
+              QString::fromUtf8(caso.esperada));
+  }
+}
+
 // The dialog's answer reaches the file layer as the system's bytes: a
 // UTF-8 name as it is, and a name Qt could only show with U+FFFD (the
 // Latin-1 "ñ", byte F1) as the folder's own entry.

@@ -111,6 +111,9 @@ TEST_F(Teclado, MnemonicosUnicosEnCadaVentana) {
   Revisar(programa->Graficas());
   Revisar(programa->Determinante());
   Revisar(programa->Bloque());
+  // The two steps windows, with their copies, export and print.
+  Revisar(*programa->plataforma.WidgetDe(M().PasosInversa));
+  Revisar(*programa->plataforma.WidgetDe(S().Pasos));
   // The main window's own letters, as the manual lists them.
   const Mnemonicos m = DeVentana(Principal());
   std::map<char16_t, QString> letras(m.ventana.begin(), m.ventana.end());

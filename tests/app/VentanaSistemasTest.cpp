@@ -79,7 +79,8 @@ TEST_F(VentanaSistemas, EstadoAlArrancar) {
   for (QAction* a : Sistemas().menuBar()->actions().first()->menu()->actions()) {
     menu << (a->isSeparator() ? QStringLiteral("-") : a->text());
   }
-  EXPECT_EQ(menu, (QStringList{"&Nuevo", "-", "&Abrir", "-", "&Guardar", "-", "Guardar &Bloque"}));
+  EXPECT_EQ(menu, (QStringList{"&Nuevo", "-", "&Abrir", "-", "&Guardar", "-", "Guardar &Bloque",
+                               "-", "&Exportar solución…", "-", "&Imprimir solución…"}));
 }
 
 TEST_F(VentanaSistemas, ReduccionDeUnSistemaTecleado) {
