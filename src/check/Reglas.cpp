@@ -193,18 +193,26 @@ std::vector<Vector> EspacioDesde(const std::vector<Vector>& reducida, int32_t de
   return base;
 }
 
-// Of the candidates for a slip in a row, the ones to name: a single
-// candidate, else those where the row differs from the program's, else all.
-std::vector<int32_t> Elegir(const std::vector<int32_t>& candidatas,
-                            const std::vector<int32_t>& distintas) {
-  if (candidatas.size() == 1) return candidatas;
-  std::vector<int32_t> comunes;
-  for (int32_t k : distintas) {
-    if (std::find(candidatas.begin(), candidatas.end(), k) != candidatas.end()) {
-      comunes.push_back(k);
-    }
+std::vector<int32_t> Comunes(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+  std::vector<int32_t> c;
+  for (int32_t k : b) {
+    if (std::find(a.begin(), a.end(), k) != a.end()) c.push_back(k);
   }
-  if (!comunes.empty()) return comunes;
+  return c;
+}
+
+// Of the candidates for a slip in a row, the ones to name: a single
+// candidate; else those where the row differs from the program's, or from
+// the program's scaled to the row's leading entry, whichever are fewer;
+// else every candidate.
+std::vector<int32_t> Elegir(const std::vector<int32_t>& candidatas,
+                            const std::vector<int32_t>& distintas,
+                            const std::vector<int32_t>& escaladas = {}) {
+  if (candidatas.size() == 1) return candidatas;
+  const auto a = Comunes(candidatas, distintas);
+  const auto b = Comunes(candidatas, escaladas);
+  if (!a.empty() && (b.empty() || a.size() <= b.size())) return a;
+  if (!b.empty()) return b;
   if (!candidatas.empty()) return candidatas;
   return distintas;
 }
@@ -215,6 +223,19 @@ std::vector<int32_t> Distintas(const Vector& a, const Vector& b) {
     if (a[j] != b[j]) d.push_back(static_cast<int32_t>(j));
   }
   return d;
+}
+
+// The cells where a differs from b scaled to agree with a at a's first
+// nonzero entry (a row of an echelon form or a basis vector is right up to
+// scale), or from b itself when b is 0 there.
+std::vector<int32_t> DistintasEscaladas(const Vector& a, const Vector& b) {
+  const auto n = static_cast<int32_t>(a.size());
+  const int32_t p = Principal(a, n);
+  if (p >= n || p >= static_cast<int32_t>(b.size()) || b[U(p)].EsCero()) return Distintas(a, b);
+  const Racional s = a[U(p)] / b[U(p)];
+  Vector escalada;
+  for (const Racional& x : b) escalada.push_back(s * x);
+  return Distintas(a, escalada);
 }
 
 Vector Columna(const MatrizRacional& M, int32_t j) {
@@ -397,7 +418,8 @@ Veredicto CompararEscalonada(const MatrizRacional& A, int32_t columnasPivote,
     const std::vector<Vector> W = EspacioDesde(reducida, p);
     if (EnEspacio(W, static_cast<int32_t>(W.size()), filas[i])) continue;
     const auto candidatas = CeldasQueExplican(DeVectores(W, n), filas[i], p);
-    for (int32_t k : Elegir(candidatas, Distintas(filas[i], programa[i]))) {
+    for (int32_t k : Elegir(candidatas, Distintas(filas[i], programa[i]),
+                            DistintasEscaladas(filas[i], programa[i]))) {
       v.celdas.push_back({0, static_cast<int32_t>(i), k, programa[i][U(k)].TextoFraccion()});
     }
   }
@@ -433,7 +455,8 @@ Veredicto CompararBase(const MatrizRacional& base, bool porColumnas,
   for (size_t k = 0; k < vectores.size(); ++k) {
     if (EnEspacio(espacio, dimension, vectores[k]) && !EsCeroV(vectores[k])) continue;
     const auto candidatas = CeldasQueExplican(B, vectores[k]);
-    for (int32_t c : Elegir(candidatas, Distintas(vectores[k], espacio[k]))) {
+    for (int32_t c : Elegir(candidatas, Distintas(vectores[k], espacio[k]),
+                            DistintasEscaladas(vectores[k], espacio[k]))) {
       const auto i = static_cast<int32_t>(k);
       const Texto esperado = espacio[k][U(c)].TextoFraccion();
       v.celdas.push_back(porColumnas ? CeldaMal{0, c, i, esperado} : CeldaMal{0, i, c, esperado});

@@ -173,6 +173,16 @@ TEST(ReglaEscalonada, UnaCeldaMalSeNombra) {
   }
 }
 
+TEST(ReglaEscalonada, UnaFilaEscaladaConUnaCeldaMalNombraSoloEsaCelda) {
+  // The program's last row is 0 0 -6 3; the student's 0 0 6 -4 is -1 times
+  // it but for its last cell.
+  const MatrizRacional A = DeEnteros({{1, 2, -1, 3}, {2, 3, 1, 4}, {1, -1, 2, 0}});
+  const Veredicto v = CompararEscalonada(
+      A, 3, R({{"1", "2", "-1", "3"}, {"0", "1", "-3", "2"}, {"0", "0", "6", "-4"}}));
+  EXPECT_FALSE(v.correcto);
+  EXPECT_EQ(DeVeredicto(v), (Celdas{{3, 4}}));
+}
+
 TEST(ReglaEscalonada, En6x6OtrasFormasValenYUnaCeldaDeLaUltimaFilaNo) {
   std::mt19937 gen(2029);
   for (int vuelta = 0; vuelta < 8; ++vuelta) {

@@ -1,0 +1,123 @@
+// tessaru-calc sistema paso ARCHIVO OPERACION...
+// tessaru-calc sistema comprobar ANTES DESPUES
+// The practice of «Comprobar mis pasos» without a window. `paso` applies
+// each row-operation text in order, exactly, and writes the system file
+// lines as `sistema reducida` does, every value as its fraction; a refused
+// operation is a box (exit 1). `comprobar` says whether DESPUES follows from
+// ANTES by one step of a reduction (check/ComprobarPaso.h).
+
+#include "cli/Practica.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "check/ComprobarPaso.h"
+#include "check/OperacionFila.h"
+#include "check/Respuesta.h"
+#include "cli/PlataformaConsola.h"
+#include "controls/Entero.h"
+#include "eval/Motivo.h"
+#include "systems/VentanasSistemas.h"
+
+namespace tessaru::cli {
+
+namespace {
+
+struct SistemaExacto {
+  TMatricesRacionales valores;
+  std::vector<Texto> lineas;  // the file as "&Guardar" writes it
+};
+
+// The system of a file as the systems window reads it, with the exact value
+// of each cell; nothing once a box was shown.
+std::optional<SistemaExacto> Leer(const std::string& archivo, PlataformaConsola& plataforma) {
+  VentanasSistemas v(plataforma);
+  plataforma.ResponderArchivo(RutaArchivo(archivo));
+  v.Sistema.AbrirClick();
+  if (plataforma.HuboAviso()) return std::nullopt;
+  const TSistemaForm& s = v.Sistema;
+  std::vector<std::vector<Texto>> textos(static_cast<size_t>(s.NEcuaciones));
+  for (int32_t r = 1; r <= s.NEcuaciones; ++r) {
+    for (int32_t c = 1; c <= s.NColumnas; ++c) {
+      textos[static_cast<size_t>(r - 1)].push_back(s.StringGrid1.Cells(c, r));
+    }
+  }
+  const LecturaRespuesta l = LeerRespuesta(textos);
+  if (l.mala) {
+    plataforma.MostrarError(ConMotivo(u"Error en dato [" + EnteroATexto(l.mala->fila) + u"," +
+                                          EnteroATexto(l.mala->columna) + u"]",
+                                      l.mala->codigo));
+    return std::nullopt;
+  }
+  const auto M = RacionalDe(l.matriz);
+  if (!M) {
+    plataforma.MostrarError(u"Cada dato de " + DesdeUtf8(archivo) +
+                            u" debe ser un número racional: los pasos se hacen exactamente");
+    return std::nullopt;
+  }
+  return SistemaExacto{M->ComoFilas(), s.LineasSistema()};
+}
+
+std::optional<std::vector<Texto>> Paso(std::span<const std::string> argumentos,
+                                       PlataformaConsola& plataforma) {
+  auto s = Leer(argumentos[0], plataforma);
+  if (!s) return std::nullopt;
+  const auto filas = static_cast<int32_t>(s->valores.size());
+  for (size_t i = 1; i < argumentos.size(); ++i) {
+    const LecturaOperacionFila op = LeerOperacionFila(DesdeUtf8(argumentos[i]), filas);
+    if (!op.Valida()) {
+      plataforma.MostrarError(u"No se aplica \u00AB" + DesdeUtf8(argumentos[i]) + u"\u00BB: " +
+                              op.error);
+      return std::nullopt;
+    }
+    AplicarOperacionFila(s->valores, *op.operacion);
+  }
+  std::vector<Texto> lineas{s->lineas[0]};
+  for (const auto& fila : s->valores) {
+    for (const Racional& x : fila) lineas.push_back(x.TextoFraccion());
+  }
+  return lineas;
+}
+
+std::optional<std::vector<Texto>> Comprobar(std::span<const std::string> argumentos,
+                                            PlataformaConsola& plataforma) {
+  const auto antes = Leer(argumentos[0], plataforma);
+  if (!antes) return std::nullopt;
+  const auto despues = Leer(argumentos[1], plataforma);
+  if (!despues) return std::nullopt;
+  const MatrizRacional A(antes->valores);
+  const MatrizRacional D(despues->valores);
+  if (A.Filas() != D.Filas() || A.Columnas() != D.Columnas()) {
+    plataforma.MostrarError(u"Los dos sistemas no tienen el mismo tamaño: " +
+                            EnteroATexto(A.Filas()) + u"x" + EnteroATexto(A.Columnas()) + u" y " +
+                            EnteroATexto(D.Filas()) + u"x" + EnteroATexto(D.Columnas()));
+    return std::nullopt;
+  }
+  return LineasPaso(ComprobarPaso(A, D));
+}
+
+}  // namespace
+
+bool EsPractica(std::span<const std::string> argumentos) {
+  return !argumentos.empty() && (argumentos[0] == "paso" || argumentos[0] == "comprobar");
+}
+
+int EjecutarPractica(std::span<const std::string> argumentos, Consola& consola) {
+  const bool paso = argumentos[0] == "paso";
+  const auto resto = argumentos.subspan(1);
+  for (const std::string& a : resto) {
+    if (a.starts_with("--") && a.size() > 2 && !(a[2] >= '0' && a[2] <= '9')) {
+      throw ErrorDeUso{"sistema " + argumentos[0] + " no admite opciones: " + a};
+    }
+  }
+  if (paso && resto.size() < 2)
+    throw ErrorDeUso{"sistema paso necesita un ARCHIVO y una OPERACION."};
+  if (!paso && resto.size() != 2) throw ErrorDeUso{"sistema comprobar necesita ANTES y DESPUES."};
+  PlataformaConsola plataforma(consola.errores);
+  return ResolverYEntregar(
+      [&] { return paso ? Paso(resto, plataforma) : Comprobar(resto, plataforma); }, std::nullopt,
+      consola);
+}
+
+}  // namespace tessaru::cli
