@@ -323,6 +323,12 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
         const auto c = p.sistema == DeSistema::No ? ComprobarEnVentana(p, plataforma, *respuestas)
                                                   : ComprobarSistema(p, plataforma, *respuestas);
         if (!c) return std::nullopt;
+        if (c->veredicto && c->nombres.size() != respuestas->size()) {
+          std::string nombres;
+          for (const Texto& n : c->nombres) nombres += (nombres.empty() ? "" : ", ") + AUtf8(n);
+          throw ErrorDeUso{p.operacion + " da " + std::to_string(c->nombres.size()) +
+                           " matrices (" + nombres + "): hace falta una --respuesta por cada una."};
+        }
         if (!c->veredicto) {
           plataforma.MostrarError(c->fallo);
           return std::nullopt;
