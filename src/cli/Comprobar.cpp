@@ -172,13 +172,6 @@ std::optional<std::vector<MatrizRespuesta>> LeerRespuestas(const PeticionComprob
   return respuestas;
 }
 
-// The exact values of the table an operation reads, or nothing (and the
-// cell that is not rational in `noRacional`).
-std::optional<MatrizRacional> Operando(TMatricialForm& form, char16_t letra, Texto& noRacional) {
-  if (letra != u'A' && letra != u'B') return std::nullopt;
-  return ValoresExactosDe(letra == u'A' ? form.A : form.B, letra, noRacional);
-}
-
 std::optional<ComprobacionRespuesta> ComprobarEnVentana(const PeticionComprobar& p,
                                                         PlataformaConsola& plataforma,
                                                         const std::vector<MatrizRespuesta>& r) {
@@ -190,44 +183,10 @@ std::optional<ComprobacionRespuesta> ComprobarEnVentana(const PeticionComprobar&
     form.Abrir1Click();
     if (plataforma.HuboAviso()) return std::nullopt;
   }
-  const Texto op = DesdeUtf8(p.operacion);
-  Texto noRacional;
-  const ReglaDeOperacion* regla = ReglaDe(op);
-  if (regla != nullptr && regla->metodo != nullptr) {
-    const auto A = Operando(form, OperandoDe(op), noRacional);
-    if (!A) {
-      plataforma.MostrarError(u"Para comprobar " + op + u", " + noRacional +
-                              u" debe ser un número racional");
-      return std::nullopt;
-    }
-    return ComprobarMetodo(op, *A, r);
-  }
-  // The window computes it exactly, as "&Aplicar" with exact arithmetic.
-  form.CalculoExacto = true;
-  form.AvisoEnCaja = false;
   if (p.t) form.btnNumt.SetText(DesdeUtf8(*p.t));
   if (p.k) form.Exponente.SetValue(*p.k);
-  form.ComboBox3.UsuarioEdita(op, static_cast<int32_t>(op.size()));
-  form.btnAplicarClick();
-  if (plataforma.HuboAviso()) return std::nullopt;
-  const auto A = Operando(form, OperandoDe(op), noRacional);
-  if (const auto& resultado = form.ResultadoC()) return ComprobarResultado(op, *resultado, A, r);
-  // A command that copies texts (the transpose): C's texts are its result.
-  const auto textos = Textos(form.C, TextoAEntero(form.CFilas.Text()).value_or(0),
-                             TextoAEntero(form.CColumnas.Text()).value_or(0));
-  const LecturaRespuesta c = LeerRespuesta(textos);
-  ResultadoOrden resultado;
-  MatrizNombrada m{u"C", {}, {}, {}};
-  for (const auto& fila : c.matriz) {
-    auto& f = m.valores.emplace_back();
-    auto& e = m.exactos.emplace_back();
-    for (const ValorRespuesta& v : fila) {
-      f.push_back(v.aproximado);
-      e.push_back({v.exacto ? Escalar(*v.exacto) : Escalar(v.aproximado)});
-    }
-  }
-  resultado.matrices.push_back(std::move(m));
-  return ComprobarResultado(op, resultado, A, r);
+  return ComprobarEnFormulario(form, DesdeUtf8(p.operacion), r,
+                               [&plataforma] { return plataforma.HuboAviso(); });
 }
 
 // The systems window's exact values of a system file, with its counts.

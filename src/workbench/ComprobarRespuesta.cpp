@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "controls/Entero.h"
 #include "exact/Algebra.h"
 #include "exact/Cofactores.h"
 #include "exact/Descomposiciones.h"
@@ -10,6 +11,7 @@
 #include "exact/Subespacios.h"
 #include "workbench/Catalogo.h"
 #include "workbench/Exacta.h"
+#include "workbench/MatricialForm.h"
 #include "workbench/Registro.h"
 
 namespace tessaru {
@@ -171,6 +173,72 @@ ComprobacionRespuesta ComprobarResultado(const Texto& operacion, const Resultado
   }
   c.veredicto = CompararVectoresPropios(*operando, c.solucion[0], vectores->valores, respuestas[0]);
   return c;
+}
+
+namespace {
+
+std::vector<std::vector<Texto>> TextosDeC(const TMatricialForm& form) {
+  const int32_t filas = TextoAEntero(form.CFilas.Text()).value_or(0);
+  const int32_t columnas = TextoAEntero(form.CColumnas.Text()).value_or(0);
+  std::vector<std::vector<Texto>> t(static_cast<size_t>(std::max(filas, 0)));
+  for (int32_t r = 1; r <= filas; ++r) {
+    for (int32_t c = 1; c <= columnas; ++c)
+      t[static_cast<size_t>(r - 1)].push_back(form.C.Cells(c, r));
+  }
+  return t;
+}
+
+// C's texts as a result, for a command that copies texts (the transpose).
+ResultadoOrden ResultadoDeTextos(const TMatricialForm& form) {
+  const LecturaRespuesta c = LeerRespuesta(TextosDeC(form));
+  ResultadoOrden resultado;
+  MatrizNombrada m{u"C", {}, {}, {}};
+  for (const auto& fila : c.matriz) {
+    auto& f = m.valores.emplace_back();
+    auto& e = m.exactos.emplace_back();
+    for (const ValorRespuesta& v : fila) {
+      f.push_back(v.aproximado);
+      CeldaDeResultado celda;
+      if (v.exacto) {
+        celda.valor = Escalar(*v.exacto);
+      } else {
+        celda.valor = Escalar(v.aproximado);
+      }
+      e.push_back(std::move(celda));
+    }
+  }
+  resultado.matrices.push_back(std::move(m));
+  return resultado;
+}
+
+}  // namespace
+
+std::optional<ComprobacionRespuesta> ComprobarEnFormulario(
+    TMatricialForm& form, const Texto& operacion, const std::vector<MatrizRespuesta>& respuestas,
+    const std::function<bool()>& huboCaja) {
+  const char16_t letra = OperandoDe(operacion);
+  Texto noRacional;
+  std::optional<MatrizRacional> A;
+  if (letra == u'A' || letra == u'B') {
+    A = ValoresExactosDe(letra == u'A' ? form.A : form.B, letra, noRacional);
+  }
+  const ReglaDeOperacion* regla = ReglaDe(operacion);
+  if (regla != nullptr && regla->metodo != nullptr) {
+    if (!A) {
+      return Fallo(u"Para comprobar " + operacion + u", " + noRacional +
+                   u" debe ser un número racional");
+    }
+    return ComprobarMetodo(operacion, *A, respuestas);
+  }
+  form.CalculoExacto = true;
+  form.AvisoEnCaja = false;
+  form.ComboBox3.UsuarioEdita(operacion, static_cast<int32_t>(operacion.size()));
+  form.btnAplicarClick();
+  if (huboCaja()) return std::nullopt;
+  if (const auto& resultado = form.ResultadoC()) {
+    return ComprobarResultado(operacion, *resultado, A, respuestas);
+  }
+  return ComprobarResultado(operacion, ResultadoDeTextos(form), A, respuestas);
 }
 
 }  // namespace tessaru

@@ -13,6 +13,7 @@
 //   ComprobarResultado(u"Inversa(A)", resultadoC, A, {respuesta})
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -71,5 +72,16 @@ ComprobacionRespuesta ComprobarMetodo(const Texto& operacion, const MatrizRacion
 ComprobacionRespuesta ComprobarResultado(const Texto& operacion, const ResultadoOrden& resultado,
                                          const std::optional<MatrizRacional>& operando,
                                          const std::vector<MatrizRespuesta>& respuestas);
+
+class TMatricialForm;
+
+// The whole comparison on a main window whose tables hold the data: a method
+// on the exact value of its table, any other operation run by "&Aplicar"
+// with exact arithmetic (C then holds its result). Nothing when a box was
+// shown, which `huboCaja` tells (the box is the window's, through its
+// Plataforma).
+std::optional<ComprobacionRespuesta> ComprobarEnFormulario(
+    TMatricialForm& form, const Texto& operacion, const std::vector<MatrizRespuesta>& respuestas,
+    const std::function<bool()>& huboCaja);
 
 }  // namespace tessaru
