@@ -26,6 +26,7 @@
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
 #include "app/Teclas.h"
+#include "app/VistaComprobar.h"
 #include "app/VistaTabla.h"
 #include "controls/Mnemonicos.h"
 
@@ -55,6 +56,9 @@ VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma,
   setObjectName(QStringLiteral("MatricialForm"));
   AplicarEstiloVentana(this);
   plataforma_.Vincular(modelo_, this);
+  comprobar_ = std::make_unique<TComprobarForm>(modelo_);
+  plataforma_.VincularDiferida(
+      *comprobar_, [this] { return new VistaComprobar(*comprobar_, plataforma_, this); });
 
   auto* centro = new QWidget;
   auto* columna = new QVBoxLayout(centro);
@@ -286,8 +290,16 @@ QWidget* VistaMatricial::CrearFranjaAplicar() {
   graficaBoton_->setObjectName(QStringLiteral("btnGrafica"));
   connect(graficaBoton_, &QPushButton::clicked, this,
           [this] { Ejecutar([this] { modelo_.Grafica1Click(); }); });
+  // «Comprobar mi respuesta», beside it: the student's own answer to the
+  // operation of the box.
+  auto* comprobar = new QPushButton(QStringLiteral("Compro&bar mi respuesta"));
+  comprobar->setObjectName(QStringLiteral("btnComprobar"));
+  EnlazarFoco(modelo_, plataforma_, comprobar);
+  connect(comprobar, &QPushButton::clicked, this,
+          [this] { Ejecutar([this] { comprobar_->Abrir(); }); });
   fila->addStretch(1);
   fila->addWidget(aplicar_);
+  fila->addWidget(comprobar);
   fila->addWidget(graficaBoton_);
   fila->addStretch(1);
   auto* pasos = new QPushButton(QStringLiteral("Pasos de la &inversa"));
@@ -332,6 +344,14 @@ void VistaMatricial::CrearMenu() {
       this, barra, modelo_.Historia(), plataforma_, [this] { modelo_.Deshacer1Click(); },
       [this] { modelo_.Rehacer1Click(); });
 
+  if (auto* edicion = qobject_cast<QMenu*>(deshacer_->Deshacer()->parent())) {
+    edicion->addSeparator();
+    QAction* item =
+        Item(edicion, QStringLiteral("ComprobarRespuesta1"),
+             QStringLiteral("&Comprobar mi respuesta"), [this] { comprobar_->Abrir(); });
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return));
+  }
+
   QAction* ecuaciones = barra->addAction(QStringLiteral("&Ecuaciones Lineales"));
   ecuaciones->setObjectName(QStringLiteral("E1"));
   connect(ecuaciones, &QAction::triggered, this,
@@ -375,11 +395,26 @@ void VistaMatricial::CrearMenu() {
 }
 
 void VistaMatricial::OrdenarTabulacion() {
-  const char* nombres[] = {"AFilas",     "AColumnas",       "BFilas",     "BColumnas",
-                           "CFilas",     "CColumnas",       "A",          "B",
-                           "Editor",     "ComboBox2",       "btnNumt",    "Exponente",
-                           "ComboBox3",  "Decimal",         "Fracciones", "btnAplicar",
-                           "btnGrafica", "btnPasosInversa", "C"};
+  const char* nombres[] = {"AFilas",
+                           "AColumnas",
+                           "BFilas",
+                           "BColumnas",
+                           "CFilas",
+                           "CColumnas",
+                           "A",
+                           "B",
+                           "Editor",
+                           "ComboBox2",
+                           "btnNumt",
+                           "Exponente",
+                           "ComboBox3",
+                           "Decimal",
+                           "Fracciones",
+                           "btnAplicar",
+                           "btnComprobar",
+                           "btnGrafica",
+                           "btnPasosInversa",
+                           "C"};
   tabulacion_.clear();
   for (const char* nombre : nombres) {
     if (auto* w = findChild<QWidget*>(QString::fromUtf8(nombre))) tabulacion_.push_back(w);
