@@ -395,29 +395,18 @@ void VistaMatricial::CrearMenu() {
 }
 
 void VistaMatricial::OrdenarTabulacion() {
-  const char* nombres[] = {"AFilas",
-                           "AColumnas",
-                           "BFilas",
-                           "BColumnas",
-                           "CFilas",
-                           "CColumnas",
-                           "A",
-                           "B",
-                           "Editor",
-                           "ComboBox2",
-                           "btnNumt",
-                           "Exponente",
-                           "ComboBox3",
-                           "Decimal",
-                           "Fracciones",
-                           "btnAplicar",
-                           "btnComprobar",
-                           "btnGrafica",
-                           "btnPasosInversa",
-                           "C"};
+  const char* nombres[] = {"AFilas",     "AColumnas",       "BFilas",     "BColumnas",
+                           "CFilas",     "CColumnas",       "A",          "B",
+                           "Editor",     "ComboBox2",       "btnNumt",    "Exponente",
+                           "ComboBox3",  "Decimal",         "Fracciones", "btnAplicar",
+                           "btnGrafica", "btnPasosInversa", "C"};
   tabulacion_.clear();
   for (const char* nombre : nombres) {
     if (auto* w = findChild<QWidget*>(QString::fromUtf8(nombre))) tabulacion_.push_back(w);
+    // «Comprobar mi respuesta» right after «Aplicar».
+    if (std::string_view(nombre) == "btnAplicar") {
+      if (auto* w = findChild<QWidget*>(QStringLiteral("btnComprobar"))) tabulacion_.push_back(w);
+    }
   }
   for (size_t i = 1; i < tabulacion_.size(); ++i) {
     setTabOrder(tabulacion_[i - 1], tabulacion_[i]);
