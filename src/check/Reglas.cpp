@@ -363,6 +363,23 @@ std::vector<int32_t> CeldasQueExplican(const MatrizRacional& base, const std::ve
   return celdas;
 }
 
+bool EsFormaEscalonada(const MatrizRacional& M, int32_t columnasPivote) {
+  return EsEscalonada(M, columnasPivote);
+}
+
+bool EsFormaReducida(const MatrizRacional& M, int32_t columnasPivote) {
+  if (!EsEscalonada(M, columnasPivote)) return false;
+  for (const Vector& f : FilasDe(M)) {
+    const int32_t p = Principal(f, columnasPivote);
+    if (p >= columnasPivote) continue;
+    if (!f[U(p)].EsUno()) return false;
+    int32_t enColumna = 0;
+    for (int32_t i = 0; i < M.Filas(); ++i) enColumna += M.En(i, p).EsCero() ? 0 : 1;
+    if (enColumna != 1) return false;
+  }
+  return true;
+}
+
 // --- Unique results ---
 
 Veredicto CompararUnica(const std::vector<MatrizEsperada>& esperado,

@@ -141,6 +141,12 @@ Texto LineaVeredicto(const Veredicto& v, const std::vector<Texto>& nombres);
 // esperaba 3x3", or the reason.
 std::vector<Texto> LineasVeredicto(const Veredicto& v, const std::vector<Texto>& nombres);
 
+// Whether M is in row echelon form with its leading entries among the first
+// columnasPivote columns (zero rows last), and whether it is moreover
+// reduced (each leading entry 1, the only nonzero entry of its column).
+bool EsFormaEscalonada(const MatrizRacional& M, int32_t columnasPivote);
+bool EsFormaReducida(const MatrizRacional& M, int32_t columnasPivote);
+
 // The cells k of v such that changing v[k] alone puts v in the row space
 // of `base` (rows), from `desde` on. Used to name the slip in a vector.
 std::vector<int32_t> CeldasQueExplican(const MatrizRacional& base, const std::vector<Racional>& v,
