@@ -46,11 +46,20 @@ VistaPractica::VistaPractica(TPracticaForm& modelo, PlataformaQt& plataforma, QW
   centro->addWidget(ConEtiqueta(QStringLiteral("Pa&sos"), pasos_), 2);
   columna->addLayout(centro, 1);
 
-  auto* veredicto = new QLineEdit;
+  // The verdict, wrapped: it names the rows and cells of a slip.
+  auto* veredicto = new QLabel;
   veredicto->setObjectName(QStringLiteral("Veredicto"));
-  veredicto->setReadOnly(true);
+  veredicto->setWordWrap(true);
+  veredicto->setTextFormat(Qt::PlainText);
+  veredicto->setTextInteractionFlags(Qt::TextSelectableByMouse);
   veredicto->setFont(FuenteNegrita());
-  Enlazar(modelo_, plataforma_, modelo_.Veredicto, veredicto);
+  const auto mostrar = [this, veredicto] {
+    veredicto->setText(AQString(modelo_.Veredicto.Text()));
+  };
+  observador_ = modelo_.Veredicto.Observar([mostrar](const Cambio& cambio) {
+    if (cambio.aspecto == Aspecto::Text) mostrar();
+  });
+  mostrar();
   columna->addWidget(veredicto);
 
   const struct {
@@ -100,6 +109,8 @@ VistaPractica::VistaPractica(TPracticaForm& modelo, PlataformaQt& plataforma, QW
           [this] { Proteger(plataforma_, [this] { modelo_.UsuarioCierra(); }); });
   resize(640, 460);
 }
+
+VistaPractica::~VistaPractica() { modelo_.Veredicto.DejarDeObservar(observador_); }
 
 void VistaPractica::Manejar(void (TPracticaForm::*manejador)()) {
   TPracticaForm& modelo = modelo_;

@@ -18,6 +18,7 @@ class VistaPractica : public QDialog {
   Q_OBJECT
  public:
   VistaPractica(TPracticaForm& modelo, PlataformaQt& plataforma, QWidget* parent);
+  ~VistaPractica() override;
 
  protected:
   void showEvent(QShowEvent* evento) override;
@@ -30,6 +31,7 @@ class VistaPractica : public QDialog {
   TPracticaForm& modelo_;
   PlataformaQt& plataforma_;
   QListWidget* pasos_ = nullptr;
+  int observador_ = 0;
 };
 
 }  // namespace tessaru
