@@ -25,7 +25,7 @@ TEST_F(VentanaComprobar, ElBotonAbreLaRespuestaYLaCeldaMalSeMarcaTrasLaSolucion)
     for (int c = 0; c < 2; ++c) M().A.SetCells(c + 1, r + 1, a[r][c]);
   }
   M().ComboBox3.SetText(u"Inversa(A)");
-  const TablaCeldas::Textos c = M().C.TodosLosTextos();
+  const TablaCeldas::Textos textosC = M().C.TodosLosTextos();
   Click(En<QPushButton>(Principal(), "btnComprobar"));
   auto* dialogo = Principal().findChild<VistaComprobar*>();
   ASSERT_NE(dialogo, nullptr);
@@ -48,7 +48,7 @@ TEST_F(VentanaComprobar, ElBotonAbreLaRespuestaYLaCeldaMalSeMarcaTrasLaSolucion)
   EXPECT_TRUE(tabla->model()->data(mala, Qt::BackgroundRole).isValid());
   EXPECT_EQ(tabla->model()->data(mala, Qt::ToolTipRole).toString(), QStringLiteral("esperado 2"));
   // C never showed the answer.
-  EXPECT_EQ(M().C.TodosLosTextos(), c);
+  EXPECT_EQ(M().C.TodosLosTextos(), textosC);
 }
 
 TEST_F(VentanaComprobar, ElMenuEdicionTieneLaOrdenConSuAtajo) {
