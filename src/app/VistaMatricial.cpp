@@ -113,6 +113,8 @@ VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma,
 VistaMatricial::~VistaMatricial() {
   qApp->removeEventFilter(this);
   modelo_.GraficaForm.DejarDeObservar(observadorGrafica_);
+  // The window of «Comprobar mi respuesta» goes before the model it shows.
+  delete findChild<VistaComprobar*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void VistaMatricial::Ejecutar(const std::function<void()>& accion) {

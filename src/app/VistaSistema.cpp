@@ -92,7 +92,11 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
                                [this] { return new VistaPractica(*practica_, plataforma_, this); });
 }
 
-VistaSistema::~VistaSistema() { modelo_.Lectura.DejarDeObservar(suscripcionLectura_); }
+VistaSistema::~VistaSistema() {
+  modelo_.Lectura.DejarDeObservar(suscripcionLectura_);
+  // The practice window goes before the model it shows.
+  delete findChild<VistaPractica*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 // The reading line: what the last reduction says, wrapped when long, and
 // selectable so that it can be copied. Hidden while it is empty.
