@@ -82,8 +82,7 @@ std::vector<std::pair<int, Texto>> Terminos(const Texto& t) {
   int signo = 1;
   Texto actual;
   int profundidad = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char16_t c = t[i];
+  for (const char16_t c : t) {
     if (c == u'(') ++profundidad;
     if (c == u')') --profundidad;
     const bool operador = (c == u'+' || c == u'-') && profundidad == 0;

@@ -209,8 +209,8 @@ std::vector<int32_t> Elegir(const std::vector<int32_t>& candidatas,
                             const std::vector<int32_t>& distintas,
                             const std::vector<int32_t>& escaladas = {}) {
   if (candidatas.size() == 1) return candidatas;
-  const auto a = Comunes(candidatas, distintas);
-  const auto b = Comunes(candidatas, escaladas);
+  auto a = Comunes(candidatas, distintas);
+  auto b = Comunes(candidatas, escaladas);
   if (!a.empty() && (b.empty() || a.size() <= b.size())) return a;
   if (!b.empty()) return b;
   if (!candidatas.empty()) return candidatas;
@@ -458,9 +458,10 @@ Veredicto CompararEscalonada(const MatrizRacional& A, int32_t columnasPivote,
 Veredicto CompararBase(const MatrizRacional& base, bool porColumnas,
                        const MatrizRespuesta& respuesta) {
   const MatrizRacional B = porColumnas ? base.Traspuesta() : base;
-  const int32_t filas = porColumnas ? base.Filas() : base.Filas();
-  const int32_t columnas = base.Columnas();
-  if (const auto t = TamanoDistinto(0, respuesta, filas, columnas)) return PorTamano(*t);
+  // The answer has the shape of the program's basis either way.
+  if (const auto t = TamanoDistinto(0, respuesta, base.Filas(), base.Columnas())) {
+    return PorTamano(*t);
+  }
   const auto R0 = RacionalDe(respuesta);
   if (!R0) return PorMotivo(kNoRacional);
   const MatrizRacional R = porColumnas ? R0->Traspuesta() : *R0;
@@ -674,6 +675,7 @@ Veredicto CompararPolinomio(const std::vector<Racional>& coeficientes,
   // det(λI − A) = (−1)^n det(A − λI).
   const bool par = (m - 1) % 2 == 0;
   std::vector<Racional> otra;
+  otra.reserve(coeficientes.size());
   for (const Racional& c : coeficientes) otra.push_back(par ? c : -c);
   MatrizRacional directa(m, 1);
   MatrizRacional opuesta(m, 1);
@@ -787,7 +789,7 @@ Veredicto SemejanzaCon(const MatrizRacional& A, const MatrizRacional& P, const M
   if (A * P == P * X) return iguales ? Bien() : Bien(u"otra base de vectores propios válida");
   Veredicto v;
   v.celdas = ColumnasQueFallan(A, P, X);
-  v.motivo = u"A·P no es igual a P·" + Texto(X.Filas() > 0 ? u"D" : u"D");
+  v.motivo = u"A·P no es igual a P·D";
   return v;
 }
 

@@ -98,7 +98,7 @@ void TPracticaForm::MostrarActual() {
   }
 }
 
-void TPracticaForm::AnadirPaso(MatrizRacional M, Texto linea) {
+void TPracticaForm::AnadirPaso(MatrizRacional M, const Texto& linea) {
   matrices_.push_back(std::move(M));
   lineas_.push_back(linea);
   Pasos.Add(u"Paso " + Numero(NumeroPasos()) + u": " + linea);

@@ -66,7 +66,7 @@ class TPracticaForm : public Ventana {
 
  private:
   void MostrarActual();
-  void AnadirPaso(MatrizRacional M, Texto linea);
+  void AnadirPaso(MatrizRacional M, const Texto& linea);
   // The table's texts as exact values; nothing (after a box) when a cell is
   // not a rational number.
   std::optional<MatrizRacional> LeerTabla();
