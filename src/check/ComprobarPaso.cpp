@@ -30,15 +30,6 @@ bool EsCero(const Vector& v) {
   return true;
 }
 
-TPasoExacto Paso(TipoPaso tipo, int32_t fila, int32_t otra, Racional factor) {
-  TPasoExacto p;
-  p.Tipo = tipo;
-  p.Fila = fila;
-  p.Otra = otra;
-  p.Factor = std::move(factor);
-  return p;
-}
-
 // α, β with d = α·u + β·v (β = 0 when u alone does), or nothing.
 std::optional<std::pair<Racional, Racional>> Combinacion(const Vector& d, const Vector& u,
                                                          const Vector& v) {

@@ -156,15 +156,6 @@ std::pair<int32_t, Racional> LeerTermino(const Texto& termino, int32_t filas) {
   return {*fila, k};
 }
 
-TPasoExacto Paso(TipoPaso tipo, int32_t fila, int32_t otra, Racional factor) {
-  TPasoExacto p;
-  p.Tipo = tipo;
-  p.Fila = fila;
-  p.Otra = otra;
-  p.Factor = std::move(factor);
-  return p;
-}
-
 OperacionFila Intercambio(const Texto& izquierda, const Texto& derecha, int32_t filas,
                           const Texto& texto) {
   const auto a = LeerFila(izquierda);
@@ -237,6 +228,15 @@ Texto Coeficiente(const Racional& k) {
 }
 
 }  // namespace
+
+TPasoExacto Paso(TipoPaso tipo, int32_t fila, int32_t otra, Racional factor) {
+  TPasoExacto p;
+  p.Tipo = tipo;
+  p.Fila = fila;
+  p.Otra = otra;
+  p.Factor = std::move(factor);
+  return p;
+}
 
 LecturaOperacionFila LeerOperacionFila(const Texto& texto, int32_t filas) {
   try {

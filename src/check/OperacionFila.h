@@ -41,6 +41,9 @@ struct LecturaOperacionFila {
 // `filas` is the number of rows of the matrix it is for.
 LecturaOperacionFila LeerOperacionFila(const Texto& texto, int32_t filas);
 
+// One elementary step (rows from 0; otra is the row added, or exchanged).
+TPasoExacto Paso(TipoPaso tipo, int32_t fila, int32_t otra, Racional factor);
+
 // Applies each step to M exactly.
 void AplicarOperacionFila(TMatricesRacionales& M, const OperacionFila& op);
 

@@ -20,10 +20,12 @@
 #include "check/Respuesta.h"
 #include "cli/Argumentos.h"
 #include "cli/PlataformaConsola.h"
+#include "cli/Practica.h"
 #include "cli/Suborden.h"
 #include "controls/ArchivoTexto.h"
 #include "controls/Entero.h"
 #include "controls/Errores.h"
+#include "controls/LecturaTabla.h"
 #include "eval/Motivo.h"
 #include "exact/Algebra.h"
 #include "exact/Cramer.h"
@@ -109,15 +111,6 @@ PeticionComprobar LeerPeticion(std::span<const std::string> argumentos) {
   return p;
 }
 
-// The texts of rows x columns cells of T, from cell (1, 1).
-std::vector<std::vector<Texto>> Textos(const TablaCeldas& T, int32_t filas, int32_t columnas) {
-  std::vector<std::vector<Texto>> t(static_cast<size_t>(filas));
-  for (int32_t r = 1; r <= filas; ++r) {
-    for (int32_t c = 1; c <= columnas; ++c) t[static_cast<size_t>(r - 1)].push_back(T.Cells(c, r));
-  }
-  return t;
-}
-
 // The cell texts a table file holds (a matrix file, or a system file, whose
 // cells go to C), read by the main window's "&Abrir" so that every rule of
 // reading applies; nothing once a box was shown.
@@ -149,7 +142,7 @@ std::optional<std::vector<std::vector<Texto>>> LeerTablaDeArchivo(const std::str
   }
   const Edicion& f = T == &form.A ? form.AFilas : T == &form.B ? form.BFilas : form.CFilas;
   const Edicion& c = T == &form.A ? form.AColumnas : T == &form.B ? form.BColumnas : form.CColumnas;
-  return Textos(*T, TextoAEntero(f.Text()).value_or(0), TextoAEntero(c.Text()).value_or(0));
+  return TextosDeTabla(*T, TextoAEntero(f.Text()).value_or(0), TextoAEntero(c.Text()).value_or(0));
 }
 
 // Every answer file, evaluated; a cell without a value is a box as in any table.
@@ -189,41 +182,12 @@ std::optional<ComprobacionRespuesta> ComprobarEnVentana(const PeticionComprobar&
                                [&plataforma] { return plataforma.HuboAviso(); });
 }
 
-// The systems window's exact values of a system file, with its counts.
-struct SistemaLeido {
-  MatrizRacional valores;
-  int32_t variables = 0;
-};
-
-std::optional<SistemaLeido> LeerSistemaExacto(const std::string& archivo,
-                                              PlataformaConsola& plataforma) {
-  VentanasSistemas v(plataforma);
-  plataforma.ResponderArchivo(RutaArchivo(archivo));
-  v.Sistema.AbrirClick();
-  if (plataforma.HuboAviso()) return std::nullopt;
-  const TSistemaForm& s = v.Sistema;
-  const LecturaRespuesta l = LeerRespuesta(Textos(s.StringGrid1, s.NEcuaciones, s.NColumnas));
-  if (l.mala) {
-    plataforma.MostrarError(ConMotivo(u"Error en dato [" + EnteroATexto(l.mala->fila) + u"," +
-                                          EnteroATexto(l.mala->columna) + u"]",
-                                      l.mala->codigo));
-    return std::nullopt;
-  }
-  const auto M = RacionalDe(l.matriz);
-  if (!M) {
-    plataforma.MostrarError(u"Cada dato del sistema " + DesdeUtf8(archivo) +
-                            u" debe ser un número racional para comprobarlo exactamente");
-    return std::nullopt;
-  }
-  return SistemaLeido{*M, s.NVariables};
-}
-
 std::optional<ComprobacionRespuesta> ComprobarSistema(const PeticionComprobar& p,
                                                       PlataformaConsola& plataforma,
                                                       const std::vector<MatrizRespuesta>& r) {
-  const auto s = LeerSistemaExacto(p.archivos[0], plataforma);
+  const auto s = LeerSistemaExactoDe(p.archivos[0], plataforma);
   if (!s) return std::nullopt;
-  const MatrizRacional& M = s->valores;
+  const MatrizRacional M(s->valores);
   ComprobacionRespuesta c;
   c.nombres = {u"C"};
   if (r.size() != 1) {

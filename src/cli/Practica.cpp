@@ -17,6 +17,7 @@
 #include "check/Respuesta.h"
 #include "cli/PlataformaConsola.h"
 #include "controls/Entero.h"
+#include "controls/LecturaTabla.h"
 #include "eval/Motivo.h"
 #include "systems/VentanasSistemas.h"
 
@@ -24,44 +25,9 @@ namespace tessaru::cli {
 
 namespace {
 
-struct SistemaExacto {
-  TMatricesRacionales valores;
-  std::vector<Texto> lineas;  // the file as "&Guardar" writes it
-};
-
-// The system of a file as the systems window reads it, with the exact value
-// of each cell; nothing once a box was shown.
-std::optional<SistemaExacto> Leer(const std::string& archivo, PlataformaConsola& plataforma) {
-  VentanasSistemas v(plataforma);
-  plataforma.ResponderArchivo(RutaArchivo(archivo));
-  v.Sistema.AbrirClick();
-  if (plataforma.HuboAviso()) return std::nullopt;
-  const TSistemaForm& s = v.Sistema;
-  std::vector<std::vector<Texto>> textos(static_cast<size_t>(s.NEcuaciones));
-  for (int32_t r = 1; r <= s.NEcuaciones; ++r) {
-    for (int32_t c = 1; c <= s.NColumnas; ++c) {
-      textos[static_cast<size_t>(r - 1)].push_back(s.StringGrid1.Cells(c, r));
-    }
-  }
-  const LecturaRespuesta l = LeerRespuesta(textos);
-  if (l.mala) {
-    plataforma.MostrarError(ConMotivo(u"Error en dato [" + EnteroATexto(l.mala->fila) + u"," +
-                                          EnteroATexto(l.mala->columna) + u"]",
-                                      l.mala->codigo));
-    return std::nullopt;
-  }
-  const auto M = RacionalDe(l.matriz);
-  if (!M) {
-    plataforma.MostrarError(u"Cada dato de " + DesdeUtf8(archivo) +
-                            u" debe ser un número racional: los pasos se hacen exactamente");
-    return std::nullopt;
-  }
-  return SistemaExacto{M->ComoFilas(), s.LineasSistema()};
-}
-
 std::optional<std::vector<Texto>> Paso(std::span<const std::string> argumentos,
                                        PlataformaConsola& plataforma) {
-  auto s = Leer(argumentos[0], plataforma);
+  auto s = LeerSistemaExactoDe(argumentos[0], plataforma);
   if (!s) return std::nullopt;
   const auto filas = static_cast<int32_t>(s->valores.size());
   for (size_t i = 1; i < argumentos.size(); ++i) {
@@ -82,9 +48,9 @@ std::optional<std::vector<Texto>> Paso(std::span<const std::string> argumentos,
 
 std::optional<std::vector<Texto>> Comprobar(std::span<const std::string> argumentos,
                                             PlataformaConsola& plataforma) {
-  const auto antes = Leer(argumentos[0], plataforma);
+  const auto antes = LeerSistemaExactoDe(argumentos[0], plataforma);
   if (!antes) return std::nullopt;
-  const auto despues = Leer(argumentos[1], plataforma);
+  const auto despues = LeerSistemaExactoDe(argumentos[1], plataforma);
   if (!despues) return std::nullopt;
   const MatrizRacional A(antes->valores);
   const MatrizRacional D(despues->valores);
@@ -98,6 +64,30 @@ std::optional<std::vector<Texto>> Comprobar(std::span<const std::string> argumen
 }
 
 }  // namespace
+
+std::optional<SistemaExactoLeido> LeerSistemaExactoDe(const std::string& archivo,
+                                                      PlataformaConsola& plataforma) {
+  VentanasSistemas v(plataforma);
+  plataforma.ResponderArchivo(RutaArchivo(archivo));
+  v.Sistema.AbrirClick();
+  if (plataforma.HuboAviso()) return std::nullopt;
+  const TSistemaForm& s = v.Sistema;
+  const LecturaRespuesta l =
+      LeerRespuesta(TextosDeTabla(s.StringGrid1, s.NEcuaciones, s.NColumnas));
+  if (l.mala) {
+    plataforma.MostrarError(ConMotivo(u"Error en dato [" + EnteroATexto(l.mala->fila) + u"," +
+                                          EnteroATexto(l.mala->columna) + u"]",
+                                      l.mala->codigo));
+    return std::nullopt;
+  }
+  const auto M = RacionalDe(l.matriz);
+  if (!M) {
+    plataforma.MostrarError(u"Cada dato de " + DesdeUtf8(archivo) +
+                            u" debe ser un número racional: se calcula exactamente");
+    return std::nullopt;
+  }
+  return SistemaExactoLeido{M->ComoFilas(), s.NVariables, s.LineasSistema()};
+}
 
 bool EsPractica(std::span<const std::string> argumentos) {
   return !argumentos.empty() && (argumentos[0] == "paso" || argumentos[0] == "comprobar");

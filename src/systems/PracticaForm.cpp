@@ -8,6 +8,7 @@
 #include "check/Respuesta.h"
 #include "controls/ArchivoTexto.h"
 #include "controls/Errores.h"
+#include "controls/LecturaTabla.h"
 #include "eval/Motivo.h"
 #include "exact/Algebra.h"
 #include "exact/Raices.h"
@@ -22,14 +23,6 @@ Texto Numero(int64_t n) { return DesdeAscii(std::to_string(n)); }
 const Texto kDeterminado = u"Compatible determinado";
 const Texto kIndeterminado = u"Compatible indeterminado";
 const Texto kIncompatible = u"Incompatible";
-
-std::vector<std::vector<Texto>> TextosDe(const TablaCeldas& T, int32_t filas, int32_t columnas) {
-  std::vector<std::vector<Texto>> t(static_cast<size_t>(filas));
-  for (int32_t r = 1; r <= filas; ++r) {
-    for (int32_t c = 1; c <= columnas; ++c) t[static_cast<size_t>(r - 1)].push_back(T.Cells(c, r));
-  }
-  return t;
-}
 
 // The exact values of the texts, or the box's text in `fallo`.
 std::optional<MatrizRacional> Exactos(const std::vector<std::vector<Texto>>& textos, Texto& fallo) {
@@ -66,7 +59,7 @@ TPracticaForm::TPracticaForm(Plataforma& plataforma) : Ventana(plataforma, u"Com
 void TPracticaForm::Empezar(const TSistemaForm& sistema) {
   Texto fallo;
   const auto M =
-      Exactos(TextosDe(sistema.StringGrid1, sistema.NEcuaciones, sistema.NColumnas), fallo);
+      Exactos(TextosDeTabla(sistema.StringGrid1, sistema.NEcuaciones, sistema.NColumnas), fallo);
   if (!M) {
     Plat().MostrarError(fallo);
     return;
@@ -107,7 +100,7 @@ void TPracticaForm::AnadirPaso(MatrizRacional M, const Texto& linea) {
 
 std::optional<MatrizRacional> TPracticaForm::LeerTabla() {
   Texto fallo;
-  auto M = Exactos(TextosDe(Matriz, Actual().Filas(), Actual().Columnas()), fallo);
+  auto M = Exactos(TextosDeTabla(Matriz, Actual().Filas(), Actual().Columnas()), fallo);
   if (!M) Plat().MostrarError(fallo);
   return M;
 }
@@ -199,7 +192,7 @@ void TPracticaForm::btnLecturaClick() {
     return;
   }
   const LecturaRespuesta l =
-      LeerRespuesta(TextosDe(Solucion, Solucion.RowCount() - 1, Solucion.ColCount() - 1));
+      LeerRespuesta(TextosDeTabla(Solucion, Solucion.RowCount() - 1, Solucion.ColCount() - 1));
   if (l.mala) {
     Plat().MostrarError(ConMotivo(u"Error en dato de la solución [" + Numero(l.mala->fila) + u"," +
                                       Numero(l.mala->columna) + u"]",

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controls/Entero.h"
+#include "controls/LecturaTabla.h"
 #include "exact/Algebra.h"
 #include "exact/Cofactores.h"
 #include "exact/Descomposiciones.h"
@@ -178,14 +179,8 @@ ComprobacionRespuesta ComprobarResultado(const Texto& operacion, const Resultado
 namespace {
 
 std::vector<std::vector<Texto>> TextosDeC(const TMatricialForm& form) {
-  const int32_t filas = TextoAEntero(form.CFilas.Text()).value_or(0);
-  const int32_t columnas = TextoAEntero(form.CColumnas.Text()).value_or(0);
-  std::vector<std::vector<Texto>> t(static_cast<size_t>(std::max(filas, 0)));
-  for (int32_t r = 1; r <= filas; ++r) {
-    for (int32_t c = 1; c <= columnas; ++c)
-      t[static_cast<size_t>(r - 1)].push_back(form.C.Cells(c, r));
-  }
-  return t;
+  return TextosDeTabla(form.C, TextoAEntero(form.CFilas.Text()).value_or(0),
+                       TextoAEntero(form.CColumnas.Text()).value_or(0));
 }
 
 // C's texts as a result, for a command that copies texts (the transpose).
