@@ -99,9 +99,7 @@ PeticionComprobar LeerPeticion(std::span<const std::string> argumentos) {
     throw ErrorDeUso{"la operación \"" + p.operacion +
                      "\" no es ninguna de la lista (ni escalonada, reducida, solucion o cramer)."};
   }
-  if (const Operacion* o = BuscarOperacion(op); o != nullptr && ReglaDe(op) == nullptr &&
-                                                CalculoExactoDe(*o) == nullptr &&
-                                                NombreDeOperacion(op) != u"Traspuesta") {
+  if (p.sistema == DeSistema::No && !SePuedeComprobar(op)) {
     throw ErrorDeUso{"la operación \"" + p.operacion + "\" no da un resultado que comprobar."};
   }
   if (p.sistema != DeSistema::No && p.archivos.size() != 1) {

@@ -96,6 +96,12 @@ void TComprobarForm::Dimensionar(int32_t filas, int32_t columnas) {
 
 void TComprobarForm::Abrir() {
   const Texto operacion = principal_.ComboBox3.Text();
+  if (!SePuedeComprobar(operacion)) {
+    principal_.Plat().MostrarError(u"La operación \u00AB" + operacion +
+                                   u"\u00BB no da un resultado que comprobar: elija en «Operación» "
+                                   u"una operación como Inversa(A) y pulse de nuevo");
+    return;
+  }
   const bool misma = operacion == operacion_ && !solucion_.empty();
   operacion_ = operacion;
   const auto c = Calcular({});

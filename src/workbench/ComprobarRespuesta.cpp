@@ -111,6 +111,16 @@ const ReglaDeOperacion* ReglaDe(const Texto& operacion) {
   return nullptr;
 }
 
+bool SePuedeComprobar(const Texto& operacion) {
+  if (const ReglaDeOperacion* r = ReglaDe(operacion); r != nullptr && r->metodo != nullptr) {
+    return true;
+  }
+  const Operacion* op = BuscarOperacion(operacion);
+  if (op == nullptr) return false;
+  // The transpose copies texts; C's texts are its result.
+  return CalculoExactoDe(*op) != nullptr || NombreDeOperacion(operacion) == u"Traspuesta";
+}
+
 char16_t OperandoDe(const Texto& operacion) {
   if (const Operacion* op = BuscarOperacion(operacion); op != nullptr && !op->operandos.empty()) {
     return op->operandos[0];

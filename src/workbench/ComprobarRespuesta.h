@@ -52,6 +52,11 @@ std::span<const ReglaDeOperacion> ReglasDeOperaciones();
 // The row of an operation text ("LU(B)" has the row "LU"), or null for a
 // unique result.
 const ReglaDeOperacion* ReglaDe(const Texto& operacion);
+// Whether the operation has a result an answer can be compared with: a
+// method of the course, or an operation of the box that computes one (not
+// "Borra(A)", "Guarda(A)", "Asignar(A=C)"...).
+bool SePuedeComprobar(const Texto& operacion);
+
 // The table an operation text reads first ('A' for "LU(A)"), or 0.
 char16_t OperandoDe(const Texto& operacion);
 

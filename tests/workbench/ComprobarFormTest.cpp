@@ -80,6 +80,18 @@ TEST_F(Comprobar, UnaOperacionSinResultadoEsElMensajeDeLaVentana) {
   EXPECT_EQ(p.Errores()[0], u"La matriz no es invertible");
 }
 
+TEST_F(Comprobar, UnaOperacionQueNoDaResultadoNoAbreLaVentanaNiTocaLasTablas) {
+  PonerA({{u"1", u"2"}, {u"3", u"4"}});
+  for (const Texto& op : {Texto(u"Borra(A)"), Texto(u"Guarda(A)"), Texto(u"Cero(A)")}) {
+    f.ComboBox3.SetText(op);
+    r.Abrir();
+    EXPECT_FALSE(r.Visible()) << AUtf8(op);
+  }
+  EXPECT_EQ(Datos(f.A), (Filas{{u"1", u"2"}, {u"3", u"4"}}));
+  ASSERT_EQ(p.Errores().size(), 3U);
+  EXPECT_NE(p.Errores()[0].find(u"no da un resultado que comprobar"), Texto::npos);
+}
+
 TEST_F(Comprobar, LasTresMatricesDeLUSeRespondenUnaTrasOtra) {
   PonerA({{u"1", u"2"}, {u"3", u"4"}});
   f.ComboBox3.SetText(u"LU(A)");
