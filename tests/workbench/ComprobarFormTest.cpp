@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
 
 #include "Banco.h"
 #include "workbench/ComprobarForm.h"
@@ -114,6 +116,84 @@ TEST_F(Comprobar, LasTresMatricesDeLUSeRespondenUnaTrasOtra) {
   EXPECT_TRUE(r.Marcada(1, 2));
   Elegir(u"U");
   EXPECT_FALSE(r.Marcada(1, 2));
+}
+
+}  // namespace
+}  // namespace tessaru
+
+namespace tessaru {
+namespace {
+
+// The comparison on the window itself, over a table of operations on 6 x 6
+// integer matrices: the program's own result is right, the same values
+// written otherwise are right, and one cell changed is named.
+class ComprobarOperaciones : public Banco {
+ protected:
+  std::optional<ComprobacionRespuesta> Comprobar(const Texto& op,
+                                                 const std::vector<MatrizRespuesta>& r) {
+    return ComprobarEnFormulario(f, op, r, [this] { return !p.Errores().empty(); });
+  }
+
+  static Filas Aleatoria(std::mt19937& gen, int32_t n) {
+    std::uniform_int_distribution<int> d(-5, 5);
+    Filas t(static_cast<size_t>(n));
+    for (auto& fila : t) {
+      for (int32_t j = 0; j < n; ++j) fila.push_back(DesdeAscii(std::to_string(d(gen))));
+    }
+    return t;
+  }
+
+  // The expected matrix as answer texts: each value as its exact text, or
+  // as twice its numerator over twice its denominator.
+  static MatrizRespuesta Escrita(const MatrizEsperada& e, bool otraForma) {
+    std::vector<std::vector<Texto>> t;
+    for (const auto& fila : e) {
+      auto& f = t.emplace_back();
+      for (const ValorEsperado& v : fila)
+        f.push_back(otraForma ? u"(2*(" + v.texto + u"))/2" : v.texto);
+    }
+    return LeerRespuesta(t).matriz;
+  }
+};
+
+TEST_F(ComprobarOperaciones, CadaOperacionUnicaEn6x6BienEscritaDeOtraFormaYConUnaCeldaMal) {
+  std::mt19937 gen(6);
+  PonerA(Aleatoria(gen, 6));
+  PonerB(Aleatoria(gen, 6));
+  f.Exponente.SetValue(3);
+  for (const Texto& op :
+       {Texto(u"Suma(A+B)"), Texto(u"Resta(A-B)"), Texto(u"Producto(AB)"), Texto(u"Potencia(A^k)"),
+        Texto(u"Traspuesta(A)"), Texto(u"Inversa(A)"), Texto(u"Determinante(A)"),
+        Texto(u"Traza(A)"), Texto(u"Rango(B)"), Texto(u"Adjuntos(A)"), Texto(u"LU(B)")}) {
+    SCOPED_TRACE(AUtf8(op));
+    const auto vacia = Comprobar(op, {});
+    ASSERT_TRUE(vacia.has_value());
+    ASSERT_FALSE(vacia->solucion.empty());
+    std::vector<MatrizRespuesta> bien, otra;
+    for (const MatrizEsperada& e : vacia->solucion) {
+      bien.push_back(Escrita(e, false));
+      otra.push_back(Escrita(e, true));
+    }
+    const auto b = Comprobar(op, bien);
+    ASSERT_TRUE(b && b->veredicto);
+    EXPECT_TRUE(b->veredicto->correcto);
+    const auto o = Comprobar(op, otra);
+    ASSERT_TRUE(o && o->veredicto);
+    EXPECT_TRUE(o->veredicto->correcto);
+    // The last cell of the last matrix, one more.
+    std::vector<MatrizRespuesta> mal = bien;
+    ValorRespuesta& celda = mal.back().back().back();
+    celda = LeerRespuesta({{u"1+(" + celda.texto + u")"}}).matriz[0][0];
+    const auto m = Comprobar(op, mal);
+    ASSERT_TRUE(m && m->veredicto);
+    EXPECT_FALSE(m->veredicto->correcto);
+    ASSERT_FALSE(m->veredicto->celdas.empty());
+    const CeldaMal& nombrada = m->veredicto->celdas.back();
+    EXPECT_EQ(nombrada.matriz, static_cast<int32_t>(mal.size()) - 1);
+    EXPECT_EQ(nombrada.fila, static_cast<int32_t>(mal.back().size()) - 1);
+    EXPECT_EQ(nombrada.columna, static_cast<int32_t>(mal.back().back().size()) - 1);
+  }
+  EXPECT_TRUE(p.Errores().empty());
 }
 
 }  // namespace
