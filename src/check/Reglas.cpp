@@ -542,6 +542,37 @@ std::vector<int32_t> FueraDeMultiplo(const std::vector<Extended>& v,
   return mal;
 }
 
+// Whether column j of the answer, some of its cells rounded, is a nonzero
+// multiple of e rounded to the decimals each cell was written with (the
+// multiple read from the entry where e is largest, itself perhaps
+// rounded); the fewest decimals seen go to `decimales`.
+bool MultiploRedondeado(const MatrizRespuesta& r, size_t j, const std::vector<Extended>& e,
+                        int32_t& decimales) {
+  size_t p = 0;
+  for (size_t i = 0; i < e.size(); ++i) {
+    if (std::fabs(e[i]) > std::fabs(e[p])) p = i;
+  }
+  const auto valor = [&](size_t i) {
+    const ValorRespuesta& c = r[i][j];
+    return c.exacto ? c.exacto->AExtended() : c.aproximado;
+  };
+  const auto medio = [&](size_t i) {
+    const int32_t d = r[i][j].decimales;
+    return d < 0 ? 0.0L : 0.5L * std::pow(10.0L, -d);
+  };
+  if (e[p] == 0.0L || valor(p) == 0.0L) return false;
+  const Extended s = valor(p) / e[p];
+  decimales = -1;
+  for (size_t i = 0; i < e.size(); ++i) {
+    const Extended holgura = medio(i) + medio(p) * std::fabs(e[i] / e[p]) +
+                             1e-15L * std::max<Extended>(1.0L, std::fabs(valor(i)));
+    if (std::fabs(valor(i) - s * e[i]) > holgura) return false;
+    const int32_t d = r[i][j].decimales;
+    if (d >= 0) decimales = decimales < 0 ? d : std::min(decimales, d);
+  }
+  return decimales >= 0;
+}
+
 }  // namespace
 
 Veredicto CompararVectoresPropios(const MatrizRacional& A, const MatrizEsperada& programa,
@@ -570,6 +601,20 @@ Veredicto CompararVectoresPropios(const MatrizRacional& A, const MatrizEsperada&
         if (!EsCeroV(c) && EnEspacio(FilasDe(N), N.Filas(), c)) grupo[j] = static_cast<int32_t>(l);
       } else if (EsPropioAproximado(A80, distintos[l].Real(), columnas[j])) {
         grupo[j] = static_cast<int32_t>(l);
+      }
+    }
+    // Rounded decimals: a multiple of the program's vector of an eigenvalue
+    // whose eigenspace is a line.
+    for (size_t l = 0; l < distintos.size() && grupo[j] < 0; ++l) {
+      if (std::count(valores.begin(), valores.end(), distintos[l]) != 1) continue;
+      const auto k = static_cast<size_t>(std::find(valores.begin(), valores.end(), distintos[l]) -
+                                         valores.begin());
+      std::vector<Extended> e;
+      for (const auto& fila : programa) e.push_back(fila[k].aproximado);
+      int32_t decimales = -1;
+      if (MultiploRedondeado(respuesta, j, e, decimales)) {
+        grupo[j] = static_cast<int32_t>(l);
+        AnotarRedondeo(v, decimales);
       }
     }
     if (grupo[j] >= 0) continue;
@@ -611,8 +656,10 @@ Veredicto CompararVectoresPropios(const MatrizRacional& A, const MatrizEsperada&
   for (size_t i = 0; i < programa.size() && iguales; ++i) {
     iguales = !Diferencias({programa[i]}, {respuesta[i]}, 0, nullptr).size();
   }
-  if (iguales) return Bien();
-  return Bien(u"otros vectores propios válidos (múltiplos o combinaciones)");
+  Veredicto bien =
+      iguales ? Bien() : Bien(u"otros vectores propios válidos (múltiplos o combinaciones)");
+  bien.redondeo = v.redondeo;
+  return bien;
 }
 
 // --- Rows in any order ---

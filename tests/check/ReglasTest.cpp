@@ -312,6 +312,8 @@ TEST(ReglaVectoresPropios, MultiplosYBasesDelEspacioPropio) {
           {"una celda mal", R({{"1", "-1"}, {"2", "1"}}), false, {{2, 1}}},
           {"un vector cero", R({{"0", "-1"}, {"0", "1"}}), false, {{1, 1}, {2, 1}}},
           {"dos del mismo valor", R({{"1", "2"}, {"1", "2"}}), false, {}},
+          {"redondeados", R({{"0.71", "-0.707"}, {"0.71", "0.707"}}), true, {}},
+          {"mal redondeados", R({{"0.71", "-0.707"}, {"0.73", "0.707"}}), false, {{2, 1}}},
       });
   // λ = 3 with (0, 0, 1), λ = 2 twice with the plane z = 0.
   ComprobarPropios(DeEnteros({{2, 0, 0}, {0, 2, 0}, {0, 0, 3}}),
