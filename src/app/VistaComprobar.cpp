@@ -38,6 +38,18 @@ VistaComprobar::VistaComprobar(TComprobarForm& modelo, PlataformaQt& plataforma,
   QWidget* conMatriz = ConEtiqueta(QStringLiteral("&Matriz"), matriz, &rotuloMatriz);
   columna->addWidget(conMatriz);
 
+  auto* tamanos = new QHBoxLayout;
+  for (const auto& [edicion, etiqueta] :
+       {std::pair{&modelo_.RFilas, "&Filas"}, std::pair{&modelo_.RColumnas, "C&olumnas"}}) {
+    auto* linea = new QLineEdit;
+    linea->setObjectName(AQString(edicion->Name()));
+    linea->setFixedWidth(56);
+    Enlazar(modelo_, plataforma_, *edicion, linea);
+    tamanos->addWidget(ConEtiqueta(QString::fromUtf8(etiqueta), linea));
+  }
+  tamanos->addStretch(1);
+  columna->addLayout(tamanos);
+
   auto* rotulo = new QLabel(QStringLiteral("Mi &respuesta"));
   columna->addWidget(rotulo);
   auto* tabla = new VistaTabla(modelo_, plataforma_, modelo_.Respuesta);

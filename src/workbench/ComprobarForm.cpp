@@ -58,6 +58,8 @@ TComprobarForm::TComprobarForm(TMatricialForm& principal)
     : Ventana(principal.Plat(), u"Comprobar mi respuesta"), principal_(principal) {
   Respuesta.SetEdicionEnSitio(true);
   Matriz.OnChange = [this] { MatrizChange(); };
+  RFilas.OnExit = [this] { RFilasExit(); };
+  RColumnas.OnExit = [this] { RFilasExit(); };
 }
 
 std::optional<ComprobacionRespuesta> TComprobarForm::Calcular(
@@ -90,6 +92,8 @@ std::optional<ComprobacionRespuesta> TComprobarForm::Calcular(
 void TComprobarForm::Dimensionar(int32_t filas, int32_t columnas) {
   Respuesta.SetRowCount(std::max(filas, 1) + 1);
   Respuesta.SetColCount(std::max(columnas, 1) + 1);
+  RFilas.SetText(Numero(Respuesta.RowCount() - 1));
+  RColumnas.SetText(Numero(Respuesta.ColCount() - 1));
   for (int32_t r = 1; r < Respuesta.RowCount(); ++r) Respuesta.SetCells(0, r, u"F" + Numero(r));
   for (int32_t c = 1; c < Respuesta.ColCount(); ++c) Respuesta.SetCells(c, 0, u"C" + Numero(c));
 }
@@ -142,6 +146,19 @@ void TComprobarForm::CargarTextos(size_t matriz) {
   Respuesta.PonerTextos(textos_[matriz]);
   Dimensionar(filas, columnas);
   actual_ = matriz;
+}
+
+void TComprobarForm::RFilasExit() {
+  constexpr int32_t kMaximo = 11;
+  const auto filas = TextoAEntero(RFilas.Text());
+  const auto columnas = TextoAEntero(RColumnas.Text());
+  if (!filas || !columnas || *filas < 1 || *columnas < 1 || *filas > kMaximo ||
+      *columnas > kMaximo) {
+    Plat().MostrarError(u"Las filas y las columnas de tu respuesta deben ser enteros de 1 a 11");
+    Dimensionar(Respuesta.RowCount() - 1, Respuesta.ColCount() - 1);
+    return;
+  }
+  Dimensionar(*filas, *columnas);
 }
 
 void TComprobarForm::MatrizChange() {

@@ -36,6 +36,10 @@ class TComprobarForm : public Ventana {
   Edicion Operacion{u"Operacion"};            // what is checked, read-only
   ListaDesplegable Matriz{u"Matriz"};         // the matrix of the result being answered
   Edicion Veredicto{u"Veredicto"};            // the verdict line, read-only
+  // The size of «Mi respuesta», the result's when it opens; another size can
+  // be given, and the check then says that the sizes differ.
+  Edicion RFilas{u"RFilas"};
+  Edicion RColumnas{u"RColumnas"};
 
   // «Comprobar mi respuesta» (button and Edición menu): takes the operation
   // of the box and shows the window with a table the size of its result
@@ -48,6 +52,9 @@ class TComprobarForm : public Ventana {
   void btnSolucionClick();
   void btnCerrarClick() { Cerrar(); }
   void MatrizChange();
+  // Leaving RFilas or RColumnas: the table takes that size (1 to 11); any
+  // other text is refused with a box and the size stays.
+  void RFilasExit();
 
   // Of data cell (c, r) of «Mi respuesta», from 1: whether it is marked
   // wrong (only once the solution is shown), and its tooltip then.

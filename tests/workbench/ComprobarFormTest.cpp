@@ -61,6 +61,28 @@ TEST_F(Comprobar, ElVeredictoSeDiceYLasCeldasSeMarcanSoloTrasMostrarLaSolucion) 
   EXPECT_TRUE(p.Errores().empty());
 }
 
+TEST_F(Comprobar, UnaRespuestaDeOtroTamanoLoDice) {
+  PonerA({{u"2", u"1"}, {u"1", u"1"}});
+  f.ComboBox3.SetText(u"Inversa(A)");
+  r.Abrir();
+  EXPECT_EQ(r.RFilas.Text(), u"2");
+  r.RFilas.SetText(u"3");
+  r.RFilasExit();
+  EXPECT_EQ(r.Respuesta.RowCount(), 4);
+  Escribir({{u"1", u"-1"}, {u"-1", u"2"}, {u"0", u"0"}});
+  r.btnComprobarClick();
+  EXPECT_EQ(r.Veredicto.Text(), u"Tu respuesta es 3 × 2; el resultado es 2 × 2");
+  // A size that is no whole number from 1 to 11 is refused and the table stays.
+  for (const Texto& malo : {Texto(u"x"), Texto(u"0"), Texto(u"12")}) {
+    r.RColumnas.SetText(malo);
+    r.RFilasExit();
+    EXPECT_EQ(r.Respuesta.ColCount(), 3);
+    EXPECT_EQ(r.RColumnas.Text(), u"2");
+  }
+  EXPECT_EQ(p.Errores().size(), 3U);
+  EXPECT_EQ(r.Respuesta.Cells(1, 3), u"0");
+}
+
 TEST_F(Comprobar, UnaCeldaQueNoSeEvaluaEsUnMensajeYNadaSePierde) {
   PonerA({{u"2", u"1"}, {u"1", u"1"}});
   f.ComboBox3.SetText(u"Traspuesta(A)");
