@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "eval/Motivo.h"
 #include "exact/Celda.h"
 
 namespace tessaru {
@@ -67,7 +68,10 @@ Texto Entre(const Texto& t) { return u"\u00AB" + t + u"\u00BB"; }
 
 Racional Factor(const Texto& texto) {
   const CeldaExacta c = EvaluarCeldaExacta(texto);
-  if (c.Error) throw Error{u"el factor " + Entre(texto) + u" no es un número"};
+  if (c.Error) {
+    throw Error{u"el factor " + Entre(texto) + u" no es un número (" + MotivoDeError(c.Codigo) +
+                u")"};
+  }
   if (!c.EsRacional()) {
     throw Error{u"el factor " + Entre(texto) + u" no es un número racional (" +
                 TextoNoRacional(c.Motivo) + u"): la reducción es exacta"};

@@ -59,6 +59,7 @@ TEST(OperacionFila, LosTextosQueSeAceptanYLosQueSeRechazan) {
       {"F2 <- F2 - (2F1", "", "paréntesis"},
       {"F2 <- F2 -", "", "falta un término"},
       {"F3 <- F3/0", "", "entre 0"},
+      {"F2 <- F2 - 10^100000F1", "", "excede el rango"},
   };
   for (const CasoTexto& c : casos) {
     SCOPED_TRACE(c.texto);
