@@ -994,8 +994,7 @@ std::vector<Texto> LineasVeredicto(const Veredicto& v, const std::vector<Texto>&
   std::vector<Texto> l{u"incorrecto"};
   if (v.tamano) {
     const TamanoMal& t = *v.tamano;
-    const Texto de = nombres.size() > 1 ? nombres[U(t.matriz)] + u": " : Texto();
-    l.push_back(de + u"tamaño " + EnteroATexto(t.filas) + u"x" + EnteroATexto(t.columnas) +
+    l.push_back(u"tamaño " + EnteroATexto(t.filas) + u"x" + EnteroATexto(t.columnas) +
                 u", se esperaba " + EnteroATexto(t.filasEsperadas) + u"x" +
                 EnteroATexto(t.columnasEsperadas));
     return l;

@@ -19,13 +19,31 @@
 #include "controls/Entero.h"
 #include "controls/LecturaTabla.h"
 #include "eval/Motivo.h"
+#include "exact/Decimal.h"
 #include "systems/VentanasSistemas.h"
 
 namespace tessaru::cli {
 
 namespace {
 
+// The header line with its decimals field (the fourth) set to N.
+Texto ConDecimales(const Texto& encabezado, int32_t decimales) {
+  std::vector<Texto> campos{Texto()};
+  for (char16_t c : encabezado) {
+    if (c == u';') {
+      campos.emplace_back();
+    } else {
+      campos.back() += c;
+    }
+  }
+  if (campos.size() > 3) campos[3] = EnteroATexto(decimales);
+  Texto t;
+  for (size_t i = 0; i < campos.size(); ++i) t += (i > 0 ? u";" : u"") + campos[i];
+  return t;
+}
+
 std::optional<std::vector<Texto>> Paso(std::span<const std::string> argumentos,
+                                       std::optional<int32_t> decimales,
                                        PlataformaConsola& plataforma) {
   auto s = LeerSistemaExactoDe(argumentos[0], plataforma);
   if (!s) return std::nullopt;
@@ -39,9 +57,14 @@ std::optional<std::vector<Texto>> Paso(std::span<const std::string> argumentos,
     }
     AplicarOperacionFila(s->valores, *op.operacion);
   }
-  std::vector<Texto> lineas{s->lineas[0]};
+  // Each value as its fraction, which reads back to the same value; with
+  // --decimales, as its decimal rounded from the exact value.
+  std::vector<Texto> lineas{decimales ? ConDecimales(s->lineas[0], *decimales) : s->lineas[0]};
   for (const auto& fila : s->valores) {
-    for (const Racional& x : fila) lineas.push_back(x.TextoFraccion());
+    for (const Racional& x : fila) {
+      lineas.push_back(decimales ? TextoDecimal(x, static_cast<uint8_t>(*decimales))
+                                 : x.TextoFraccion());
+    }
   }
   return lineas;
 }
@@ -95,19 +118,31 @@ bool EsPractica(std::span<const std::string> argumentos) {
 
 int EjecutarPractica(std::span<const std::string> argumentos, Consola& consola) {
   const bool paso = argumentos[0] == "paso";
-  const auto resto = argumentos.subspan(1);
-  for (const std::string& a : resto) {
-    if (a.starts_with("--") && a.size() > 2 && !(a[2] >= '0' && a[2] <= '9')) {
-      throw ErrorDeUso{"sistema " + argumentos[0] + " no admite opciones: " + a};
+  std::vector<std::string> resto;
+  std::optional<int32_t> decimales;
+  for (size_t i = 1; i < argumentos.size(); ++i) {
+    const std::string& a = argumentos[i];
+    if (paso && (a == "--decimales" || a.starts_with("--decimales="))) {
+      std::string valor = a.size() > 11 ? a.substr(12) : std::string();
+      if (a == "--decimales") {
+        if (i + 1 >= argumentos.size()) throw ErrorDeUso{"falta el valor tras --decimales."};
+        valor = argumentos[++i];
+      }
+      decimales = EnteroEnRango("el número de decimales", valor, 16);
+    } else if (a.starts_with("--")) {
+      throw ErrorDeUso{"sistema " + argumentos[0] + " no admite la opción " + a};
+    } else {
+      resto.push_back(a);
     }
   }
-  if (paso && resto.size() < 2)
+  if (paso && resto.size() < 2) {
     throw ErrorDeUso{"sistema paso necesita un ARCHIVO y una OPERACION."};
+  }
   if (!paso && resto.size() != 2) throw ErrorDeUso{"sistema comprobar necesita ANTES y DESPUES."};
   PlataformaConsola plataforma(consola.errores);
   return ResolverYEntregar(
-      [&] { return paso ? Paso(resto, plataforma) : Comprobar(resto, plataforma); }, std::nullopt,
-      consola);
+      [&] { return paso ? Paso(resto, decimales, plataforma) : Comprobar(resto, plataforma); },
+      std::nullopt, consola);
 }
 
 }  // namespace tessaru::cli
