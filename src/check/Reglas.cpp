@@ -310,6 +310,23 @@ bool Iguales(const std::vector<MatrizRacional>& a, const std::vector<MatrizRacio
   return a == b;
 }
 
+MatrizEsperada EsperadaDeRacional(const MatrizRacional& M);
+
+// The program's own answer written with rounded decimals (as `sistema
+// escalonada` writes it at 16): right, rounded to those decimals. Nothing
+// when no cell of the answer is a rounded decimal or it is not that.
+std::optional<Veredicto> ComoElDelProgramaRedondeado(const MatrizRacional& programa,
+                                                     const MatrizRespuesta& respuesta) {
+  const bool redondeada = std::any_of(respuesta.begin(), respuesta.end(), [](const auto& fila) {
+    return std::any_of(fila.begin(), fila.end(),
+                       [](const ValorRespuesta& c) { return c.decimales > 0; });
+  });
+  if (!redondeada) return std::nullopt;
+  Veredicto v = CompararUnica({EsperadaDeRacional(programa)}, {respuesta});
+  if (!v.correcto || v.redondeo < 0) return std::nullopt;
+  return v;
+}
+
 }  // namespace
 
 // --- Expected values ---
@@ -329,6 +346,10 @@ ValorEsperado EsperadoDe(const Escalar& v, bool imaginaria) {
   }
   return e;
 }
+
+namespace {
+MatrizEsperada EsperadaDeRacional(const MatrizRacional& M) { return EsperadaDe(M); }
+}  // namespace
 
 MatrizEsperada EsperadaDe(const MatrizRacional& M) {
   MatrizEsperada e(U(M.Filas()));
@@ -423,6 +444,7 @@ Veredicto CompararEscalonada(const MatrizRacional& A, int32_t columnasPivote,
     if (MatrizRacional(programa) == *R) return Bien();
     return Bien(u"otra forma escalonada válida");
   }
+  if (const auto r = ComoElDelProgramaRedondeado(MatrizRacional(programa), respuesta)) return *r;
   Veredicto v;
   if (!escalonada) {
     v.celdas = FueraDeEscalon(filas, columnasPivote);
@@ -465,6 +487,7 @@ Veredicto CompararBase(const MatrizRacional& base, bool porColumnas,
   const auto R0 = RacionalDe(respuesta);
   if (!R0) return PorMotivo(kNoRacional);
   const MatrizRacional R = porColumnas ? R0->Traspuesta() : *R0;
+  const auto comoElDelPrograma = ComoElDelProgramaRedondeado(base, respuesta);
   const std::vector<Vector> espacio = FilasDe(B);
   const int32_t n = B.Columnas();
   const int32_t dimension = Rango(espacio, n);
@@ -472,6 +495,7 @@ Veredicto CompararBase(const MatrizRacional& base, bool porColumnas,
   Veredicto v;
   for (size_t k = 0; k < vectores.size(); ++k) {
     if (EnEspacio(espacio, dimension, vectores[k]) && !EsCeroV(vectores[k])) continue;
+    if (comoElDelPrograma) return *comoElDelPrograma;
     const auto candidatas = CeldasQueExplican(B, vectores[k]);
     for (int32_t c : Elegir(candidatas, Distintas(vectores[k], espacio[k]),
                             DistintasEscaladas(vectores[k], espacio[k]))) {

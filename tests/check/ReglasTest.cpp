@@ -183,6 +183,19 @@ TEST(ReglaEscalonada, UnaFilaEscaladaConUnaCeldaMalNombraSoloEsaCelda) {
   EXPECT_EQ(DeVeredicto(v), (Celdas{{3, 4}}));
 }
 
+TEST(ReglaEscalonada, LaDelProgramaEnDecimalesRedondeadosVale) {
+  // The program's echelon form is 3 0 1 / 0 1 2/3; `sistema escalonada` writes 2/3 with 16
+  // decimals.
+  const MatrizRacional A = DeEnteros({{3, 0, 1}, {1, 1, 1}});
+  const Veredicto v =
+      CompararEscalonada(A, 3, R({{"3", "0", "1"}, {"0", "1", "0.6666666666666667"}}));
+  EXPECT_TRUE(v.correcto);
+  EXPECT_EQ(v.redondeo, 16);
+  // Rounded, but another form than the program's: judged exactly.
+  EXPECT_FALSE(CompararEscalonada(A, 3, R({{"3", "0", "1"}, {"0", "2", "1.33"}})).correcto);
+  EXPECT_FALSE(CompararEscalonada(A, 3, R({{"3", "0", "1"}, {"0", "1", "0.6"}})).correcto);
+}
+
 TEST(ReglaEscalonada, En6x6OtrasFormasValenYUnaCeldaDeLaUltimaFilaNo) {
   std::mt19937 gen(2029);
   for (int vuelta = 0; vuelta < 8; ++vuelta) {
