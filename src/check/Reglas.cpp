@@ -327,6 +327,17 @@ std::optional<Veredicto> ComoElDelProgramaRedondeado(const MatrizRacional& progr
   return v;
 }
 
+// The same for a result of several matrices.
+std::optional<Veredicto> ComoLosDelProgramaRedondeados(
+    const std::vector<MatrizRacional>& programa, const std::vector<MatrizRespuesta>& respuesta) {
+  std::vector<MatrizEsperada> esperado;
+  esperado.reserve(programa.size());
+  for (const MatrizRacional& M : programa) esperado.push_back(EsperadaDeRacional(M));
+  Veredicto v = CompararUnica(esperado, respuesta);
+  if (!v.correcto || v.redondeo < 0) return std::nullopt;
+  return v;
+}
+
 }  // namespace
 
 // --- Expected values ---
@@ -783,6 +794,7 @@ Veredicto CompararLU(const MatrizRacional& A, const std::vector<MatrizRacional>&
   const bool formas = EsPermutacion(P) && EsUnitariaInferior(L) && EsEscalonada(Uu, Uu.Columnas());
   if (formas && P * A == L * Uu)
     return Iguales(r, programa) ? Bien() : Bien(u"otra factorización válida");
+  if (auto redondeado = ComoLosDelProgramaRedondeados(programa, respuesta)) return *redondeado;
   Veredicto v;
   if (!EsPermutacion(P)) {
     v.celdas = CeldasDistintas(P, programa[0], 0);
@@ -881,6 +893,7 @@ Veredicto CompararDiagonalizacion(const MatrizRacional& A,
     v.motivo = u"D no es diagonal";
     return v;
   }
+  if (auto redondeado = ComoLosDelProgramaRedondeados(programa, respuesta)) return *redondeado;
   Veredicto v = SemejanzaCon(A, r[0], r[1], Iguales(r, programa));
   v.motivo = v.correcto ? Texto()
                         : (v.motivo == u"P no es invertible" ? v.motivo : u"A·P no es igual a P·D");
@@ -900,6 +913,9 @@ Veredicto CompararJordan(const MatrizRacional& A, const std::vector<MatrizRacion
     return v;
   }
   Veredicto v = SemejanzaCon(A, r[0], r[1], Iguales(r, programa));
+  if (!v.correcto) {
+    if (auto redondeado = ComoLosDelProgramaRedondeados(programa, respuesta)) return *redondeado;
+  }
   if (!v.correcto && v.motivo != u"P no es invertible") v.motivo = u"A·P no es igual a P·J";
   if (v.correcto && !v.aceptado.empty()) v.aceptado = u"otra forma de Jordan válida";
   return v;

@@ -420,6 +420,20 @@ TEST(ReglaLU, OtraPermutacionValidaYUnaCeldaDeLMal) {
   EXPECT_EQ(noP.motivo, u"P no es una matriz de permutación");
 }
 
+TEST(ReglaLU, LosFactoresDelProgramaEnDecimalesRedondeadosValen) {
+  const MatrizRacional A = DeEnteros({{3, 1}, {1, 1}});
+  const auto programa = Factores(LUExacta(A));
+  const Veredicto v = CompararLU(A, programa,
+                                 {R({{"1", "0"}, {"0", "1"}}), R({{"1", "0"}, {"0.3333", "1"}}),
+                                  R({{"3", "1"}, {"0", "0.6667"}})});
+  EXPECT_TRUE(v.correcto);
+  EXPECT_EQ(v.redondeo, 4);
+  const Veredicto mal = CompararLU(A, programa,
+                                   {R({{"1", "0"}, {"0", "1"}}), R({{"1", "0"}, {"0.3333", "1"}}),
+                                    R({{"3", "1"}, {"0", "0.6666"}})});
+  EXPECT_FALSE(mal.correcto);
+}
+
 TEST(ReglaDiagonalizar, OtroOrdenDeLosValoresPropios) {
   const MatrizRacional A = DeEnteros({{2, 1}, {1, 2}});
   const auto programa = Factores(DiagonalizarExacta(A));
