@@ -117,8 +117,10 @@ bool SePuedeComprobar(const Texto& operacion) {
   }
   const Operacion* op = BuscarOperacion(operacion);
   if (op == nullptr) return false;
-  // The transpose copies texts; C's texts are its result.
-  return CalculoExactoDe(*op) != nullptr || NombreDeOperacion(operacion) == u"Traspuesta";
+  // A row with a function of its values computes a result; the transpose
+  // copies texts, and C's texts are its result.
+  return op->calcular != nullptr || CalculoExactoDe(*op) != nullptr ||
+         NombreDeOperacion(operacion) == u"Traspuesta";
 }
 
 char16_t OperandoDe(const Texto& operacion) {
