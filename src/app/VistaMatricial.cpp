@@ -27,6 +27,7 @@
 #include "app/PlataformaQt.h"
 #include "app/Proteger.h"
 #include "app/Teclas.h"
+#include "app/VistaComprobar.h"
 #include "app/VistaTabla.h"
 #include "controls/Mnemonicos.h"
 
@@ -56,6 +57,9 @@ VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma,
   setObjectName(QStringLiteral("MatricialForm"));
   AplicarEstiloVentana(this);
   plataforma_.Vincular(modelo_, this);
+  comprobar_ = std::make_unique<TComprobarForm>(modelo_);
+  plataforma_.VincularDiferida(
+      *comprobar_, [this] { return new VistaComprobar(*comprobar_, plataforma_, this); });
 
   auto* centro = new QWidget;
   auto* columna = new QVBoxLayout(centro);
@@ -110,6 +114,8 @@ VistaMatricial::VistaMatricial(TMatricialForm& modelo, PlataformaQt& plataforma,
 VistaMatricial::~VistaMatricial() {
   qApp->removeEventFilter(this);
   modelo_.GraficaForm.DejarDeObservar(observadorGrafica_);
+  // The window of «Comprobar mi respuesta» goes before the model it shows.
+  delete findChild<VistaComprobar*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void VistaMatricial::Ejecutar(const std::function<void()>& accion) {
@@ -287,8 +293,16 @@ QWidget* VistaMatricial::CrearFranjaAplicar() {
   graficaBoton_->setObjectName(QStringLiteral("btnGrafica"));
   connect(graficaBoton_, &QPushButton::clicked, this,
           [this] { Ejecutar([this] { modelo_.Grafica1Click(); }); });
+  // «Comprobar mi respuesta», beside it: the student's own answer to the
+  // operation of the box.
+  auto* comprobar = new QPushButton(QStringLiteral("Compro&bar mi respuesta"));
+  comprobar->setObjectName(QStringLiteral("btnComprobar"));
+  EnlazarFoco(modelo_, plataforma_, comprobar);
+  connect(comprobar, &QPushButton::clicked, this,
+          [this] { Ejecutar([this] { comprobar_->Abrir(); }); });
   fila->addStretch(1);
   fila->addWidget(aplicar_);
+  fila->addWidget(comprobar);
   fila->addWidget(graficaBoton_);
   fila->addStretch(1);
   auto* pasos = new QPushButton(QStringLiteral("Pasos de la &inversa"));
@@ -338,6 +352,14 @@ void VistaMatricial::CrearMenu() {
     if (auto* vista = findChild<VistaTabla*>(AQString(t->Name()))) copiables.push_back(vista);
   }
   new MenuCopiar(this, deshacer_->Menu(), std::move(copiables));
+
+  if (auto* edicion = qobject_cast<QMenu*>(deshacer_->Deshacer()->parent())) {
+    edicion->addSeparator();
+    QAction* item =
+        Item(edicion, QStringLiteral("ComprobarRespuesta1"),
+             QStringLiteral("Com&probar mi respuesta"), [this] { comprobar_->Abrir(); });
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return));
+  }
 
   QAction* ecuaciones = barra->addAction(QStringLiteral("&Ecuaciones Lineales"));
   ecuaciones->setObjectName(QStringLiteral("E1"));
@@ -390,6 +412,10 @@ void VistaMatricial::OrdenarTabulacion() {
   tabulacion_.clear();
   for (const char* nombre : nombres) {
     if (auto* w = findChild<QWidget*>(QString::fromUtf8(nombre))) tabulacion_.push_back(w);
+    // «Comprobar mi respuesta» right after «Aplicar».
+    if (std::string_view(nombre) == "btnAplicar") {
+      if (auto* w = findChild<QWidget*>(QStringLiteral("btnComprobar"))) tabulacion_.push_back(w);
+    }
   }
   for (size_t i = 1; i < tabulacion_.size(); ++i) {
     setTabOrder(tabulacion_[i - 1], tabulacion_[i]);

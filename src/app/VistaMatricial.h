@@ -7,9 +7,11 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/Teclas.h"
+#include "workbench/ComprobarForm.h"
 #include "workbench/MatricialForm.h"
 
 class QPushButton;
@@ -34,6 +36,8 @@ class VistaMatricial : public QMainWindow {
   ~VistaMatricial() override;
 
   TMatricialForm& Modelo() const { return modelo_; }
+  // The window «Comprobar mi respuesta» of this window.
+  TComprobarForm& Comprobacion() const { return *comprobar_; }
 
  protected:
   bool event(QEvent* evento) override;
@@ -73,6 +77,7 @@ class VistaMatricial : public QMainWindow {
   MenuDeshacer* deshacer_ = nullptr;
   PulsacionEnCurso pulsacion_;
   std::vector<QWidget*> tabulacion_;
+  std::unique_ptr<TComprobarForm> comprobar_;
 };
 
 }  // namespace tessaru

@@ -29,6 +29,7 @@
 #include "app/Proteger.h"
 #include "app/Teclas.h"
 #include "app/VistaPasos.h"
+#include "app/VistaPractica.h"
 #include "app/VistaTabla.h"
 
 namespace tessaru {
@@ -52,6 +53,7 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   AplicarEstiloVentana(this);
   plataforma_.Vincular(modelo_, this);
+  practica_ = std::make_unique<TPracticaForm>(plataforma_);
 
   auto* centro = new QWidget;
   auto* columna = new QVBoxLayout(centro);
@@ -90,9 +92,15 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
          std::max(kAlto + menuBar()->sizeHint().height(), kAltoMinimo));
   plataforma_.VincularDiferida(modelo_.Pasos,
                                [this] { return new VistaPasos(modelo_.Pasos, plataforma_, this); });
+  plataforma_.VincularDiferida(*practica_,
+                               [this] { return new VistaPractica(*practica_, plataforma_, this); });
 }
 
-VistaSistema::~VistaSistema() { modelo_.Lectura.DejarDeObservar(suscripcionLectura_); }
+VistaSistema::~VistaSistema() {
+  modelo_.Lectura.DejarDeObservar(suscripcionLectura_);
+  // The practice window goes before the model it shows.
+  delete findChild<VistaPractica*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 // The reading line: what the last reduction says, wrapped when long, and
 // selectable so that it can be copied. Hidden while it is empty.
@@ -199,6 +207,14 @@ QWidget* VistaSistema::CrearBotones() {
     connect(boton, &QPushButton::clicked, this, [this, manejador] { Manejar(manejador); });
     fila->addWidget(boton);
   }
+  // «Comprobar mis pasos»: the practice of this system's reduction by hand.
+  auto* practica = new QPushButton(QStringLiteral("Comprobar mis pa&sos"));
+  practica->setObjectName(QStringLiteral("btnPractica"));
+  practica->setMinimumWidth(practica->sizeHint().width());
+  EnlazarFoco(modelo_, plataforma_, practica);
+  connect(practica, &QPushButton::clicked, this,
+          [this] { Ejecutar([this] { practica_->Empezar(modelo_); }); });
+  fila->addWidget(practica);
   fila->addStretch(1);
   auto* decimal = new CajaNumerica;
   // The box's letter reaches it from the keyboard, as every control of the window.

@@ -8,7 +8,9 @@
 
 class QKeyEvent;
 #include <functional>
+#include <memory>
 
+#include "systems/PracticaForm.h"
 #include "systems/TSistemaForm.h"
 
 namespace tessaru {
@@ -61,6 +63,7 @@ class VistaSistema : public QMainWindow {
   bool celdaRecienElegida_ = false;
   int suscripcionLectura_ = 0;
   QWidget* botones_ = nullptr;
+  std::unique_ptr<TPracticaForm> practica_;  // «Comprobar mis pasos»
 };
 
 }  // namespace tessaru

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -71,6 +72,9 @@ QVariant ModeloTabla::data(const QModelIndex& index, int role) const {
     }
     const QString texto = AQString(tabla_.Cells(index.column() + 1, index.row() + 1));
     if (!texto.trimmed().isEmpty()) return texto;
+  }
+  if (role == Qt::BackgroundRole && Marcada && Marcada(index.column() + 1, index.row() + 1)) {
+    return QColor(255, 205, 205);
   }
   return {};
 }

@@ -60,6 +60,8 @@ class ModeloTabla : public QAbstractTableModel {
   // The tooltip of cell (c, r) when it is not the cell's own text (the full
   // fraction of an exact result); empty: the text.
   std::function<Texto(int32_t c, int32_t r)> TextoCompleto;
+  // Whether cell (c, r) is drawn marked (a wrong cell of an answer).
+  std::function<bool(int32_t c, int32_t r)> Marcada;
 
  signals:
   void CeldaActualCambiada();

@@ -20,6 +20,7 @@
 #include "cli/Argumentos.h"
 #include "cli/Formato.h"
 #include "cli/PlataformaConsola.h"
+#include "cli/Practica.h"
 #include "cli/Suborden.h"
 #include "exact/Comparacion.h"
 #include "exact/Decimal.h"
@@ -277,6 +278,7 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
     EscribirAyudaDe(SubordenSistema(), consola.salida);
     return kSalidaBien;
   }
+  if (EsPractica(argumentos)) return EjecutarPractica(argumentos, consola);
   const PeticionSistema p = LeerPeticion(argumentos);
   PlataformaConsola plataforma(consola.errores);
   std::vector<Texto> aparte;
@@ -343,7 +345,22 @@ Suborden SubordenSistema() {
       "      recibe el sistema en ese formato (UTF-8, sin marca). Otro valor de\n"
       "      --formato termina con estado 2.\n"
       "      Ejemplo: tessaru-calc sistema reducida s.dat --fracciones --formato latex\n"
-      "      Un mensaje de error o de información va a la salida de errores (estado 1).\n",
+      "      Un mensaje de error o de información va a la salida de errores (estado 1).\n"
+      "  tessaru-calc sistema paso ARCHIVO OPERACION... [--decimales N]\n"
+      "      Aplica cada operación de filas escrita a mano, en orden y exactamente:\n"
+      "      \"F2 <- F2 - 2F1\", \"F2 → F2 - 2F1\", \"F1 <-> F3\", \"F3 <- (1/3)F3\",\n"
+      "      \"F2 <- 3F2 + F1\" (los factores, con la sintaxis de las celdas), y\n"
+      "      escribe el archivo de sistema resultante con cada valor como fracción\n"
+      "      (con --decimales N, como su decimal redondeado a N decimales).\n"
+      "      Una operación mal escrita o que no es elemental (una fila por 0, una\n"
+      "      fila sustituida por un múltiplo de otra) es un mensaje (estado 1).\n"
+      "  tessaru-calc sistema comprobar ANTES DESPUES\n"
+      "      Dice si el sistema DESPUES se sigue de ANTES por un paso: \"correcto\" y\n"
+      "      las operaciones, una por línea (F2 <- F2 + (-2)*F1); \"correcto, pero\n"
+      "      no es un solo paso\" si es equivalente por un camino más largo; o\n"
+      "      \"incorrecto\" con una línea \"fila I\" por fila que no se sigue y\n"
+      "      \"celda [i,j]\" por celda que falla cuando una operación explica el\n"
+      "      resto de la fila. Estado 0 con cualquier veredicto.\n",
       &Ejecutar,
   };
 }

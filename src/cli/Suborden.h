@@ -51,5 +51,6 @@ Suborden SubordenEvaluar();
 Suborden SubordenPreparar();
 Suborden SubordenSistema();
 Suborden SubordenAplicar();
+Suborden SubordenComprobar();
 
 }  // namespace tessaru::cli

@@ -8,6 +8,8 @@ std::vector<Suborden> Subordenes() {
       SubordenPreparar(),
       SubordenSistema(),
       SubordenAplicar(),
+      // A student's answer, checked.
+      SubordenComprobar(),
   };
 }
 

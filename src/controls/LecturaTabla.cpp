@@ -49,4 +49,13 @@ LecturaTabla LeerTabla(const TablaCeldas& T, int32_t filas, int32_t columnas) {
 
 LecturaTabla LeerTabla(const TablaCeldas& T) { return LeerTabla(T, Filas(T), Columnas(T)); }
 
+std::vector<std::vector<Texto>> TextosDeTabla(const TablaCeldas& T, int32_t filas,
+                                              int32_t columnas) {
+  std::vector<std::vector<Texto>> t(static_cast<size_t>(std::max(filas, 0)));
+  for (int32_t r = 1; r <= filas; ++r) {
+    for (int32_t c = 1; c <= columnas; ++c) t[static_cast<size_t>(r - 1)].push_back(T.Cells(c, r));
+  }
+  return t;
+}
+
 }  // namespace tessaru

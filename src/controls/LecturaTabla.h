@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "controls/TablaCeldas.h"
 #include "controls/ValorCelda.h"
@@ -52,5 +53,10 @@ std::optional<CeldaErronea> PrimeraErronea(const TablaCeldas& T, int32_t filas, 
 // that do not care, expect.
 TMatrices ValoresDeTabla(const TablaCeldas& T);
 TMatrices ValoresDeTabla(const TablaCeldas& T, int32_t filas, int32_t columnas);
+
+// The texts of rows 1..filas and columns 1..columnas, row by row (what a
+// checker of a student's answer reads); counts below 0 read as 0.
+std::vector<std::vector<Texto>> TextosDeTabla(const TablaCeldas& T, int32_t filas,
+                                              int32_t columnas);
 
 }  // namespace tessaru

@@ -1,0 +1,234 @@
+#include "workbench/ComprobarForm.h"
+
+#include <algorithm>
+#include <string>
+
+#include "controls/Entero.h"
+#include "eval/Motivo.h"
+#include "systems/VentanasSistemas.h"
+#include "workbench/MatricialForm.h"
+
+namespace tessaru {
+
+namespace {
+
+// The Plataforma of the copy the result is computed on: it keeps the first
+// box for the real window to show, and answers every dialog as cancelled.
+class PlataformaCopia : public Plataforma {
+ public:
+  std::optional<Texto> caja;
+
+  void MostrarError(const Texto& texto) override { Anotar(texto); }
+  void MostrarInformacion(const Texto& texto) override { Anotar(texto); }
+  Respuesta Preguntar(const Texto&) override { return Respuesta::No; }
+  std::optional<size_t> ElegirOpcion(const Texto&, const std::vector<Texto>&) override {
+    return std::nullopt;
+  }
+  std::optional<RutaArchivo> ElegirArchivoAbrir(const PedidoArchivo&) override {
+    return std::nullopt;
+  }
+  std::optional<RutaArchivo> ElegirArchivoGuardar(const PedidoArchivo&) override {
+    return std::nullopt;
+  }
+  void PonerPortapapeles(const Texto&) override {}
+  Texto LeerPortapapeles() override { return {}; }
+  void Enfocar(Control&) override {}
+  void MostrarVentana(Ventana&) override {}
+  void OcultarVentana(Ventana&) override {}
+  void MostrarModal(Ventana& ventana) override { ventana.Cerrar(); }
+  void AbrirDocumento(const Texto&) override {}
+
+ private:
+  void Anotar(const Texto& texto) {
+    if (!caja) caja = texto;
+  }
+};
+
+void CopiarTabla(const TablaCeldas& de, TablaCeldas& a) {
+  a.SetRowCount(de.RowCount());
+  a.SetColCount(de.ColCount());
+  a.PonerTextos(de.TodosLosTextos());
+}
+
+Texto Numero(int64_t n) { return DesdeAscii(std::to_string(n)); }
+
+}  // namespace
+
+TComprobarForm::TComprobarForm(TMatricialForm& principal)
+    : Ventana(principal.Plat(), u"Comprobar mi respuesta"), principal_(principal) {
+  Respuesta.SetEdicionEnSitio(true);
+  Matriz.OnChange = [this] { MatrizChange(); };
+  RFilas.OnExit = [this] { RFilasExit(); };
+  RColumnas.OnExit = [this] { RFilasExit(); };
+}
+
+std::optional<ComprobacionRespuesta> TComprobarForm::Calcular(
+    const std::vector<MatrizRespuesta>& respuestas) {
+  PlataformaCopia plataforma;
+  TMatricialForm copia(plataforma);
+  VentanasSistemas sistemas(plataforma);
+  copia.SetVentanaSistemas(&sistemas.Sistema);
+  CopiarTabla(principal_.A, copia.A);
+  CopiarTabla(principal_.B, copia.B);
+  for (auto [de, a] : {std::pair{&principal_.AFilas, &copia.AFilas},
+                       std::pair{&principal_.AColumnas, &copia.AColumnas},
+                       std::pair{&principal_.BFilas, &copia.BFilas},
+                       std::pair{&principal_.BColumnas, &copia.BColumnas},
+                       std::pair{&principal_.btnNumt, &copia.btnNumt}}) {
+    a->SetText(de->Text());
+  }
+  copia.Exponente.SetValue(principal_.Exponente.Value());
+  copia.Decimal.SetValue(principal_.Decimal.Value());
+  auto c = ComprobarEnFormulario(copia, operacion_, respuestas,
+                                 [&plataforma] { return plataforma.caja.has_value(); });
+  if (!c && plataforma.caja) principal_.Plat().MostrarError(*plataforma.caja);
+  if (c && !c->veredicto && !c->fallo.empty()) {
+    principal_.Plat().MostrarError(c->fallo);
+    return std::nullopt;
+  }
+  return c;
+}
+
+void TComprobarForm::Dimensionar(int32_t filas, int32_t columnas) {
+  Respuesta.SetRowCount(std::max(filas, 1) + 1);
+  Respuesta.SetColCount(std::max(columnas, 1) + 1);
+  RFilas.SetText(Numero(Respuesta.RowCount() - 1));
+  RColumnas.SetText(Numero(Respuesta.ColCount() - 1));
+  for (int32_t r = 1; r < Respuesta.RowCount(); ++r) Respuesta.SetCells(0, r, u"F" + Numero(r));
+  for (int32_t c = 1; c < Respuesta.ColCount(); ++c) Respuesta.SetCells(c, 0, u"C" + Numero(c));
+}
+
+void TComprobarForm::Abrir() {
+  const Texto operacion = principal_.ComboBox3.Text();
+  if (!SePuedeComprobar(operacion)) {
+    principal_.Plat().MostrarError(u"La operación \u00AB" + operacion +
+                                   u"\u00BB no da un resultado que comprobar: elija en «Operación» "
+                                   u"una operación como Inversa(A) y pulse de nuevo");
+    return;
+  }
+  const bool misma = operacion == operacion_ && !solucion_.empty();
+  operacion_ = operacion;
+  const auto c = Calcular({});
+  if (!c) return;
+  if (!misma) {
+    nombres_ = c->nombres;
+    textos_.assign(c->solucion.size(), {});
+    ultimo_.reset();
+    mostrada_ = false;
+    Veredicto.SetText(u"");
+    actual_ = 0;
+  }
+  solucion_ = c->solucion;
+  Operacion.SetText(u"Operación: " + operacion_);
+  Matriz.Limpiar();
+  for (const Texto& n : nombres_) Matriz.Agregar(n);
+  Matriz.SetText(nombres_.empty() ? Texto() : nombres_[actual_]);
+  CargarTextos(actual_);
+  Mostrar();
+}
+
+size_t TComprobarForm::MatrizActual() const {
+  for (size_t i = 0; i < nombres_.size(); ++i) {
+    if (nombres_[i] == Matriz.Text()) return i;
+  }
+  return actual_;
+}
+
+void TComprobarForm::GuardarTextosActuales() {
+  if (actual_ < textos_.size()) textos_[actual_] = Respuesta.TodosLosTextos();
+}
+
+void TComprobarForm::CargarTextos(size_t matriz) {
+  if (matriz >= solucion_.size()) return;
+  const MatrizEsperada& e = solucion_[matriz];
+  const auto filas = static_cast<int32_t>(e.size());
+  const int32_t columnas = e.empty() ? 0 : static_cast<int32_t>(e[0].size());
+  Respuesta.PonerTextos(textos_[matriz]);
+  Dimensionar(filas, columnas);
+  actual_ = matriz;
+}
+
+void TComprobarForm::RFilasExit() {
+  constexpr int32_t kMaximo = 11;
+  const auto filas = TextoAEntero(RFilas.Text());
+  const auto columnas = TextoAEntero(RColumnas.Text());
+  if (!filas || !columnas || *filas < 1 || *columnas < 1 || *filas > kMaximo ||
+      *columnas > kMaximo) {
+    Plat().MostrarError(u"Las filas y las columnas de tu respuesta deben ser enteros de 1 a 11");
+    Dimensionar(Respuesta.RowCount() - 1, Respuesta.ColCount() - 1);
+    return;
+  }
+  Dimensionar(*filas, *columnas);
+}
+
+void TComprobarForm::MatrizChange() {
+  const size_t nueva = MatrizActual();
+  if (nueva == actual_) return;
+  GuardarTextosActuales();
+  CargarTextos(nueva);
+  Marcar();
+}
+
+void TComprobarForm::btnComprobarClick() {
+  GuardarTextosActuales();
+  std::vector<MatrizRespuesta> respuestas;
+  for (size_t k = 0; k < solucion_.size(); ++k) {
+    // Each matrix as its table holds it, at the size it was given.
+    const int32_t filas =
+        k == actual_ ? Respuesta.RowCount() - 1 : static_cast<int32_t>(solucion_[k].size());
+    const int32_t columnas =
+        k == actual_ ? Respuesta.ColCount() - 1
+                     : (solucion_[k].empty() ? 0 : static_cast<int32_t>(solucion_[k][0].size()));
+    std::vector<std::vector<Texto>> textos(static_cast<size_t>(filas));
+    for (int32_t r = 1; r <= filas; ++r) {
+      for (int32_t c = 1; c <= columnas; ++c) {
+        const auto it = textos_[k].find({c, r});
+        textos[static_cast<size_t>(r - 1)].push_back(it == textos_[k].end() ? Texto() : it->second);
+      }
+    }
+    LecturaRespuesta l = LeerRespuesta(textos);
+    if (l.mala) {
+      const Texto de = nombres_.size() > 1 ? nombres_[k] : Texto(u"Mi respuesta");
+      Plat().MostrarError(ConMotivo(u"Error en dato " + de + u"[" + Numero(l.mala->fila) + u"," +
+                                        Numero(l.mala->columna) + u"]",
+                                    l.mala->codigo));
+      return;
+    }
+    respuestas.push_back(std::move(l.matriz));
+  }
+  const auto c = Calcular(respuestas);
+  if (!c || !c->veredicto) return;
+  solucion_ = c->solucion;
+  ultimo_ = c->veredicto;
+  Veredicto.SetText(LineaVeredicto(*ultimo_, nombres_));
+  Marcar();
+}
+
+void TComprobarForm::btnSolucionClick() {
+  mostrada_ = true;
+  Marcar();
+}
+
+void TComprobarForm::Marcar() {
+  // The table is told its texts again, so that a view draws the marks anew.
+  Respuesta.PonerTextos(Respuesta.TodosLosTextos());
+}
+
+bool TComprobarForm::Marcada(int32_t c, int32_t r) const {
+  if (!mostrada_ || !ultimo_) return false;
+  return std::any_of(ultimo_->celdas.begin(), ultimo_->celdas.end(), [&](const CeldaMal& m) {
+    return static_cast<size_t>(m.matriz) == actual_ && m.fila == r - 1 && m.columna == c - 1;
+  });
+}
+
+Texto TComprobarForm::TextoMarca(int32_t c, int32_t r) const {
+  if (!Marcada(c, r)) return {};
+  for (const CeldaMal& m : ultimo_->celdas) {
+    if (static_cast<size_t>(m.matriz) == actual_ && m.fila == r - 1 && m.columna == c - 1) {
+      return m.esperado.empty() ? Texto(u"esta celda no cuadra") : u"esperado " + m.esperado;
+    }
+  }
+  return {};
+}
+
+}  // namespace tessaru

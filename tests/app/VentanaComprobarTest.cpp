@@ -1,0 +1,83 @@
+// «Comprobar mi respuesta» and «Comprobar mis pasos» through their real
+// widgets.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "ProgramaPrueba.h"
+#include "app/VistaComprobar.h"
+#include "app/VistaPractica.h"
+#include "app/VistaSistema.h"
+
+namespace tessaru {
+namespace {
+
+class VentanaComprobar : public ProgramaPrueba {};
+
+TEST_F(VentanaComprobar, ElBotonAbreLaRespuestaYLaCeldaMalSeMarcaTrasLaSolucion) {
+  M().AFilas.SetText(u"2");
+  M().AColumnas.SetText(u"2");
+  M().AFilasExit();
+  const Texto a[2][2] = {{u"2", u"1"}, {u"1", u"1"}};
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 2; ++c) M().A.SetCells(c + 1, r + 1, a[r][c]);
+  }
+  M().ComboBox3.SetText(u"Inversa(A)");
+  const TablaCeldas::Textos textosC = M().C.TodosLosTextos();
+  Click(En<QPushButton>(Principal(), "btnComprobar"));
+  auto* dialogo = Principal().findChild<VistaComprobar*>();
+  ASSERT_NE(dialogo, nullptr);
+  EXPECT_TRUE(dialogo->isVisible());
+  auto* tabla = En<VistaTabla>(*dialogo, "Respuesta");
+  ASSERT_EQ(tabla->model()->rowCount(), 2);
+  ASSERT_EQ(tabla->model()->columnCount(), 2);
+  const Texto mia[2][2] = {{u"1", u"-1"}, {u"-1", u"3"}};
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 2; ++c) {
+      tabla->model()->setData(tabla->model()->index(r, c), AQString(mia[r][c]), Qt::EditRole);
+    }
+  }
+  Click(En<QPushButton>(*dialogo, "btnComprobar"));
+  EXPECT_EQ(En<QLineEdit>(*dialogo, "Veredicto")->text(),
+            QStringLiteral("Incorrecto: 1 celda errónea"));
+  const QModelIndex mala = tabla->model()->index(1, 1);
+  EXPECT_FALSE(tabla->model()->data(mala, Qt::BackgroundRole).isValid());
+  Click(En<QPushButton>(*dialogo, "btnSolucion"));
+  EXPECT_TRUE(tabla->model()->data(mala, Qt::BackgroundRole).isValid());
+  EXPECT_EQ(tabla->model()->data(mala, Qt::ToolTipRole).toString(), QStringLiteral("esperado 2"));
+  // C never showed the answer.
+  EXPECT_EQ(M().C.TodosLosTextos(), textosC);
+}
+
+TEST_F(VentanaComprobar, ElMenuEdicionTieneLaOrdenConSuAtajo) {
+  auto* item = Principal().findChild<QAction*>(QStringLiteral("ComprobarRespuesta1"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return));
+}
+
+TEST_F(VentanaComprobar, LaPracticaAplicaUnaOperacionConIntro) {
+  M().E1Click();
+  S().MFilas.SetText(u"2");
+  S().MVariables.SetText(u"2");
+  S().MColumnas.SetText(u"3");
+  S().MFilasExit();
+  const Texto s[2][3] = {{u"1", u"1", u"3"}, {u"2", u"-1", u"0"}};
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 3; ++c) S().StringGrid1.SetCells(c + 1, r + 1, s[r][c]);
+  }
+  Click(En<QPushButton>(Sistemas(), "btnPractica"));
+  auto* dialogo = Sistemas().findChild<VistaPractica*>();
+  ASSERT_NE(dialogo, nullptr);
+  auto* edicion = En<QLineEdit>(*dialogo, "Operacion");
+  Teclear(edicion, QStringLiteral("F2 <- F2 - 2F1"));
+  QTest::keyClick(edicion, Qt::Key_Return);
+  EXPECT_EQ(En<QLabel>(*dialogo, "Veredicto")->text(),
+            QStringLiteral("Aplicado: F2 <- F2 + (-2)*F1"));
+  auto* matriz = En<VistaTabla>(*dialogo, "Matriz");
+  EXPECT_EQ(matriz->model()->data(matriz->model()->index(1, 1)).toString(), QStringLiteral("-3"));
+}
+
+}  // namespace
+}  // namespace tessaru

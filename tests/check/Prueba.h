@@ -1,0 +1,55 @@
+#pragma once
+// What the tests of the checker share: answers written as cell texts.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "../exact/MatricesExactas.h"
+#include "check/Respuesta.h"
+#include "numeric/Texto.h"
+
+namespace tessaru::prueba {
+
+using Textos = std::vector<std::vector<Texto>>;
+
+inline Textos T(std::initializer_list<std::initializer_list<const char*>> filas) {
+  Textos t;
+  for (const auto& f : filas) {
+    auto& fila = t.emplace_back();
+    for (const char* c : f) fila.push_back(DesdeUtf8(c));
+  }
+  return t;
+}
+
+// An answer whose every cell must evaluate.
+inline MatrizRespuesta R(std::initializer_list<std::initializer_list<const char*>> filas) {
+  LecturaRespuesta l = LeerRespuesta(T(filas));
+  EXPECT_FALSE(l.mala.has_value());
+  return l.matriz;
+}
+
+// The answer of a rational matrix, each cell as its fraction.
+inline MatrizRespuesta R(const MatrizRacional& M) {
+  Textos t(static_cast<size_t>(M.Filas()));
+  for (int32_t i = 0; i < M.Filas(); ++i) {
+    for (int32_t j = 0; j < M.Columnas(); ++j)
+      t[static_cast<size_t>(i)].push_back(M.En(i, j).TextoFraccion());
+  }
+  LecturaRespuesta l = LeerRespuesta(t);
+  EXPECT_FALSE(l.mala.has_value());
+  return l.matriz;
+}
+
+inline MatrizRacional Q(std::initializer_list<std::initializer_list<const char*>> filas) {
+  TMatricesRacionales M;
+  for (const auto& f : filas) {
+    auto& fila = M.emplace_back();
+    for (const char* c : f) fila.push_back(Racional::DeTexto(c));
+  }
+  return MatrizRacional(M);
+}
+
+}  // namespace tessaru::prueba

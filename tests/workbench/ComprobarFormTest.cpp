@@ -1,0 +1,222 @@
+// «Comprobar mi respuesta»: the window model over the main window, without
+// a display.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "Banco.h"
+#include "workbench/ComprobarForm.h"
+
+namespace tessaru {
+namespace {
+
+class Comprobar : public Banco {
+ protected:
+  TComprobarForm r{f};
+
+  // The user picks the matrix by its name in the list.
+  void Elegir(const Texto& nombre) {
+    const auto& items = r.Matriz.Items();
+    const auto i = std::find(items.begin(), items.end(), nombre) - items.begin();
+    ASSERT_LT(static_cast<size_t>(i), items.size());
+    r.Matriz.UsuarioElige(static_cast<int32_t>(i));
+  }
+
+  void Escribir(const Filas& filas) {
+    for (size_t i = 0; i < filas.size(); ++i) {
+      for (size_t j = 0; j < filas[i].size(); ++j) {
+        r.Respuesta.UsuarioEdita(static_cast<int32_t>(j + 1), static_cast<int32_t>(i + 1),
+                                 filas[i][j]);
+      }
+    }
+  }
+};
+
+TEST_F(Comprobar, ElVeredictoSeDiceYLasCeldasSeMarcanSoloTrasMostrarLaSolucion) {
+  PonerA({{u"2", u"1"}, {u"1", u"1"}});
+  f.ComboBox3.SetText(u"Inversa(A)");
+  const Filas antes = Datos(f.C);
+  r.Abrir();
+  ASSERT_TRUE(r.Visible());
+  EXPECT_EQ(r.Respuesta.RowCount(), 3);
+  EXPECT_EQ(r.Respuesta.ColCount(), 3);
+  // Nothing of the main window shows the answer.
+  EXPECT_EQ(Datos(f.C), antes);
+  Escribir({{u"1", u"-1"}, {u"-1", u"3"}});
+  r.btnComprobarClick();
+  EXPECT_EQ(r.Veredicto.Text(), u"Incorrecto: 1 celda errónea");
+  EXPECT_FALSE(r.Marcada(2, 2));
+  r.btnSolucionClick();
+  EXPECT_TRUE(r.Marcada(2, 2));
+  EXPECT_FALSE(r.Marcada(1, 1));
+  EXPECT_EQ(r.TextoMarca(2, 2), u"esperado 2");
+  Escribir({{u"1", u"-1"}, {u"-1", u"4/2"}});
+  r.btnComprobarClick();
+  EXPECT_EQ(r.Veredicto.Text(), u"Correcto");
+  EXPECT_FALSE(r.Marcada(2, 2));
+  EXPECT_EQ(Datos(f.C), antes);
+  EXPECT_TRUE(p.Errores().empty());
+}
+
+TEST_F(Comprobar, UnaRespuestaDeOtroTamanoLoDice) {
+  PonerA({{u"2", u"1"}, {u"1", u"1"}});
+  f.ComboBox3.SetText(u"Inversa(A)");
+  r.Abrir();
+  EXPECT_EQ(r.RFilas.Text(), u"2");
+  r.RFilas.SetText(u"3");
+  r.RFilasExit();
+  EXPECT_EQ(r.Respuesta.RowCount(), 4);
+  Escribir({{u"1", u"-1"}, {u"-1", u"2"}, {u"0", u"0"}});
+  r.btnComprobarClick();
+  EXPECT_EQ(r.Veredicto.Text(), u"Tu respuesta es 3 × 2; el resultado es 2 × 2");
+  // A size that is no whole number from 1 to 11 is refused and the table stays.
+  for (const Texto& malo : {Texto(u"x"), Texto(u"0"), Texto(u"12")}) {
+    r.RColumnas.SetText(malo);
+    r.RFilasExit();
+    EXPECT_EQ(r.Respuesta.ColCount(), 3);
+    EXPECT_EQ(r.RColumnas.Text(), u"2");
+  }
+  EXPECT_EQ(p.Errores().size(), 3U);
+  EXPECT_EQ(r.Respuesta.Cells(1, 3), u"0");
+}
+
+TEST_F(Comprobar, UnaCeldaQueNoSeEvaluaEsUnMensajeYNadaSePierde) {
+  PonerA({{u"2", u"1"}, {u"1", u"1"}});
+  f.ComboBox3.SetText(u"Traspuesta(A)");
+  r.Abrir();
+  Escribir({{u"2", u"1"}, {u"1", u"2,5"}});
+  r.btnComprobarClick();
+  ASSERT_EQ(p.Errores().size(), 1U);
+  EXPECT_NE(p.Errores()[0].find(u"Mi respuesta[2,2]"), Texto::npos);
+  EXPECT_EQ(r.Respuesta.Cells(2, 2), u"2,5");
+  EXPECT_EQ(r.Veredicto.Text(), u"");
+}
+
+TEST_F(Comprobar, UnaOperacionSinResultadoEsElMensajeDeLaVentana) {
+  PonerA({{u"1", u"2"}, {u"2", u"4"}});
+  f.ComboBox3.SetText(u"Inversa(A)");
+  r.Abrir();
+  EXPECT_FALSE(r.Visible());
+  ASSERT_EQ(p.Errores().size(), 1U);
+  EXPECT_EQ(p.Errores()[0], u"La matriz no es invertible");
+}
+
+TEST_F(Comprobar, UnaOperacionQueNoDaResultadoNoAbreLaVentanaNiTocaLasTablas) {
+  PonerA({{u"1", u"2"}, {u"3", u"4"}});
+  for (const Texto& op : {Texto(u"Borra(A)"), Texto(u"Guarda(A)"), Texto(u"Cero(A)")}) {
+    f.ComboBox3.SetText(op);
+    r.Abrir();
+    EXPECT_FALSE(r.Visible()) << AUtf8(op);
+  }
+  EXPECT_EQ(Datos(f.A), (Filas{{u"1", u"2"}, {u"3", u"4"}}));
+  ASSERT_EQ(p.Errores().size(), 3U);
+  EXPECT_NE(p.Errores()[0].find(u"no da un resultado que comprobar"), Texto::npos);
+}
+
+TEST_F(Comprobar, LasTresMatricesDeLUSeRespondenUnaTrasOtra) {
+  PonerA({{u"1", u"2"}, {u"3", u"4"}});
+  f.ComboBox3.SetText(u"LU(A)");
+  r.Abrir();
+  ASSERT_EQ(r.Matriz.Count(), 3);
+  Elegir(u"P");
+  Escribir({{u"1", u"0"}, {u"0", u"1"}});
+  Elegir(u"L");
+  Escribir({{u"1", u"0"}, {u"3", u"1"}});
+  Elegir(u"U");
+  Escribir({{u"1", u"2"}, {u"0", u"-2"}});
+  r.btnComprobarClick();
+  EXPECT_EQ(r.Veredicto.Text(), u"Correcto");
+  Elegir(u"L");
+  EXPECT_EQ(r.Respuesta.Cells(1, 2), u"3");
+  r.Respuesta.UsuarioEdita(1, 2, u"2");
+  r.btnComprobarClick();
+  r.btnSolucionClick();
+  EXPECT_EQ(r.Veredicto.Text(), u"Incorrecto: 1 celda errónea");
+  EXPECT_TRUE(r.Marcada(1, 2));
+  Elegir(u"U");
+  EXPECT_FALSE(r.Marcada(1, 2));
+}
+
+}  // namespace
+}  // namespace tessaru
+
+namespace tessaru {
+namespace {
+
+// The comparison on the window itself, over a table of operations on 6 x 6
+// integer matrices: the program's own result is right, the same values
+// written otherwise are right, and one cell changed is named.
+class ComprobarOperaciones : public Banco {
+ protected:
+  std::optional<ComprobacionRespuesta> Comprobar(const Texto& op,
+                                                 const std::vector<MatrizRespuesta>& r) {
+    return ComprobarEnFormulario(f, op, r, [this] { return !p.Errores().empty(); });
+  }
+
+  static Filas Aleatoria(std::mt19937& gen, int32_t n) {
+    std::uniform_int_distribution<int> d(-5, 5);
+    Filas t(static_cast<size_t>(n));
+    for (auto& fila : t) {
+      for (int32_t j = 0; j < n; ++j) fila.push_back(DesdeAscii(std::to_string(d(gen))));
+    }
+    return t;
+  }
+
+  // The expected matrix as answer texts: each value as its exact text, or
+  // as twice its numerator over twice its denominator.
+  static MatrizRespuesta Escrita(const MatrizEsperada& e, bool otraForma) {
+    std::vector<std::vector<Texto>> t;
+    for (const auto& fila : e) {
+      auto& f = t.emplace_back();
+      for (const ValorEsperado& v : fila)
+        f.push_back(otraForma ? u"(2*(" + v.texto + u"))/2" : v.texto);
+    }
+    return LeerRespuesta(t).matriz;
+  }
+};
+
+TEST_F(ComprobarOperaciones, CadaOperacionUnicaEn6x6BienEscritaDeOtraFormaYConUnaCeldaMal) {
+  std::mt19937 gen(6);
+  PonerA(Aleatoria(gen, 6));
+  PonerB(Aleatoria(gen, 6));
+  f.Exponente.SetValue(3);
+  for (const Texto& op :
+       {Texto(u"Suma(A+B)"), Texto(u"Resta(A-B)"), Texto(u"Producto(AB)"), Texto(u"Potencia(A^k)"),
+        Texto(u"Traspuesta(A)"), Texto(u"Inversa(A)"), Texto(u"Determinante(A)"),
+        Texto(u"Traza(A)"), Texto(u"Rango(B)"), Texto(u"Adjuntos(A)"), Texto(u"LU(B)")}) {
+    SCOPED_TRACE(AUtf8(op));
+    const auto vacia = Comprobar(op, {});
+    ASSERT_TRUE(vacia.has_value());
+    ASSERT_FALSE(vacia->solucion.empty());
+    std::vector<MatrizRespuesta> bien, otra;
+    for (const MatrizEsperada& e : vacia->solucion) {
+      bien.push_back(Escrita(e, false));
+      otra.push_back(Escrita(e, true));
+    }
+    const auto b = Comprobar(op, bien);
+    ASSERT_TRUE(b && b->veredicto);
+    EXPECT_TRUE(b->veredicto->correcto);
+    const auto o = Comprobar(op, otra);
+    ASSERT_TRUE(o && o->veredicto);
+    EXPECT_TRUE(o->veredicto->correcto);
+    // The last cell of the last matrix, one more.
+    std::vector<MatrizRespuesta> mal = bien;
+    ValorRespuesta& celda = mal.back().back().back();
+    celda = LeerRespuesta({{u"1+(" + celda.texto + u")"}}).matriz[0][0];
+    const auto m = Comprobar(op, mal);
+    ASSERT_TRUE(m && m->veredicto);
+    EXPECT_FALSE(m->veredicto->correcto);
+    ASSERT_FALSE(m->veredicto->celdas.empty());
+    const CeldaMal& nombrada = m->veredicto->celdas.back();
+    EXPECT_EQ(nombrada.matriz, static_cast<int32_t>(mal.size()) - 1);
+    EXPECT_EQ(nombrada.fila, static_cast<int32_t>(mal.back().size()) - 1);
+    EXPECT_EQ(nombrada.columna, static_cast<int32_t>(mal.back().back().size()) - 1);
+  }
+  EXPECT_TRUE(p.Errores().empty());
+}
+
+}  // namespace
+}  // namespace tessaru
