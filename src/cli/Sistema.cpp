@@ -8,7 +8,9 @@
 // system says after it, each block set apart by a line "--". With
 // --fracciones (or --exacto, which then writes decimals) a system of rational
 // cells is reduced exactly; a note on how a result was computed goes to the
-// error stream as a line "aviso: ...".
+// error stream as a line "aviso: ...". "discutir" discusses a system whose
+// cells hold a parameter: one block per case, a line "--" between blocks,
+// after the steps of the elimination with --pasos.
 
 #include <initializer_list>
 #include <optional>
@@ -22,6 +24,7 @@
 #include "exact/Decimal.h"
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
+#include "systems/TextoDiscusion.h"
 #include "systems/TextoPasos.h"
 #include "systems/VentanasSistemas.h"
 
@@ -29,7 +32,7 @@ namespace tessaru::cli {
 
 namespace {
 
-enum class Accion { Escalonada, Reducida, Determinante, Identidad };
+enum class Accion { Escalonada, Reducida, Determinante, Identidad, Discutir };
 
 struct PeticionSistema {
   Accion accion = Accion::Escalonada;
@@ -47,8 +50,9 @@ Accion LeerAccion(std::string_view texto) {
   if (texto == "reducida") return Accion::Reducida;
   if (texto == "determinante") return Accion::Determinante;
   if (texto == "identidad") return Accion::Identidad;
+  if (texto == "discutir") return Accion::Discutir;
   throw ErrorDeUso{"acción desconocida: \"" + std::string(texto) +
-                   "\" (escalonada, reducida, determinante o identidad)."};
+                   "\" (escalonada, reducida, determinante, identidad o discutir)."};
 }
 
 // The value of an option given as "--opcion VALOR" or "--opcion=VALOR";
@@ -97,7 +101,10 @@ PeticionSistema LeerPeticion(std::span<const std::string> argumentos) {
   if (posicionales.size() != 2) throw ErrorDeUso{"se esperan una ACCION y un ARCHIVO."};
   p.accion = LeerAccion(posicionales[0]);
   p.archivo = posicionales[1];
-  if ((p.pasos || p.solucion) && p.accion != Accion::Escalonada && p.accion != Accion::Reducida) {
+  if (p.accion == Accion::Discutir) {
+    if (p.solucion || p.salida) throw ErrorDeUso{"--solucion y --salida no valen con discutir."};
+  } else if ((p.pasos || p.solucion) && p.accion != Accion::Escalonada &&
+             p.accion != Accion::Reducida) {
     throw ErrorDeUso{"--pasos y --solucion solo valen con escalonada o reducida."};
   }
   return p;
@@ -116,6 +123,9 @@ void Pulsar(VentanasSistemas& v, Accion accion) {
       break;
     case Accion::Identidad:
       v.Sistema.btnAgregaInClick();
+      break;
+    case Accion::Discutir:
+      v.Sistema.btnDiscutirClick();
       break;
   }
 }
@@ -180,6 +190,16 @@ Bloques BloquesDe(const TSistemaForm& s, const PeticionSistema& p) {
   return b;
 }
 
+// The discussion's blocks, after its steps with --pasos.
+std::vector<Texto> LineasDeDiscusion(const TSistemaForm& s, const PeticionSistema& p) {
+  const TDiscusion* d = s.DiscusionActual();
+  if (d == nullptr) return {};
+  const std::vector<Texto> casos = LineasDiscusion(*d);
+  if (!p.pasos) return casos;
+  const std::vector<Texto> pasos = PasosDiscusionPlanos(*d);
+  return Unir({&pasos, &casos});
+}
+
 // The line for the error stream about how the result was computed, if any.
 std::optional<Texto> AvisoDe(const TSistemaForm& s) {
   if (s.CeldaNoRacional() || s.DemasiadoGrande()) return u"aviso: " + s.NotaDeCalculo();
@@ -208,6 +228,7 @@ std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p, PlataformaC
   if (plataforma.HuboAviso()) return std::nullopt;
   // --exacto: the values held are shown again as decimals, never recomputed.
   if (p.exacto && !p.fracciones) v.Sistema.Fracciones.SetChecked(false);
+  if (p.accion == Accion::Discutir) return LineasDeDiscusion(v.Sistema, p);
   if (p.accion == Accion::Determinante) {
     if (p.exacto && !p.fracciones && v.Sistema.DetExacto) {
       return std::vector<Texto>{v.Sistema.TextoNumero(*v.Sistema.DetExacto)};
@@ -279,7 +300,15 @@ Suborden SubordenSistema() {
       "      indeterminado o incompatible; rango R RA; y xI = valor, xI = expresión\n"
       "      o xI libre por variable, o la fila I que se lee 0 = c. Una línea \"--\"\n"
       "      separa cada parte; con --salida, el archivo recibe solo el sistema.\n"
-      "      Un mensaje de error o de información va a la salida de errores (estado 1).\n",
+      "      Un mensaje de error o de información va a la salida de errores (estado 1).\n"
+      "      discutir (\"Discutir\") discute un sistema cuyas celdas son polinomios en\n"
+      "      un parámetro (a, b, k, m o t): un bloque por caso, separados por \"--\";\n"
+      "      primero el caso general, \"Si a ≠ -2 y a ≠ 1:\" (\"Para todo a:\" si no hay\n"
+      "      valores críticos), luego cada valor crítico en orden creciente,\n"
+      "      \"Si a = 1:\", cada uno con las líneas de --solucion (en el caso general,\n"
+      "      funciones racionales del parámetro: x1 = 1/(a+2)). Con --pasos, antes,\n"
+      "      la eliminación sin fracciones sobre los polinomios, un paso por línea\n"
+      "      (F2 <- (a)*F2 + (-1)*F1, F3 <- ((a^2-1)*F3 + (-a+1)*F2)/(a)).\n",
       &Ejecutar,
   };
 }

@@ -325,6 +325,13 @@ CeldaParametrica LeerCeldaParametrica(const Texto& texto) {
   return r;
 }
 
+std::optional<Texto> MotivoDeParametro(const Texto& texto, std::u16string_view orden) {
+  const CeldaParametrica celda = LeerCeldaParametrica(texto);
+  if (!celda.Valida || celda.Letra == 0) return std::nullopt;
+  return Texto(u"contiene el par\u00E1metro ") + celda.Letra + u": solo " + Texto(orden) +
+         u" lee celdas con par\u00E1metro";
+}
+
 Texto TablaParametrica::Mensaje() const {
   return u"Error en dato [" + Entero(Fila) + u"," + Entero(Columna) + u"]\n" + Motivo;
 }

@@ -12,7 +12,8 @@ bool EstadoSistema::operator==(const EstadoSistema& otro) const {
          decimales == otro.decimales && bloqueIdentidad == otro.bloqueIdentidad &&
          izquierdaIdentidad == otro.izquierdaIdentidad && textoLectura == otro.textoLectura &&
          exacta == otro.exacta && noRacional == otro.noRacional && aproximado == otro.aproximado &&
-         demasiadoGrande == otro.demasiadoGrande && MismosValores(a, otro.a);
+         demasiadoGrande == otro.demasiadoGrande && discusion == otro.discusion &&
+         MismosValores(a, otro.a);
 }
 
 EstadoSistema TSistemaForm::Captura() const {
@@ -35,6 +36,7 @@ EstadoSistema TSistemaForm::Captura() const {
   e.noRacional = noRacional_;
   e.aproximado = aproximado_;
   e.demasiadoGrande = demasiadoGrande_;
+  e.discusion = discusion_;
   return e;
 }
 
@@ -63,6 +65,8 @@ void TSistemaForm::Restaurar(const EstadoSistema& e) {
   noRacional_ = e.noRacional;
   aproximado_ = e.aproximado;
   demasiadoGrande_ = e.demasiadoGrande;
+  discusion_ = e.discusion;
+  if (discusion_) pasosDiscusion_ = discusion_;
   // The data editor shows the cell it edits as that cell now reads.
   Editor.SetText(StringGrid1.Cells(AColx, ARowy));
   restaurando_ = false;

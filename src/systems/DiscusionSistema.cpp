@@ -1,0 +1,70 @@
+// "Di&scutir" of the systems window: the system read as polynomials in one
+// parameter and discussed case by case (exact/Discusion.h).
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "exact/Discusion.h"
+#include "exact/Parametro.h"
+#include "systems/TSistemaForm.h"
+#include "systems/TextoDiscusion.h"
+
+namespace tessaru {
+
+namespace {
+
+// A cell the evaluator reads as a rational keeps that value (a blank, "a=5",
+// "2^(1/1)"); any other text is read as a parameter polynomial, or reported.
+Texto TextoParaDiscutir(const TablaCeldas& T, int32_t c, int32_t r) {
+  const ValorCelda& v = T.Valor(c, r);
+  if (v.Valido() && v.EsRacional()) return v.exacto->TextoFraccion();
+  return T.Cells(c, r);
+}
+
+}  // namespace
+
+void TSistemaForm::btnDiscutirClick() {
+  const auto paso = Paso(u"Discutir");
+  std::vector<std::vector<Texto>> celdas(static_cast<size_t>(std::max(NEcuaciones, 0)));
+  for (int32_t r = 1; r <= NEcuaciones; ++r) {
+    for (int32_t c = 1; c <= NColumnas; ++c) {
+      celdas[static_cast<size_t>(r - 1)].push_back(TextoParaDiscutir(StringGrid1, c, r));
+    }
+  }
+  const TablaParametrica tabla = LeerTablaParametrica(celdas);
+  if (!tabla.Valida) {
+    Plat().MostrarError(tabla.Mensaje());
+    StringGrid1.SetCol(tabla.Columna);
+    StringGrid1.SetRow(tabla.Fila);
+    return;
+  }
+  if (tabla.Letra == 0) {
+    Plat().MostrarInformacion(kSinParametro);
+    return;
+  }
+  std::shared_ptr<const TDiscusion> d;
+  try {
+    d = std::make_shared<const TDiscusion>(DiscutirSistema(tabla.Valores, NVariables, tabla.Letra));
+  } catch (const ErrorDiscusion& e) {
+    Plat().MostrarError(e.Mensaje);
+    return;
+  }
+  AjustarSistema();
+  discusion_ = d;
+  pasosDiscusion_ = std::move(d);
+  Lectura.SetText(DiscusionEnVentana(*discusion_));
+  if (Pasos.Visible()) MostrarPasos();
+}
+
+void TSistemaForm::MostrarPasosDiscusion() {
+  std::vector<Texto> columnas;
+  const int32_t leidas = pasosDiscusion_->Variables + (pasosDiscusion_->ConColumnaB ? 1 : 0);
+  for (int32_t c = 1; c <= leidas && c < StringGrid1.ColCount(); ++c) {
+    columnas.push_back(StringGrid1.Cells(c, 0));
+  }
+  Pasos.Poner(Texto(u"Pasos de \u00ABDiscutir\u00BB seg\u00FAn ") + pasosDiscusion_->Letra,
+              std::move(columnas), VistaDeDiscusion(*pasosDiscusion_));
+}
+
+}  // namespace tessaru
