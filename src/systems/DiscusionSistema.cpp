@@ -1,7 +1,6 @@
 // "Di&scutir" of the systems window: the system read as polynomials in one
 // parameter and discussed case by case (exact/Discusion.h).
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -12,27 +11,9 @@
 
 namespace tessaru {
 
-namespace {
-
-// A cell the evaluator reads as a rational keeps that value (a blank, "a=5",
-// "2^(1/1)"); any other text is read as a parameter polynomial, or reported.
-Texto TextoParaDiscutir(const TablaCeldas& T, int32_t c, int32_t r) {
-  const ValorCelda& v = T.Valor(c, r);
-  if (v.Valido() && v.EsRacional()) return v.exacto->TextoFraccion();
-  return T.Cells(c, r);
-}
-
-}  // namespace
-
 void TSistemaForm::btnDiscutirClick() {
   const auto paso = Paso(u"Discutir");
-  std::vector<std::vector<Texto>> celdas(static_cast<size_t>(std::max(NEcuaciones, 0)));
-  for (int32_t r = 1; r <= NEcuaciones; ++r) {
-    for (int32_t c = 1; c <= NColumnas; ++c) {
-      celdas[static_cast<size_t>(r - 1)].push_back(TextoParaDiscutir(StringGrid1, c, r));
-    }
-  }
-  const TablaParametrica tabla = LeerTablaParametrica(celdas);
+  const TablaParametrica tabla = LeerTablaParaDiscutir(StringGrid1, NEcuaciones, NColumnas);
   if (!tabla.Valida) {
     Plat().MostrarError(tabla.Mensaje());
     StringGrid1.SetCol(tabla.Columna);

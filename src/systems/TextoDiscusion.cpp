@@ -1,5 +1,6 @@
 #include "systems/TextoDiscusion.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -43,6 +44,18 @@ Texto Unidas(const std::vector<Texto>& lineas) {
 }
 
 }  // namespace
+
+TablaParametrica LeerTablaParaDiscutir(const TablaCeldas& T, int32_t filas, int32_t columnas) {
+  std::vector<std::vector<Texto>> celdas(static_cast<size_t>(std::max(filas, 0)));
+  for (int32_t r = 1; r <= filas; ++r) {
+    for (int32_t c = 1; c <= columnas; ++c) {
+      const ValorCelda& v = T.Valor(c, r);
+      celdas[static_cast<size_t>(r - 1)].push_back(
+          v.Valido() && v.EsRacional() ? v.exacto->TextoFraccion() : T.Cells(c, r));
+    }
+  }
+  return LeerTablaParametrica(celdas);
+}
 
 Texto CasoEnVentana(const TCasoDiscusion& c) {
   switch (c.Tipo) {

@@ -9,13 +9,23 @@
 //   Si a = -2: sistema incompatible (rango 2, rango de la ampliada 3): la
 //     ecuación 3 se lee 0 = c, con c ≠ 0
 
+#include <cstdint>
 #include <vector>
 
+#include "controls/TablaCeldas.h"
 #include "exact/Discusion.h"
+#include "exact/Parametro.h"
 #include "numeric/Texto.h"
 #include "systems/TextoPasos.h"
 
 namespace tessaru {
+
+// Data cells of rows 1..filas and columns 1..columnas read as polynomials
+// in one parameter. A cell the evaluator reads as a rational keeps that value
+// (a blank, "a=5": a letter declared by a definition head is the head's
+// variable, not the parameter); any other text is read as a parameter
+// polynomial, or is the bad cell reported.
+TablaParametrica LeerTablaParaDiscutir(const TablaCeldas& T, int32_t filas, int32_t columnas);
 
 // One case in the window's words, after its header.
 Texto CasoEnVentana(const TCasoDiscusion& caso);

@@ -1,0 +1,80 @@
+// "Discutir(A)" and "Discutir(B)": the rank of a table by its parameter.
+
+#include <memory>
+#include <vector>
+
+#include "controls/Entero.h"
+#include "exact/Discusion.h"
+#include "exact/Parametro.h"
+#include "systems/TextoDiscusion.h"
+#include "workbench/MatricialForm.h"
+
+namespace tessaru {
+
+namespace {
+
+// "Si a ≠ -2 y a ≠ 1:" as the header of a row of C: " a ≠ -2 y a ≠ 1".
+Texto CabeceraDeFila(const Texto& cabecera) {
+  Texto t = cabecera;
+  if (t.starts_with(u"Si ")) t = t.substr(3);
+  if (t.ends_with(u":")) t.pop_back();
+  return u" " + t;
+}
+
+}  // namespace
+
+void TMatricialForm::Discutir(const Operandos& o) {
+  TablaCeldas& T = o.x.T;
+  const TablaParametrica tabla = LeerTablaParaDiscutir(T, T.RowCount() - 1, T.ColCount() - 1);
+  if (!tabla.Valida) {
+    Plat().MostrarError(u"Error en dato " + T.Name() + u"[" + EnteroATexto(tabla.Fila) + u"," +
+                        EnteroATexto(tabla.Columna) + u"]\n" + tabla.Motivo);
+    T.SetCol(tabla.Columna);
+    T.SetRow(tabla.Fila);
+    ErrorD = true;
+    return;
+  }
+  if (tabla.Letra == 0) {
+    Plat().MostrarInformacion(kSinParametro);
+    return;
+  }
+  std::shared_ptr<const TDiscusion> d;
+  try {
+    d = std::make_shared<const TDiscusion>(DiscutirMatriz(tabla.Valores, tabla.Letra));
+  } catch (const ErrorDiscusion& e) {
+    Plat().MostrarError(e.Mensaje);
+    return;
+  }
+  TMatrices rangos;
+  for (const TCasoDiscusion& c : d->Casos) rangos.push_back({static_cast<Extended>(c.Rango)});
+  MostrarValoresEnC(std::move(rangos));
+  C.SetCells(1, 0, u" rango");
+  for (size_t i = 0; i < d->Casos.size() && static_cast<int32_t>(i) + 1 < C.RowCount(); ++i) {
+    C.SetCells(0, static_cast<int32_t>(i) + 1, CabeceraDeFila(d->Casos[i].Cabecera));
+  }
+  RotuloC.SetText(u"Rango de " + T.Name() + Texto(u" seg\u00FAn ") + d->Letra + u": " +
+                  DiscusionMatrizEnVentana(*d));
+  discusion_ = d;
+  pasosDiscusion_ = std::move(d);
+  tablaDiscutida_ = o.x.nombre;
+  if (PasosDiscusion.Visible()) btnPasosDiscusionClick();
+}
+
+void TMatricialForm::btnPasosDiscusionClick() {
+  if (!pasosDiscusion_) {
+    PasosDiscusion.Poner(
+        u"A\u00FAn no hay una discusi\u00F3n: aplique \u00ABDiscutir(A)\u00BB o "
+        u"\u00ABDiscutir(B)\u00BB a una tabla con un par\u00E1metro.",
+        {}, {});
+  } else {
+    std::vector<Texto> columnas;
+    for (int32_t c = 1; c <= pasosDiscusion_->Variables; ++c) {
+      columnas.push_back(u" " + Texto(1, tablaDiscutida_) + EnteroATexto(c));
+    }
+    PasosDiscusion.Poner(Texto(u"Pasos de la discusi\u00F3n seg\u00FAn ") + pasosDiscusion_->Letra,
+                         std::move(columnas), VistaDeDiscusion(*pasosDiscusion_));
+  }
+  PasosDiscusion.Mostrar();
+}
+
+}  // namespace tessaru
