@@ -344,7 +344,7 @@ TablaParametrica LeerTablaParametrica(const std::vector<std::vector<Texto>>& cel
       CeldaParametrica celda = LeerCeldaParametrica(celdas[r][c]);
       if (celda.Valida && celda.Letra != 0 && t.Letra != 0 && celda.Letra != t.Letra) {
         celda.Valida = false;
-        celda.Motivo = Texto(u"usa el par\u00E1metro ") + celda.Letra + u" y el sistema ya usa " +
+        celda.Motivo = Texto(u"usa el par\u00E1metro ") + celda.Letra + u" y otra celda usa " +
                        t.Letra + u": un solo par\u00E1metro por tabla";
       }
       if (!celda.Valida) {

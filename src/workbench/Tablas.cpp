@@ -9,7 +9,6 @@
 #include "controls/LecturaTabla.h"
 #include "eval/Evaluador.h"
 #include "eval/Motivo.h"
-#include "exact/Parametro.h"
 #include "numeric/Fraccion.h"
 #include "numeric/NumeroTexto.h"
 #include "workbench/Composicion.h"
@@ -39,15 +38,10 @@ void TMatricialForm::ValidarTabla(TablaCeldas& T) {
 }
 
 void TMatricialForm::MarcarDatoErroneo(TablaCeldas& T, int32_t c, int32_t r, uint8_t codigo) {
-  const Texto dato =
-      u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]";
-  // A parameter cell of A or B is read only by "Discutir": the box says so.
-  const Texto discutir = u"\u00ABDiscutir(" + T.Name() + u")\u00BB";
-  if (const auto parametro = &T == &C ? std::nullopt : MotivoDeParametro(T.Cells(c, r), discutir)) {
-    Plat().MostrarError(dato + u"\n" + *parametro);
-  } else {
-    Plat().MostrarError(ConMotivo(dato, codigo) + PistaComaDecimal(T.Cells(c, r)));
-  }
+  Plat().MostrarError(ConMotivo(u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," +
+                                    EnteroATexto(c) + u"]",
+                                codigo) +
+                      PistaComaDecimal(T.Cells(c, r)));
   // Column first, then row: for A and B each move binds the data editor.
   T.SetCol(c);
   T.SetRow(r);

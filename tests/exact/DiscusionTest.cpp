@@ -107,7 +107,7 @@ TEST(TablaParametrica, UnaLetraPorTablaYLaCeldaMalaConSuNombre) {
   EXPECT_EQ(dos.Fila, 2);
   EXPECT_EQ(dos.Columna, 1);
   EXPECT_EQ(AUtf8(dos.Mensaje()),
-            "Error en dato [2,1]\nusa el par\u00E1metro b y el sistema ya usa a: un solo "
+            "Error en dato [2,1]\nusa el par\u00E1metro b y otra celda usa a: un solo "
             "par\u00E1metro por tabla");
 
   const TablaParametrica funcion = LeerTablaParametrica({{u"1", u"2"}, {u"3", u"sen(a)"}});
