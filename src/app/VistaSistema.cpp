@@ -183,6 +183,7 @@ QWidget* VistaSistema::CrearBotones() {
       {"Deter", "De&terminante", &TSistemaForm::DeterClick},
       {"btnAgregaIn", "Agrega &Identidad", &TSistemaForm::btnAgregaInClick},
       {"btnPasos", "&Pasos", &TSistemaForm::btnPasosClick},
+      {"btnDiscutir", "Di&scutir", &TSistemaForm::btnDiscutirClick},
   };
   for (const auto& b : botones) {
     auto* boton = new QPushButton(QString::fromUtf8(b.caption));

@@ -437,7 +437,7 @@ TEST_F(VentanaPrincipal, MenuDePropiedadesAplicaSusOperaciones) {
             (QStringList{"Traza de A", "Traza de B", "Rango de A", "Rango de B",
                          "Valores Propios de A", "Valores Propios de B", "Vectores Propios de A",
                          "Vectores Propios de B", "Discutir A seg\u00FAn el par\u00E1metro",
-                         "Discutir B seg\u00FAn el par\u00E1metro"}));
+                         "Discutir B seg\u00FAn el par\u00E1metro", "Pasos de la discusi\u00F3n"}));
   auto* operacion = En<QComboBox>(Principal(), "ComboBox3");
   VistaTabla* c = Tabla("C");
   Principal().findChild<QAction*>("TrazadeA1")->trigger();
