@@ -13,24 +13,11 @@ namespace tessaru {
 
 void TSistemaForm::btnDiscutirClick() {
   const auto paso = Paso(u"Discutir");
-  const TablaParametrica tabla = LeerTablaParaDiscutir(StringGrid1, NEcuaciones, NColumnas);
-  if (!tabla.Valida) {
-    Plat().MostrarError(tabla.Mensaje());
-    StringGrid1.SetCol(tabla.Columna);
-    StringGrid1.SetRow(tabla.Fila);
-    return;
-  }
-  if (tabla.Letra == 0) {
-    Plat().MostrarInformacion(kSinParametro);
-    return;
-  }
-  std::shared_ptr<const TDiscusion> d;
-  try {
-    d = std::make_shared<const TDiscusion>(DiscutirSistema(tabla.Valores, NVariables, tabla.Letra));
-  } catch (const ErrorDiscusion& e) {
-    Plat().MostrarError(e.Mensaje);
-    return;
-  }
+  std::shared_ptr<const TDiscusion> d = DiscutirTabla(
+      Plat(), StringGrid1, NEcuaciones, NColumnas, Texto(), [this](const TablaParametrica& t) {
+        return DiscutirSistema(t.Valores, NVariables, t.Letra);
+      });
+  if (!d) return;
   AjustarSistema();
   discusion_ = d;
   pasosDiscusion_ = std::move(d);

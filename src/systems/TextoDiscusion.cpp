@@ -57,6 +57,29 @@ TablaParametrica LeerTablaParaDiscutir(const TablaCeldas& T, int32_t filas, int3
   return LeerTablaParametrica(celdas);
 }
 
+std::shared_ptr<const TDiscusion> DiscutirTabla(
+    Plataforma& plataforma, TablaCeldas& T, int32_t filas, int32_t columnas, const Texto& tabla,
+    const std::function<TDiscusion(const TablaParametrica&)>& discutir) {
+  const TablaParametrica leida = LeerTablaParaDiscutir(T, filas, columnas);
+  if (!leida.Valida) {
+    plataforma.MostrarError(u"Error en dato " + tabla + u"[" + EnteroATexto(leida.Fila) + u"," +
+                            EnteroATexto(leida.Columna) + u"]\n" + leida.Motivo);
+    T.SetCol(leida.Columna);
+    T.SetRow(leida.Fila);
+    return nullptr;
+  }
+  if (leida.Letra == 0) {
+    plataforma.MostrarInformacion(kSinParametro);
+    return nullptr;
+  }
+  try {
+    return std::make_shared<const TDiscusion>(discutir(leida));
+  } catch (const ErrorDiscusion& e) {
+    plataforma.MostrarError(e.Mensaje);
+    return nullptr;
+  }
+}
+
 Texto CasoEnVentana(const TCasoDiscusion& c) {
   switch (c.Tipo) {
     case TipoSistema::SinColumnaB:

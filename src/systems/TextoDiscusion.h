@@ -10,8 +10,11 @@
 //     ecuación 3 se lee 0 = c, con c ≠ 0
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "controls/Plataforma.h"
 #include "controls/TablaCeldas.h"
 #include "exact/Discusion.h"
 #include "exact/Parametro.h"
@@ -26,6 +29,15 @@ namespace tessaru {
 // variable, not the parameter); any other text is read as a parameter
 // polynomial, or is the bad cell reported.
 TablaParametrica LeerTablaParaDiscutir(const TablaCeldas& T, int32_t filas, int32_t columnas);
+
+// The discussion of the data cells of T for a window's «Discutir», or null
+// after its box: the bad cell as "Error en dato <tabla>[r,c]" with the
+// reason (that cell becomes T's current one), kSinParametro for a table
+// without a parameter, or the message of a discussion too large.
+// `discutir` runs the discussion of the table read.
+std::shared_ptr<const TDiscusion> DiscutirTabla(
+    Plataforma& plataforma, TablaCeldas& T, int32_t filas, int32_t columnas, const Texto& tabla,
+    const std::function<TDiscusion(const TablaParametrica&)>& discutir);
 
 // One case in the window's words, after its header.
 Texto CasoEnVentana(const TCasoDiscusion& caso);

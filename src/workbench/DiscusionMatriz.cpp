@@ -25,26 +25,10 @@ Texto CabeceraDeFila(const Texto& cabecera) {
 
 void TMatricialForm::Discutir(const Operandos& o) {
   TablaCeldas& T = o.x.T;
-  const TablaParametrica tabla = LeerTablaParaDiscutir(T, T.RowCount() - 1, T.ColCount() - 1);
-  if (!tabla.Valida) {
-    Plat().MostrarError(u"Error en dato " + T.Name() + u"[" + EnteroATexto(tabla.Fila) + u"," +
-                        EnteroATexto(tabla.Columna) + u"]\n" + tabla.Motivo);
-    T.SetCol(tabla.Columna);
-    T.SetRow(tabla.Fila);
-    ErrorD = true;
-    return;
-  }
-  if (tabla.Letra == 0) {
-    Plat().MostrarInformacion(kSinParametro);
-    return;
-  }
-  std::shared_ptr<const TDiscusion> d;
-  try {
-    d = std::make_shared<const TDiscusion>(DiscutirMatriz(tabla.Valores, tabla.Letra));
-  } catch (const ErrorDiscusion& e) {
-    Plat().MostrarError(e.Mensaje);
-    return;
-  }
+  std::shared_ptr<const TDiscusion> d =
+      DiscutirTabla(Plat(), T, T.RowCount() - 1, T.ColCount() - 1, T.Name(),
+                    [](const TablaParametrica& t) { return DiscutirMatriz(t.Valores, t.Letra); });
+  if (!d) return;
   TMatrices rangos;
   for (const TCasoDiscusion& c : d->Casos) rangos.push_back({static_cast<Extended>(c.Rango)});
   MostrarValoresEnC(std::move(rangos));
