@@ -194,7 +194,7 @@ Bloques BloquesDe(const TSistemaForm& s, const PeticionSistema& p) {
 std::vector<Texto> LineasDeDiscusion(const TSistemaForm& s, const PeticionSistema& p) {
   const TDiscusion* d = s.DiscusionActual();
   if (d == nullptr) return {};
-  const std::vector<Texto> casos = LineasDiscusion(*d);
+  std::vector<Texto> casos = LineasDiscusion(*d);
   if (!p.pasos) return casos;
   const std::vector<Texto> pasos = PasosDiscusionPlanos(*d);
   return Unir({&pasos, &casos});
