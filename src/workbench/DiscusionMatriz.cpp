@@ -13,8 +13,11 @@ namespace tessaru {
 
 namespace {
 
-// "Si a ≠ -2 y a ≠ 1:" as the header of a row of C: " a ≠ -2 y a ≠ 1".
-Texto CabeceraDeFila(const Texto& cabecera) {
+// The header of C's row of a case: " general" for the generic one (its
+// conditions are too long for a row header; the words under C give them),
+// " a = 1" for "Si a = 1:".
+Texto CabeceraDeFila(const Texto& cabecera, bool generica) {
+  if (generica) return u" general";
   Texto t = cabecera;
   if (t.starts_with(u"Si ")) t = t.substr(3);
   if (t.ends_with(u":")) t.pop_back();
@@ -34,7 +37,7 @@ void TMatricialForm::Discutir(const Operandos& o) {
   MostrarValoresEnC(std::move(rangos));
   C.SetCells(1, 0, u" rango");
   for (size_t i = 0; i < d->Casos.size() && static_cast<int32_t>(i) + 1 < C.RowCount(); ++i) {
-    C.SetCells(0, static_cast<int32_t>(i) + 1, CabeceraDeFila(d->Casos[i].Cabecera));
+    C.SetCells(0, static_cast<int32_t>(i) + 1, CabeceraDeFila(d->Casos[i].Cabecera, i == 0));
   }
   RotuloC.SetText(u"Rango de " + T.Name() + Texto(u" seg\u00FAn ") + d->Letra + u": " +
                   DiscusionMatrizEnVentana(*d));

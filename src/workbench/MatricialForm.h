@@ -258,8 +258,8 @@ class TMatricialForm : public Ventana {
   void MinimosCuadrados(const Operandos& o);
   // "Discutir(A)", "Discutir(B)": the rank of a table whose cells are
   // polynomials in one parameter (a, b, k, m or t), case by case
-  // (exact/Discusion.h). C takes one row per case, the generic one first,
-  // each headed by its condition, with its rank; the words under C give the
+  // (exact/Discusion.h). C takes one row per case with its rank, headed
+  // " general" and then by each critical value (" a = 1"); the words under C give the
   // factored determinant of a square table, every case and which values make
   // it invertible. A cell that is not such a polynomial gets the box
   // "Error en dato A[r,c]" with the reason; a table without a parameter the

@@ -25,7 +25,7 @@ TEST_F(DiscusionMatrizTest, DiscutirAEscribeElRangoDeCadaCasoEnCYLoExplicaDebajo
   EXPECT_THAT(p.Cajas(), IsEmpty());
   EXPECT_EQ(Datos(f.C), (Filas{{u"3"}, {u"2"}, {u"1"}}));
   EXPECT_EQ(f.C.Cells(1, 0), u" rango");
-  EXPECT_EQ(f.C.Cells(0, 1), u" a \u2260 -2 y a \u2260 1");
+  EXPECT_EQ(f.C.Cells(0, 1), u" general");
   EXPECT_EQ(f.C.Cells(0, 2), u" a = -2");
   EXPECT_EQ(f.C.Cells(0, 3), u" a = 1");
   EXPECT_EQ(f.RotuloC.Text(),
