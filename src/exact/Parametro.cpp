@@ -4,6 +4,7 @@
 #include <flint/fmpz_poly_factor.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -115,9 +116,15 @@ class Lector {
     if (t.P.Grado() <= 0) {
       const Racional base = t.P.Coeficiente(0);
       if (base.EsCero() && e.Signo() <= 0) throw Rechazo{u"divisi\u00F3n por cero"};
-      if (!base.EsCero() && !base.Abs().EsUno() &&
-          (e.Bits() > 40 || e.Abs().Bits() * base.Bits() > kBitsMaximosPotencia)) {
-        throw Rechazo{TextoNoRacional(NoRacional::DemasiadoGrande)};
+      // The power's size is the exponent's value times the base's bits, as
+      // for a rational cell: 8^11181181111 would take gigabytes.
+      if (!base.EsCero() && !base.Abs().EsUno()) {
+        const auto n = e.Bits() > 40
+                           ? kBitsMaximosPotencia + 1
+                           : static_cast<uint64_t>(std::abs(fmpz_get_si(fmpq_numref(e.Puntero()))));
+        if (n > kBitsMaximosPotencia || n * base.Bits() > kBitsMaximosPotencia) {
+          throw Rechazo{TextoNoRacional(NoRacional::DemasiadoGrande)};
+        }
       }
       const int64_t k = base.Abs().EsUno() ? (fmpz_is_even(fmpq_numref(e.Puntero())) ? 0 : 1)
                                            : fmpz_get_si(fmpq_numref(e.Puntero()));
