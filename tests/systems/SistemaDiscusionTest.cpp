@@ -5,11 +5,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Ayudas.h"
+#include "controls/Entero.h"
 #include "exact/Parametro.h"
+#include "systems/TextoPasos.h"
 
 namespace tessaru::prueba {
 namespace {
@@ -220,6 +224,77 @@ TEST_F(SistemaTest, EditarUnaCeldaQuitaLaLecturaYDeshacerLaDevuelve) {
   ASSERT_NE(s.DiscusionActual(), nullptr);
   s.Deshacer1Click();  // before «Discutir»: no reading
   EXPECT_EQ(s.Lectura.Text(), Texto());
+}
+
+// The reading of a system substituted at x, as «Escalonada Reducida» with
+// «Fracciones» gives it and `sistema reducida --solucion` writes it.
+std::vector<Texto> LecturaSustituida(const TDiscusion& d, const Racional& x) {
+  PlataformaFalsa p;
+  VentanasSistemas v{p};
+  TSistemaForm& s = v.Sistema;
+  const auto filas = static_cast<int32_t>(d.Inicial.size());
+  const auto columnas = static_cast<int32_t>(d.Inicial[0].size());
+  s.MFilas.SetText(EnteroATexto(filas));
+  s.MVariables.SetText(EnteroATexto(d.Variables));
+  s.MColumnas.SetText(EnteroATexto(columnas));
+  s.MFilasExit();
+  for (int32_t r = 0; r < filas; ++r) {
+    for (int32_t c = 0; c < columnas; ++c) {
+      s.StringGrid1.SetCells(c + 1, r + 1, d.Inicial[r][c].Evaluar(x).TextoFraccion());
+    }
+  }
+  s.Fracciones.SetChecked(true);
+  s.EscalonReducidaClick();
+  EXPECT_THAT(p.Cajas(), IsEmpty());
+  if (s.ReduccionExactaActual() == nullptr) return {};
+  return LecturaPlana(s.ReduccionExactaActual()->lectura,
+                      [&s](const Racional& q) { return s.TextoNumero(q); });
+}
+
+// Each rational critical case reads, line for line, as the reduced system
+// substituted at that value: on classic exercises and on random systems.
+TEST_F(SistemaTest, CadaValorCriticoSeLeeComoLaReducidaDelSistemaSustituido) {
+  std::vector<std::pair<int32_t, Filas>> sistemas = {
+      {3, kClasico},
+      {3, {{u"1", u"1", u"1", u"1"}, {u"1", u"a", u"a^2", u"a"}, {u"2", u"a+1", u"a^2+1", u"a+1"}}},
+      {2, {{u"(a+1)/2", u"1", u"5"}, {u"1", u"2", u"3/4a"}}},
+      {3, {{u"1", u"1", u"a", u"1"}, {u"2", u"a", u"1", u"a"}}},
+      {4, {{u"1", u"1", u"1", u"1", u"a"}, {u"1", u"2", u"3", u"4", u"1"}}},
+  };
+  uint32_t semilla = 2027;
+  const auto azar = [&semilla](int m) {
+    semilla = semilla * 1103515245u + 12345u;
+    return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(2 * m + 1)) - m;
+  };
+  for (int caso = 0; caso < 30; ++caso) {
+    Filas f(3, std::vector<Texto>(4));
+    for (auto& fila : f) {
+      for (auto& celda : fila) {
+        PolinomioRacional q;
+        q.PonerCoeficiente(0, Racional(azar(2)));
+        if (azar(1) == 0) q.PonerCoeficiente(1, Racional(azar(2)));
+        celda = TextoPolinomio(q, u'a');
+      }
+      fila[0] += u"+a";  // every system has the parameter
+    }
+    sistemas.emplace_back(3, f);
+  }
+  int comparados = 0;
+  for (const auto& [variables, celdas] : sistemas) {
+    p.OlvidarRegistro();
+    Poner(variables, celdas);
+    s.btnDiscutirClick();
+    ASSERT_NE(s.DiscusionActual(), nullptr) << AUtf8(celdas[0][0]);
+    const TDiscusion d = *s.DiscusionActual();
+    for (size_t i = 0; i < d.Criticos.size(); ++i) {
+      const CeldaParametrica valor = LeerCeldaParametrica(d.Criticos[i].Valor);
+      if (d.Criticos[i].EsFactor || !valor.Valida || valor.Letra != 0) continue;  // surds
+      SCOPED_TRACE(AUtf8(d.Casos[i + 1].Cabecera));
+      EXPECT_EQ(d.Casos[i + 1].Lineas, LecturaSustituida(d, valor.Valor.Coeficiente(0)));
+      ++comparados;
+    }
+  }
+  EXPECT_GE(comparados, 20);
 }
 
 TEST_F(ArchivosTest, UnArchivoConParametrosSeAbreSeDiscuteYSeGuardaIgual) {
