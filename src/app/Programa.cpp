@@ -48,6 +48,9 @@ Programa::Programa(Texto titulo, QString carpeta, FabricaVistaGrafica fabricaGra
   plataforma.VincularDiferida(MatricialForm.PasosInversa, [this] {
     return new VistaPasos(MatricialForm.PasosInversa, plataforma, principal_.get());
   });
+  plataforma.VincularDiferida(MatricialForm.PasosDiscusion, [this] {
+    return new VistaPasos(MatricialForm.PasosDiscusion, plataforma, principal_.get());
+  });
   plataforma.VincularDiferida(MatricialForm.GraficaForm, [this] {
     if (fabricaGrafica_ == nullptr) fabricaGrafica_ = CargarModuloGrafica(carpeta_);
     return fabricaGrafica_(MatricialForm.GraficaForm, MatricialForm, plataforma, principal_.get());

@@ -378,6 +378,9 @@ void VistaMatricial::CrearMenu() {
       entradas.push_back(&op);
       captions.emplace_back(op.caption);
     }
+    // The properties menu ends with the steps of the last discussion.
+    const bool conPasosDiscusion = m.nombre == u"Propiedades1";
+    if (conPasosDiscusion) captions.emplace_back(u"Pasos de la discusi\u00F3n");
     // The registry's captions carry no "&": each item gets a letter of its
     // own within its menu.
     captions = ConMnemonicos(captions);
@@ -387,6 +390,11 @@ void VistaMatricial::CrearMenu() {
       Item(menu, AQString(Texto(entrada->item)), AQString(captions[i]), [this, entrada] {
         modelo_.Orden([this, entrada] { modelo_.EjecutarDesdeMenu(*entrada); });
       });
+    }
+    if (conPasosDiscusion) {
+      menu->addSeparator();
+      Item(menu, QStringLiteral("PasosDiscusion1"), AQString(captions.back()),
+           [this] { modelo_.btnPasosDiscusionClick(); });
     }
   }
 

@@ -197,6 +197,7 @@ QWidget* VistaSistema::CrearBotones() {
       {"btnPasos", "&Pasos", &TSistemaForm::btnPasosClick},
       // Every letter of "Cramer" belongs to another control of the window.
       {"btnCramer", "Re&gla de Cramer", &TSistemaForm::CramerClick},
+      {"btnDiscutir", "Di&scutir", &TSistemaForm::btnDiscutirClick},
   };
   for (const auto& b : botones) {
     auto* boton = new QPushButton(QString::fromUtf8(b.caption));
@@ -208,7 +209,7 @@ QWidget* VistaSistema::CrearBotones() {
     fila->addWidget(boton);
   }
   // «Comprobar mis pasos»: the practice of this system's reduction by hand.
-  auto* practica = new QPushButton(QStringLiteral("Comprobar mis pa&sos"));
+  auto* practica = new QPushButton(QStringLiteral("Compro&bar mis pasos"));
   practica->setObjectName(QStringLiteral("btnPractica"));
   practica->setMinimumWidth(practica->sizeHint().width());
   EnlazarFoco(modelo_, plataforma_, practica);

@@ -5,6 +5,8 @@
 // tables loaded from matrix files, and prints the table asked for as the
 // lines that saving it would write; S is the systems window, printed as its
 // "&Guardar" would write it, or with --formato as LaTeX or Markdown.
+// "Discutir(A)" prints its discussion instead: "det = P" and "--" for a
+// square table, then one block per case.
 
 #include <algorithm>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "cli/PlataformaConsola.h"
 #include "cli/Suborden.h"
 #include "exact/Comparacion.h"
+#include "exact/Discusion.h"
 #include "numeric/Texto.h"
 #include "systems/VentanasSistemas.h"
 #include "workbench/MatricialForm.h"
@@ -177,6 +180,10 @@ bool EscribeSistema(const Texto& operacion) {
 // "&Guardar" writes it, or the systems window as its own "&Guardar" does.
 std::optional<std::vector<Texto>> LineasAMostrar(TMatricialForm& form, const TSistemaForm& sistema,
                                                  const PeticionAplicar& p) {
+  // A discussion is its text: the factored determinant and one block per case.
+  if (const TDiscusion* d = form.DiscusionActual(); d != nullptr && !p.mostrar) {
+    return LineasDiscusionMatriz(*d);
+  }
   const std::string mostrar =
       p.mostrar.value_or(EscribeSistema(DesdeUtf8(p.operacion)) ? "S" : "C");
   if (mostrar == "S") return sistema.LineasSistema();
@@ -291,6 +298,13 @@ Suborden SubordenAplicar() {
       "      como tabla con los rótulos de sus columnas, en lugar del formato de\n"
       "      archivo; con --salida el archivo recibe ese texto (UTF-8, sin marca).\n"
       "      Otro valor de --formato termina con estado 2.\n"
+      "      \"Discutir(A)\" (y \"Discutir(B)\") estudia el rango de una tabla cuyas\n"
+      "      celdas son polinomios en un parámetro (a, b, k, m o t): escribe, si es\n"
+      "      cuadrada, \"det = P\" con P factorizado (-(a-1)^2*(a+2)) y una línea\n"
+      "      \"--\"; después un bloque por caso, separados por \"--\": \"Si a ≠ -2 y\n"
+      "      a ≠ 1:\" (o \"Para todo a:\") y cada valor crítico en orden creciente,\n"
+      "      \"Si a = 1:\", cada uno seguido de \"rango R\". Sin parámetro lo dice\n"
+      "      en la salida de errores (estado 1).\n"
       "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" a.dat --decimales 4\n"
       "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" hilbert8.dat --fracciones\n"
       "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" a.dat --fracciones --formato latex\n",

@@ -11,6 +11,9 @@
 // cells is reduced exactly; a note on how a result was computed goes to the
 // error stream as a line "aviso: ...". --formato writes the system (and the
 // steps and reading asked for) as LaTeX or Markdown instead.
+// "discutir" discusses a system whose cells hold a parameter: one block
+// per case, a line "--" between blocks, after the steps of the elimination
+// with --pasos.
 
 #include <initializer_list>
 #include <optional>
@@ -26,6 +29,7 @@
 #include "exact/Decimal.h"
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
+#include "systems/TextoDiscusion.h"
 #include "systems/TextoPasos.h"
 #include "systems/VentanasSistemas.h"
 
@@ -33,7 +37,7 @@ namespace tessaru::cli {
 
 namespace {
 
-enum class Accion { Escalonada, Reducida, Determinante, Identidad, Cramer };
+enum class Accion { Escalonada, Reducida, Determinante, Identidad, Cramer, Discutir };
 
 struct PeticionSistema {
   Accion accion = Accion::Escalonada;
@@ -53,8 +57,9 @@ Accion LeerAccion(std::string_view texto) {
   if (texto == "determinante") return Accion::Determinante;
   if (texto == "identidad") return Accion::Identidad;
   if (texto == "cramer") return Accion::Cramer;
+  if (texto == "discutir") return Accion::Discutir;
   throw ErrorDeUso{"acción desconocida: \"" + std::string(texto) +
-                   "\" (escalonada, reducida, determinante, identidad o cramer)."};
+                   "\" (escalonada, reducida, determinante, identidad, cramer o discutir)."};
 }
 
 // The value of an option given as "--opcion VALOR" or "--opcion=VALOR";
@@ -106,11 +111,16 @@ PeticionSistema LeerPeticion(std::span<const std::string> argumentos) {
   p.accion = LeerAccion(posicionales[0]);
   p.archivo = posicionales[1];
   const bool reduccion = p.accion == Accion::Escalonada || p.accion == Accion::Reducida;
-  const bool cramer = p.accion == Accion::Cramer && !p.solucion;
-  if ((p.pasos || p.solucion) && !reduccion && !cramer) {
+  if (p.accion == Accion::Discutir) {
+    if (p.solucion || p.salida) throw ErrorDeUso{"--solucion y --salida no valen con discutir."};
+    if (p.formato != Formato::Archivo) throw ErrorDeUso{"--formato no vale con discutir."};
+  } else if (p.accion == Accion::Cramer) {
+    if (p.solucion) throw ErrorDeUso{"--solucion no vale con cramer."};
+    if (p.formato != Formato::Archivo) throw ErrorDeUso{"--formato no vale con cramer."};
+  } else if ((p.pasos || p.solucion) && !reduccion) {
     throw ErrorDeUso{
         "--pasos y --solucion solo valen con escalonada o reducida (--pasos también con "
-        "cramer)."};
+        "cramer y discutir)."};
   }
   return p;
 }
@@ -131,6 +141,9 @@ void Pulsar(VentanasSistemas& v, Accion accion) {
       break;
     case Accion::Cramer:
       v.Sistema.CramerClick();
+      break;
+    case Accion::Discutir:
+      v.Sistema.btnDiscutirClick();
       break;
   }
 }
@@ -227,6 +240,16 @@ Bloques BloquesEnFormato(TSistemaForm& s, const PeticionSistema& p) {
   return b;
 }
 
+// The discussion's blocks, after its steps with --pasos.
+std::vector<Texto> LineasDeDiscusion(const TSistemaForm& s, const PeticionSistema& p) {
+  const TDiscusion* d = s.DiscusionActual();
+  if (d == nullptr) return {};
+  std::vector<Texto> casos = LineasDiscusion(*d);
+  if (!p.pasos) return casos;
+  const std::vector<Texto> pasos = PasosDiscusionPlanos(*d);
+  return Unir({&pasos, &casos});
+}
+
 // The line for the error stream about how the result was computed, if any.
 std::optional<Texto> AvisoDe(const TSistemaForm& s) {
   if (s.CeldaNoRacional() || s.DemasiadoGrande()) return u"aviso: " + s.NotaDeCalculo();
@@ -255,6 +278,7 @@ std::optional<std::vector<Texto>> Resolver(const PeticionSistema& p, PlataformaC
   if (plataforma.HuboAviso()) return std::nullopt;
   // --exacto: the values held are shown again as decimals, never recomputed.
   if (p.exacto && !p.fracciones) v.Sistema.Fracciones.SetChecked(false);
+  if (p.accion == Accion::Discutir) return LineasDeDiscusion(v.Sistema, p);
   if (p.accion == Accion::Determinante) {
     if (p.exacto && !p.fracciones && v.Sistema.DetExacto) {
       return LineasEnFormato({v.Sistema.TextoNumero(*v.Sistema.DetExacto)}, p.formato);
@@ -346,6 +370,14 @@ Suborden SubordenSistema() {
       "      --formato termina con estado 2.\n"
       "      Ejemplo: tessaru-calc sistema reducida s.dat --fracciones --formato latex\n"
       "      Un mensaje de error o de información va a la salida de errores (estado 1).\n"
+      "      discutir (\"Discutir\") discute un sistema cuyas celdas son polinomios en\n"
+      "      un parámetro (a, b, k, m o t): un bloque por caso, separados por \"--\";\n"
+      "      primero el caso general, \"Si a ≠ -2 y a ≠ 1:\" (\"Para todo a:\" si no hay\n"
+      "      valores críticos), luego cada valor crítico en orden creciente,\n"
+      "      \"Si a = 1:\", cada uno con las líneas de --solucion (en el caso general,\n"
+      "      funciones racionales del parámetro: x1 = 1/(a+2)). Con --pasos, antes,\n"
+      "      la eliminación sin fracciones sobre los polinomios, un paso por línea\n"
+      "      (F2 <- (a)*F2 + (-1)*F1, F3 <- ((a^2-1)*F3 + (-a+1)*F2)/(a)).\n"
       "  tessaru-calc sistema paso ARCHIVO OPERACION... [--decimales N]\n"
       "      Aplica cada operación de filas escrita a mano, en orden y exactamente:\n"
       "      \"F2 <- F2 - 2F1\", \"F2 → F2 - 2F1\", \"F1 <-> F3\", \"F3 <- (1/3)F3\",\n"

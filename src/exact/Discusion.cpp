@@ -31,6 +31,36 @@ PolinomioRacional Opuesto(const PolinomioRacional& p) {
   return r;
 }
 
+// The bits of every coefficient of an integer polynomial: what arithmetic on
+// it costs, roughly.
+uint64_t BitsDe(const fmpz_poly_struct* p) {
+  uint64_t bits = 0;
+  for (slong i = 0; i < p->length; ++i) bits += fmpz_bits(p->coeffs + i);
+  return bits;
+}
+
+uint64_t BitsDe(const PolinomioRacional& p) {
+  uint64_t bits = fmpz_bits(fmpq_poly_denref(p.Puntero()));
+  for (slong i = 0; i < p.Puntero()->length; ++i) bits += fmpz_bits(p.Puntero()->coeffs + i);
+  return bits;
+}
+
+// A reading whose entries grow past this many bits (all of them together) is
+// refused: the cases of a polynomial of high degree with large coefficients
+// take minutes and gigabytes in Q(a)/(f) (a 10 x 11 system of degree 4 with
+// 20-bit coefficients: 40 s), where a classroom exercise stays below a few
+// thousand bits and a few milliseconds; at this bound a reading takes well
+// under a second. The elimination over Q[a] has a bound of its own.
+constexpr uint64_t kBitsMaximosLectura = uint64_t{1} << 21;
+constexpr uint64_t kBitsMaximosEliminacion = uint64_t{1} << 22;
+
+[[noreturn]] void LecturaDemasiadoGrande() {
+  throw ErrorDiscusion(
+      u"La discusi\u00F3n es demasiado grande: los n\u00FAmeros de sus casos crecen m\u00E1s "
+      u"all\u00E1 de lo que se calcula en poco tiempo (pruebe con coeficientes m\u00E1s "
+      u"peque\u00F1os o menos ecuaciones)");
+}
+
 // An element of Q(a), FLINT's canonical fmpz_poly_q.
 class Fraccion {
  public:
@@ -81,6 +111,7 @@ struct OpsFraccion {
     fmpz_poly_q_neg(r.P(), x.P());
     return r;
   }
+  uint64_t Bits(const Fraccion& x) const { return BitsDe(x.P()->num) + BitsDe(x.P()->den); }
 };
 
 // Q(a)/(f), f irreducible: a field whose elements are the remainders mod f.
@@ -104,6 +135,7 @@ struct OpsCuerpo {
     fmpq_poly_rem(x.Puntero(), x.Puntero(), f.Puntero());
   }
   PolinomioRacional Neg(const PolinomioRacional& x) const { return Opuesto(x); }
+  uint64_t Bits(const PolinomioRacional& x) const { return BitsDe(x); }
 };
 
 template <class T>
@@ -145,6 +177,11 @@ LecturaDe<T> Leer(std::vector<std::vector<T>> M, int32_t n, bool conB, const Ops
     }
     pivotes.push_back(j);
     ++k;
+    uint64_t bits = 0;
+    for (const auto& fila : M) {
+      for (const T& x : fila) bits += op.Bits(x);
+    }
+    if (bits > kBitsMaximosLectura) LecturaDemasiadoGrande();
   }
   LecturaDe<T> l;
   l.Rango = k;
@@ -396,6 +433,11 @@ Eliminacion Bareiss(MatrizPolinomios W, int32_t n) {
     e.Pivotes.push_back(p);
     anterior = p;
     ++k;
+    uint64_t bits = 0;
+    for (const auto& fila : W) {
+      for (const PolinomioRacional& x : fila) bits += BitsDe(x);
+    }
+    if (bits > kBitsMaximosEliminacion) LecturaDemasiadoGrande();
   }
   e.W = std::move(W);
   return e;

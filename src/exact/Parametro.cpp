@@ -4,6 +4,7 @@
 #include <flint/fmpz_poly_factor.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -115,9 +116,15 @@ class Lector {
     if (t.P.Grado() <= 0) {
       const Racional base = t.P.Coeficiente(0);
       if (base.EsCero() && e.Signo() <= 0) throw Rechazo{u"divisi\u00F3n por cero"};
-      if (!base.EsCero() && !base.Abs().EsUno() &&
-          (e.Bits() > 40 || e.Abs().Bits() * base.Bits() > kBitsMaximosPotencia)) {
-        throw Rechazo{TextoNoRacional(NoRacional::DemasiadoGrande)};
+      // The power's size is the exponent's value times the base's bits, as
+      // for a rational cell: 8^11181181111 would take gigabytes.
+      if (!base.EsCero() && !base.Abs().EsUno()) {
+        const auto n = e.Bits() > 40
+                           ? kBitsMaximosPotencia + 1
+                           : static_cast<uint64_t>(std::abs(fmpz_get_si(fmpq_numref(e.Puntero()))));
+        if (n > kBitsMaximosPotencia || n * base.Bits() > kBitsMaximosPotencia) {
+          throw Rechazo{TextoNoRacional(NoRacional::DemasiadoGrande)};
+        }
       }
       const int64_t k = base.Abs().EsUno() ? (fmpz_is_even(fmpq_numref(e.Puntero())) ? 0 : 1)
                                            : fmpz_get_si(fmpq_numref(e.Puntero()));
@@ -325,6 +332,13 @@ CeldaParametrica LeerCeldaParametrica(const Texto& texto) {
   return r;
 }
 
+std::optional<Texto> MotivoDeParametro(const Texto& texto, std::u16string_view orden) {
+  const CeldaParametrica celda = LeerCeldaParametrica(texto);
+  if (!celda.Valida || celda.Letra == 0) return std::nullopt;
+  return Texto(u"contiene el par\u00E1metro ") + celda.Letra + u": solo " + Texto(orden) +
+         u" lee celdas con par\u00E1metro";
+}
+
 Texto TablaParametrica::Mensaje() const {
   return u"Error en dato [" + Entero(Fila) + u"," + Entero(Columna) + u"]\n" + Motivo;
 }
@@ -337,7 +351,7 @@ TablaParametrica LeerTablaParametrica(const std::vector<std::vector<Texto>>& cel
       CeldaParametrica celda = LeerCeldaParametrica(celdas[r][c]);
       if (celda.Valida && celda.Letra != 0 && t.Letra != 0 && celda.Letra != t.Letra) {
         celda.Valida = false;
-        celda.Motivo = Texto(u"usa el par\u00E1metro ") + celda.Letra + u" y el sistema ya usa " +
+        celda.Motivo = Texto(u"usa el par\u00E1metro ") + celda.Letra + u" y otra celda usa " +
                        t.Letra + u": un solo par\u00E1metro por tabla";
       }
       if (!celda.Valida) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "exact/PolinomioRacional.h"
@@ -53,6 +54,12 @@ struct TablaParametrica {
 // celdas[r][c]: every row as long as the first. One letter per table: the
 // first cell that uses another one is reported.
 TablaParametrica LeerTablaParametrica(const std::vector<std::vector<Texto>>& celdas);
+
+// For a cell that a command could not read: when its text is a valid
+// parameter polynomial, the reason to show under "Error en dato ...",
+// naming the command that reads such cells: "contiene el parámetro a: solo
+// «Discutir» lee celdas con parámetro". Nothing for any other text.
+std::optional<Texto> MotivoDeParametro(const Texto& texto, std::u16string_view orden);
 
 // What a window says when a discussion is asked of a table with no parameter.
 inline constexpr char16_t kSinParametro[] = u"La tabla no tiene ningún parámetro (a, b, k, m o t)";

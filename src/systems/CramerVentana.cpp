@@ -65,6 +65,7 @@ void TSistemaForm::CramerClick() {
   aproximado_ = aproximado;
   cramer_ = r;
   pasosCramer_ = std::move(r);
+  pasosDiscusion_.reset();  // «Pasos» now shows Cramer's determinants
   MostrarLectura();
   if (Pasos.Visible()) MostrarPasos();
 }

@@ -12,7 +12,7 @@ bool EstadoSistema::operator==(const EstadoSistema& otro) const {
          decimales == otro.decimales && bloqueIdentidad == otro.bloqueIdentidad &&
          izquierdaIdentidad == otro.izquierdaIdentidad && textoLectura == otro.textoLectura &&
          exacta == otro.exacta && noRacional == otro.noRacional && aproximado == otro.aproximado &&
-         demasiadoGrande == otro.demasiadoGrande && cramer == otro.cramer &&
+         demasiadoGrande == otro.demasiadoGrande && cramer == otro.cramer && discusion == otro.discusion &&
          MismosValores(a, otro.a);
 }
 
@@ -37,6 +37,7 @@ EstadoSistema TSistemaForm::Captura() const {
   e.aproximado = aproximado_;
   e.demasiadoGrande = demasiadoGrande_;
   e.cramer = cramer_;
+  e.discusion = discusion_;
   return e;
 }
 
@@ -66,6 +67,8 @@ void TSistemaForm::Restaurar(const EstadoSistema& e) {
   aproximado_ = e.aproximado;
   demasiadoGrande_ = e.demasiadoGrande;
   cramer_ = e.cramer;
+  discusion_ = e.discusion;
+  if (discusion_) pasosDiscusion_ = discusion_;
   // The data editor shows the cell it edits as that cell now reads.
   Editor.SetText(StringGrid1.Cells(AColx, ARowy));
   restaurando_ = false;

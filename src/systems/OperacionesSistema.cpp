@@ -13,6 +13,7 @@
 #include "exact/Algebra.h"
 #include "exact/Celda.h"
 #include "exact/Decimal.h"
+#include "exact/Parametro.h"
 #include "kernels/Determinante.h"
 #include "systems/ReduccionSistema.h"
 #include "systems/TDeterminanteForm.h"
@@ -64,10 +65,14 @@ LecturaTabla TSistemaForm::LeerSistemaDeTabla() const {
 }
 
 void TSistemaForm::MarcarDatoErroneo(const CeldaErronea& celda) {
-  Plat().MostrarError(ConMotivo(u"Error en dato [" + EnteroATexto(celda.row) + u"," +
-                                    EnteroATexto(celda.col) + u"]",
-                                celda.codigo) +
-                      PistaComaDecimal(StringGrid1.Cells(celda.col, celda.row)));
+  const Texto dato =
+      u"Error en dato [" + EnteroATexto(celda.row) + u"," + EnteroATexto(celda.col) + u"]";
+  const Texto& texto = StringGrid1.Cells(celda.col, celda.row);
+  if (const auto parametro = MotivoDeParametro(texto, u"\u00ABDiscutir\u00BB")) {
+    Plat().MostrarError(dato + u"\n" + *parametro);
+  } else {
+    Plat().MostrarError(ConMotivo(dato, celda.codigo) + PistaComaDecimal(texto));
+  }
   StringGrid1.SetCol(celda.col);
   StringGrid1.SetRow(celda.row);
 }
@@ -217,6 +222,8 @@ void TSistemaForm::PonerResultado(ResultadoSistema r) {
   exacta_ = r.exacta;
   pasosExactos_ = std::move(r.exacta);
   pasosCramer_.reset();
+  discusion_.reset();
+  pasosDiscusion_.reset();
   MostrarSistema();
   AjusteDecimal = true;
   MostrarLectura();
@@ -231,6 +238,7 @@ void TSistemaForm::DejarDeMostrarReduccion() {
   aproximado_ = false;
   demasiadoGrande_ = false;
   cramer_.reset();
+  discusion_.reset();
   Lectura.SetText(Texto());
 }
 
@@ -267,6 +275,10 @@ void TSistemaForm::MostrarLectura() {
 }
 
 void TSistemaForm::MostrarPasos() {
+  if (pasosDiscusion_) {
+    MostrarPasosDiscusion();
+    return;
+  }
   std::vector<Texto> columnas;
   for (int32_t c = 1; c <= NColumnas && c < StringGrid1.ColCount(); ++c) {
     columnas.push_back(StringGrid1.Cells(c, 0));

@@ -45,6 +45,7 @@
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
+#include "exact/Discusion.h"
 #include "exact/Racional.h"
 #include "kernels/LecturaSistema.h"
 #include "kernels/Pasos.h"
@@ -87,6 +88,8 @@ struct EstadoSistema {
   bool demasiadoGrande = false;
   // The result of «Cramer» the reading line shows, or null.
   std::shared_ptr<const ResultadoCramer> cramer;
+  // The discussion by a parameter the reading line shows, or null.
+  std::shared_ptr<const TDiscusion> discusion;
   // Values compared bit for bit (a not-a-number equals itself).
   bool operator==(const EstadoSistema& otro) const;
 };
@@ -207,6 +210,15 @@ class TSistemaForm : public Ventana {
   void CramerClick();
   // The result the reading line shows, or null.
   const ResultadoCramer* CramerActual() const { return cramer_.get(); }
+  // "Di&scutir": the system discussed by its parameter (cells that are
+  // polynomials in one letter a, b, k, m or t, exact/Parametro.h): the
+  // reading line gives one line per case, «Pasos» the fraction-free
+  // elimination over the polynomials. The table keeps its texts. A cell that
+  // is not such a polynomial gets the box "Error en dato [r,c]" with the
+  // reason; a system without a parameter the information box kSinParametro.
+  void btnDiscutirClick();
+  // The last discussion, while the reading line shows it.
+  const TDiscusion* DiscusionActual() const { return discusion_.get(); }
 
   // --- History ---
   HistorialBase& Historia() { return historial_; }
@@ -351,6 +363,11 @@ class TSistemaForm : public Ventana {
   // «Pasos» shows (until the next reduction).
   std::shared_ptr<const ResultadoCramer> cramer_;
   std::shared_ptr<const ResultadoCramer> pasosCramer_;
+  // The discussion the reading line shows, and the one whose steps «Pasos»
+  // shows (until the next reduction).
+  std::shared_ptr<const TDiscusion> discusion_;
+  std::shared_ptr<const TDiscusion> pasosDiscusion_;
+  void MostrarPasosDiscusion();
   Historial<EstadoSistema> historial_{[this] { return Captura(); },
                                       [this](const EstadoSistema& e) { Restaurar(e); }};
 };

@@ -33,6 +33,7 @@
 #include "controls/ListaLineas.h"
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
+#include "exact/Discusion.h"
 #include "exact/Escalonar.h"
 #include "kernels/Pasos.h"
 #include "kernels/Propios.h"
@@ -255,6 +256,21 @@ class TMatricialForm : public Ventana {
   void AjustePolinomial(const Operandos& o);
   void SistemaAjustePolinomial(const Operandos& o);
   void MinimosCuadrados(const Operandos& o);
+  // "Discutir(A)", "Discutir(B)": the rank of a table whose cells are
+  // polynomials in one parameter (a, b, k, m or t), case by case
+  // (exact/Discusion.h). C takes one row per case with its rank, headed
+  // " general" and then by each critical value (" a = 1"); the words under C give the
+  // factored determinant of a square table, every case and which values make
+  // it invertible. A cell that is not such a polynomial gets the box
+  // "Error en dato A[r,c]" with the reason; a table without a parameter the
+  // information box kSinParametro. Its steps go to PasosDiscusion.
+  void Discutir(const Operandos& o);
+  // The last discussion, while C shows it.
+  const TDiscusion* DiscusionActual() const { return discusion_.get(); }
+  // The steps of the last discussion (the fraction-free elimination over
+  // the polynomials), in their own steps window.
+  TPasosForm PasosDiscusion{Plat(), u"Pasos de la discusi\u00F3n"};
+  void btnPasosDiscusionClick();
   // What a known command name does with operands that name none of its
   // texts.
   void MultiploSinVariante();
@@ -539,6 +555,11 @@ class TMatricialForm : public Ventana {
   SeparadorEnMemoria separadorPropio_;
   SeparadorProceso& separador_;
   RutaArchivo ultimoAbierto_;  // the name last chosen in the open dialog
+  // The discussion C shows (null once C holds anything else), and the one
+  // whose steps PasosDiscusion lists.
+  std::shared_ptr<const TDiscusion> discusion_;
+  std::shared_ptr<const TDiscusion> pasosDiscusion_;
+  char16_t tablaDiscutida_ = u'A';
 };
 
 }  // namespace tessaru

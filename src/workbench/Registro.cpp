@@ -236,7 +236,9 @@ constexpr auto kOperaciones = Unir(
          u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]"),
     Menu(kMinimosB, u"B", &F::MinimosCuadrados, kMenuMinimos, u"LneaMnimosCuadradosdeB1",
          u"L\u00EDnea M\u00EDnimos Cuadrados de B", kBorraCYAlTeclear,
-         u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]"));
+         u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]"),
+    CajaYMenuAyB<u"Discutir(#)", u"Discutirde#1", u"Discutir # seg\u00FAn el par\u00E1metro">(
+        &F::Discutir));
 
 // The commands that write a new C have C blanked by "&Aplicar" first; the
 // inverse, the power and the identity blank it themselves once their
@@ -263,6 +265,7 @@ const Familia kFamilias[] = {
     {u"Rango", true, false, false, &F::SinMatrizElegida},
     {u"ValoresPropios", true, false, false, &F::SinMatrizElegida},
     {u"VectoresPropios", true, false, false, &F::SinMatrizElegida},
+    {u"Discutir", true, false, false, &F::SinMatrizElegida},
 };
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(VentanaPrincipal, TablasAlArrancar) {
   EXPECT_EQ(En<QWidget>(Principal(), "Exponente")->findChild<QLineEdit*>()->text(), "0");
   auto* operacion = En<QComboBox>(Principal(), "ComboBox3");
   EXPECT_EQ(operacion->currentText(), QStringLiteral("Suma(A+B)"));
-  EXPECT_EQ(operacion->count(), 47);
+  EXPECT_EQ(operacion->count(), 49);
   auto* funciones = En<QComboBox>(Principal(), "ComboBox2");
   EXPECT_EQ(funciones->currentText(), QStringLiteral("^"));
   ASSERT_EQ(funciones->count(), 11);
@@ -434,9 +434,11 @@ TEST_F(VentanaPrincipal, MenuDePropiedadesAplicaSusOperaciones) {
   for (QAction* a : Principal().findChild<QAction*>("Propiedades1")->menu()->actions()) {
     if (!a->isSeparator()) items << QString(a->text()).remove(QLatin1Char('&'));
   }
-  EXPECT_EQ(items, (QStringList{"Traza de A", "Traza de B", "Rango de A", "Rango de B",
-                                "Valores Propios de A", "Valores Propios de B",
-                                "Vectores Propios de A", "Vectores Propios de B"}));
+  EXPECT_EQ(items,
+            (QStringList{"Traza de A", "Traza de B", "Rango de A", "Rango de B",
+                         "Valores Propios de A", "Valores Propios de B", "Vectores Propios de A",
+                         "Vectores Propios de B", "Discutir A seg\u00FAn el par\u00E1metro",
+                         "Discutir B seg\u00FAn el par\u00E1metro", "Pasos de la discusi\u00F3n"}));
   auto* operacion = En<QComboBox>(Principal(), "ComboBox3");
   VistaTabla* c = Tabla("C");
   Principal().findChild<QAction*>("TrazadeA1")->trigger();

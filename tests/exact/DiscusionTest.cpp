@@ -59,6 +59,10 @@ TEST(CeldaParametrica, LeeCadaTexto) {
       {u"2^a", 0, u"exponente", false},
       {u"a^(1/2)", 0, u"exponente que no es entero", false},
       {u"a/0", 0, u"divisi\u00F3n por cero", false},
+      // A power is as large as its exponent's value times its base's bits.
+      {u"8^11181181111+a", 0, u"demasiado grande", false},
+      {u"(34^1114)^911110a", 0, u"demasiado grande", false},
+      {u"2^100a", u'a', u"1267650600228229401496703205376*a", true},
       {u"pi*a", 0, u"pi o e", false},
       {u"ea", 0, u"pi o e", false},
       {u"raiz(2)", 0, u"funci\u00F3n", false},
@@ -107,7 +111,7 @@ TEST(TablaParametrica, UnaLetraPorTablaYLaCeldaMalaConSuNombre) {
   EXPECT_EQ(dos.Fila, 2);
   EXPECT_EQ(dos.Columna, 1);
   EXPECT_EQ(AUtf8(dos.Mensaje()),
-            "Error en dato [2,1]\nusa el par\u00E1metro b y el sistema ya usa a: un solo "
+            "Error en dato [2,1]\nusa el par\u00E1metro b y otra celda usa a: un solo "
             "par\u00E1metro por tabla");
 
   const TablaParametrica funcion = LeerTablaParametrica({{u"1", u"2"}, {u"3", u"sen(a)"}});
@@ -473,6 +477,29 @@ TEST(Discusion, DemasiadoGrandeSeRechazaConUnMensaje) {
   }
   celdas[2][2] = u"a^12";
   EXPECT_NO_THROW(Discusion(celdas, 3));
+}
+
+// Cells whose numbers make the cases grow past what is computed in a moment
+// (found by fuzzing: a minute and gigabytes) are refused with a message, in
+// well under a second.
+TEST(Discusion, LosNumerosQueCrecenDemasiadoSeRechazanConUnMensaje) {
+  const Celdas celdas = {{u"a^14+1", u"1", u"2", u"1"},
+                         {u"1", u"0", u"12", u"1"},
+                         {u"1", u"1", u"(111^111)^14", u"4"},
+                         {u"1", u"a", u"1", u"0"}};
+  try {
+    Discusion(celdas, 3);
+    FAIL() << "se esperaba ErrorDiscusion";
+  } catch (const ErrorDiscusion& e) {
+    EXPECT_TRUE(
+        AUtf8(e.Mensaje).starts_with("La discusi\u00F3n es demasiado grande: los "
+                                     "n\u00FAmeros de sus casos crecen"))
+        << AUtf8(e.Mensaje);
+  }
+  // The same exercise with small numbers is discussed.
+  Celdas pequenas = celdas;
+  pequenas[2][2] = u"111";
+  EXPECT_NO_THROW(Discusion(pequenas, 3));
 }
 
 TEST(TextoFraccionParametrica, EnLaSintaxisDelEvaluador) {

@@ -134,6 +134,8 @@ TEST(FilasDelRegistro, LasVariantesDeUnaFilaDanCadaTextoEnSuOrden) {
       {u"ValoresPropios(B)", u"B", u"Valores propios de B: parte real, imaginaria y multiplicidad"},
       {u"VectoresPropios(A)", u"A", u""},
       {u"VectoresPropios(B)", u"B", u""},
+      {u"Discutir(A)", u"A", u""},
+      {u"Discutir(B)", u"B", u""},
   };
   std::vector<const Operacion*> caja;
   for (const Operacion& op : Operaciones()) {
