@@ -1,10 +1,12 @@
 // tessaru-calc aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N]
 //                     [--decimales N] [--fracciones] [--exacto]
-//                     [--mostrar A|B|C|S] [--salida F]
+//                     [--mostrar A|B|C|S|resultados] [--pasos] [--salida F]
 // Runs one operation of the main window exactly as "&Aplicar" does, on
 // tables loaded from matrix files, and prints the table asked for as the
 // lines that saving it would write; S is the systems window, printed as its
-// "&Guardar" would write it.
+// "&Guardar" would write it. "resultados" prints every named matrix of the
+// result (P, L, U), each after a line "== P"; --pasos prints the steps of a
+// method before the result, a line "--" between them.
 
 #include <algorithm>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "exact/Comparacion.h"
 #include "numeric/Texto.h"
 #include "systems/VentanasSistemas.h"
+#include "workbench/Descomposiciones.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru::cli {
@@ -31,6 +34,7 @@ struct PeticionAplicar {
   std::optional<int32_t> decimales;
   bool fracciones = false;
   bool exacto = false;  // exact arithmetic, decimals shown
+  bool pasos = false;   // the method's steps before the result
   // C, or S for the operations that write a system, unless given.
   std::optional<std::string> mostrar;
   std::optional<std::string> salida;
@@ -119,8 +123,8 @@ void Opcion(PeticionAplicar& p, std::string_view nombre, const std::string& valo
   } else if (nombre == "--decimales") {
     p.decimales = EnteroEnRango(nombre, valor, 16);
   } else if (nombre == "--mostrar") {
-    if (valor != "A" && valor != "B" && valor != "C" && valor != "S") {
-      throw ErrorDeUso{"--mostrar admite A, B, C o S, no \"" + valor + "\"."};
+    if (valor != "A" && valor != "B" && valor != "C" && valor != "S" && valor != "resultados") {
+      throw ErrorDeUso{"--mostrar admite A, B, C, S o resultados, no \"" + valor + "\"."};
     }
     p.mostrar = valor;
   } else if (nombre == "--salida") {
@@ -148,6 +152,8 @@ PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
       p.fracciones = true;
     } else if (a == "--exacto") {
       p.exacto = true;
+    } else if (a == "--pasos") {
+      p.pasos = true;
     } else if (const auto igual = a.find('='); igual != std::string::npos) {
       Opcion(p, std::string_view(a).substr(0, igual), a.substr(igual + 1));
     } else {
@@ -159,6 +165,13 @@ PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
   p.operacion = posicionales.front();
   ComprobarOperacion(p.operacion);
   p.archivos.assign(posicionales.begin() + 1, posicionales.end());
+  const Operacion* op = BuscarOperacion(DesdeUtf8(p.operacion));
+  if (p.pasos && (op == nullptr || op->orden != &TMatricialForm::bMetodo)) {
+    throw ErrorDeUso{
+        "--pasos solo vale con los métodos: \"LU(A)\", \"Cholesky(A)\", \"LDL(A)\", "
+        "\"QR(A)\", \"Diagonalizar(A)\", \"Jordan(A)\", \"Adjuntos(A)\", "
+        "\"BaseNucleo(A)\", \"BaseColumnas(A)\", \"BaseFilas(A)\", \"SVD(A)\" y los de B."};
+  }
   return p;
 }
 
@@ -169,6 +182,26 @@ bool EscribeSistema(const Texto& operacion) {
   return op != nullptr && op->escribeSistema;
 }
 
+// Every named matrix of the result in C, each as a line "== NAME" followed by
+// C's lines while C shows it; C alone under "== C" when it holds no
+// command's result (texts written into it).
+std::optional<std::vector<Texto>> LineasDeResultados(TMatricialForm& form) {
+  std::vector<Texto> nombres;
+  if (form.ResultadoC()) {
+    for (const MatrizNombrada& m : form.ResultadoC()->matrices) nombres.push_back(m.nombre);
+  }
+  if (nombres.empty()) nombres.emplace_back(u"C");
+  std::vector<Texto> lineas;
+  for (size_t i = 0; i < nombres.size(); ++i) {
+    form.VerMatrizC(static_cast<int32_t>(i));
+    const auto tabla = form.LineasDeMatriz(u"C");
+    if (!tabla) return std::nullopt;
+    lineas.push_back(u"== " + nombres[i]);
+    lineas.insert(lineas.end(), tabla->begin(), tabla->end());
+  }
+  return lineas;
+}
+
 // The lines of what --mostrar asks for: a table of the main window as its
 // "&Guardar" writes it, or the systems window as its own "&Guardar" does.
 std::optional<std::vector<Texto>> LineasAMostrar(TMatricialForm& form, const TSistemaForm& sistema,
@@ -176,7 +209,16 @@ std::optional<std::vector<Texto>> LineasAMostrar(TMatricialForm& form, const TSi
   const std::string mostrar =
       p.mostrar.value_or(EscribeSistema(DesdeUtf8(p.operacion)) ? "S" : "C");
   if (mostrar == "S") return sistema.LineasSistema();
+  if (mostrar == "resultados") return LineasDeResultados(form);
   return form.LineasDeMatriz(DesdeUtf8(mostrar));
+}
+
+// The steps of the method just applied, one line each, then "--".
+std::vector<Texto> LineasDePasosAplicados(const TMatricialForm& form) {
+  std::vector<Texto> lineas;
+  if (const MetodoEnC* metodo = form.MetodoDeC()) lineas = LineasDePasos(*metodo, form.Forma());
+  lineas.emplace_back(u"--");
+  return lineas;
 }
 
 // How the command computed, when it matters to the reader of its output: a
@@ -231,12 +273,27 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
   TMatricialForm form(plataforma);
   VentanasSistemas sistemas(plataforma);
   form.SetVentanaSistemas(&sistemas.Sistema);
-  return ResolverYEntregar(
+  // With --salida the result goes to the file and the steps to the output.
+  std::vector<Texto> aparte;
+  const int estado = ResolverYEntregar(
       [&]() -> std::optional<std::vector<Texto>> {
         if (!Aplicar(form, plataforma, p)) return std::nullopt;
-        return LineasAMostrar(form, sistemas.Sistema, p);
+        std::optional<std::vector<Texto>> lineas = LineasAMostrar(form, sistemas.Sistema, p);
+        if (!lineas || !p.pasos) return lineas;
+        if (p.salida) {
+          aparte = LineasDePasosAplicados(form);
+          aparte.pop_back();  // no "--" before nothing
+          return lineas;
+        }
+        std::vector<Texto> todo = LineasDePasosAplicados(form);
+        todo.insert(todo.end(), lineas->begin(), lineas->end());
+        return todo;
       },
       p.salida, consola);
+  if (estado == kSalidaBien) {
+    for (const Texto& linea : aparte) consola.salida << AUtf8(linea) << "\n";
+  }
+  return estado;
 }
 
 }  // namespace

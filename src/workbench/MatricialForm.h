@@ -40,6 +40,7 @@
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 #include "systems/TPasosForm.h"
+#include "workbench/Descomposiciones.h"
 #include "workbench/Exacta.h"
 #include "workbench/GraficaForm.h"
 #include "workbench/Registro.h"
@@ -87,6 +88,10 @@ struct EstadoMatricial {
   // The operation box: undo puts back the command whose result C then shows, so that
   // "&Aplicar" repeats what is on screen. Not compared: choosing an operation is no step.
   Texto operacion;
+  // Which matrix of a result of several C shows (0: the first), and the
+  // method behind it, for its steps (not compared: the steps are no step).
+  int32_t matrizC = 0;
+  std::shared_ptr<const MetodoEnC> metodoC;
   // Values compared bit for bit (a not-a-number equals itself).
   bool operator==(const EstadoMatricial& otro) const;
 };
@@ -255,6 +260,11 @@ class TMatricialForm : public Ventana {
   void AjustePolinomial(const Operandos& o);
   void SistemaAjustePolinomial(const Operandos& o);
   void MinimosCuadrados(const Operandos& o);
+  // The methods of the course (workbench/Descomposiciones.h): the table is
+  // checked (square where the method asks), then the exact kernel runs under
+  // exact arithmetic with rational cells, the 80-bit one otherwise; C shows
+  // the first named matrix, or blank, the box that says why there is none.
+  void bMetodo(const Operandos& o);
   // What a known command name does with operands that name none of its
   // texts.
   void MultiploSinVariante();
@@ -360,6 +370,18 @@ class TMatricialForm : public Ventana {
   // steps computed (its number form and Resultado are its own business);
   // called once C is written.
   void GuardarResultadoC(MatrizNombrada matriz);
+
+  // A result of several matrices (P, L, U): which one C shows, and C showing
+  // matrix i instead (its values in the present number form), one step of
+  // the history named "ver L". Nothing for an index out of range.
+  int32_t MatrizC() const { return matrizC_; }
+  void VerMatrizC(int32_t i);
+  // The method behind the last result of a method, for its steps; null
+  // before the first one.
+  const MetodoEnC* MetodoDeC() const { return metodoC_.get(); }
+  // "Pasos del &método": the steps of the last method in PasosMetodo.
+  TPasosForm PasosMetodo{Plat(), u"Pasos del m\u00E9todo"};
+  void btnPasosMetodoClick();
 
   // How the last command run through the registry computed.
   const NotaDeCalculo& NotaUltimaOrden() const { return nota_; }
@@ -515,6 +537,13 @@ class TMatricialForm : public Ventana {
   // into registroInversaExacto_ when the steps window asks for them.
   void MostrarPasosInversaExacta();
   bool inversaExacta_ = false;
+  // The methods of the course (Metodos.cpp).
+  int32_t matrizC_ = 0;
+  std::shared_ptr<const MetodoEnC> metodoC_;
+  void PresentarMetodo(Calculado calculado, MetodoEnC metodo);
+  void MostrarPasosMetodo();
+  // The matrix of the result in C that C shows.
+  const MatrizNombrada& MatrizMostrada() const;
   TMatricesRacionales inversaExactaInicial_;
   NotaDeCalculo nota_;
   uint64_t resultadosC_ = 0;                     // results kept as ResultadoC so far

@@ -1,0 +1,161 @@
+// The methods of the course in the main window (workbench/Descomposiciones.h):
+// the command, the choice of the matrix C shows, and the steps window.
+
+#include <exception>
+#include <utility>
+
+#include "controls/Errores.h"
+#include "controls/LecturaTabla.h"
+#include "workbench/MatricialForm.h"
+
+namespace tessaru {
+
+namespace {
+
+std::vector<std::vector<Texto>> TextosDe(const TablaCeldas& T) {
+  std::vector<std::vector<Texto>> textos;
+  for (int32_t r = 1; r < T.RowCount(); ++r) {
+    auto& fila = textos.emplace_back();
+    for (int32_t c = 1; c < T.ColCount(); ++c) fila.push_back(T.Cells(c, r));
+  }
+  return textos;
+}
+
+template <class T, class F>
+std::vector<std::vector<Texto>> CeldasDe(const TTablaDe<T>& M, const F& numero) {
+  std::vector<std::vector<Texto>> celdas;
+  for (const auto& fila : M) {
+    auto& textos = celdas.emplace_back();
+    for (const T& x : fila) textos.push_back(numero(x));
+  }
+  return celdas;
+}
+
+TPasoVista Vista(Texto linea, std::vector<std::vector<Texto>> celdas) {
+  std::vector<bool> cambiadas(celdas.size(), false);
+  return {std::move(linea), std::move(celdas), std::move(cambiadas)};
+}
+
+// Each step's line, then each matrix it changed under its name.
+template <class T, class F>
+void AnadirPasos(std::vector<TPasoVista>& vista, const TMetodoDe<T>& metodo, const F& numero) {
+  int64_t k = 0;
+  for (const auto& paso : metodo.Pasos) {
+    const Texto linea = TextoEntero(++k) + u". " + TextoDePaso(paso, numero);
+    if (paso.Matrices.empty()) {
+      vista.push_back(Vista(linea, {}));
+      continue;
+    }
+    for (size_t i = 0; i < paso.Matrices.size(); ++i) {
+      const auto& m = paso.Matrices[i];
+      vista.push_back(Vista((i == 0 ? linea + u"   " : Texto(u"   ")) + u"[" + m.Nombre + u"]",
+                            CeldasDe(m.Valores, numero)));
+    }
+  }
+  if (!metodo.Bien()) vista.push_back(Vista(metodo.Fallo, {}));
+}
+
+}  // namespace
+
+void TMatricialForm::bMetodo(const Operandos& o) {
+  const MetodoDelCurso* metodo =
+      o.operacion == nullptr ? nullptr : MetodoDe(o.operacion->calcular);
+  if (metodo == nullptr) throw ErrorInesperado(u"La operaci\u00F3n no es un m\u00E9todo");
+  TablaCeldas& T = o.x.T;
+  if (metodo->cuadrada ? OperandoCuadrado(T) == nullptr : !PrepararOperandos({&T})) return;
+  LimpiarTabla(C);
+  MetodoEnC enC{ComboBox3.Text(), nullptr, nullptr, TextosDe(T)};
+  Texto noRacional;
+  const std::optional<MatrizRacional> racional =
+      metodo->exacta != nullptr ? ValoresExactosDe(T, o.x.nombre, noRacional) : std::nullopt;
+  if (racional && (ExactoPedido() || metodo->siempreExacta)) {
+    try {
+      auto exacto = std::make_shared<const TMetodoExacto>(metodo->exacta(*racional));
+      // Exact whatever the view (Jordan), and no exact answer: the 80-bit
+      // road below says what it can.
+      if (exacto->Bien() || ExactoPedido()) {
+        enC.exacto = exacto;
+        nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
+        PresentarMetodo(exacto->Bien() ? Calculado{ResultadoDeMetodo(*exacto), {}, false}
+                                       : Calculado::Fallo(exacto->Fallo),
+                        std::move(enC));
+        return;
+      }
+    } catch (const std::exception&) {
+      // A value the exact layer cannot settle: the 80-bit road below.
+      noRacional.clear();
+      nota_ = {NotaDeCalculo::Tipo::NoRacional, u"sin resultado exacto: resultado aproximado"};
+    }
+  } else if (ExactoPedido()) {
+    nota_ = {NotaDeCalculo::Tipo::NoRacional,
+             metodo->exacta == nullptr
+                 ? Texto(u"se calcula en decimales: resultado aproximado")
+                 : noRacional + u" no es un n\u00FAmero racional: resultado aproximado"};
+  }
+  const auto filas = T.RowCount() - 1;
+  const auto columnas = T.ColCount() - 1;
+  auto decimal =
+      std::make_shared<const TMetodoDecimal>(metodo->decimal(ValoresDeTabla(T), filas, columnas));
+  enC.decimal = decimal;
+  PresentarMetodo(CalculadoDeMetodo(*decimal), std::move(enC));
+}
+
+void TMatricialForm::PresentarMetodo(Calculado calculado, MetodoEnC metodo) {
+  metodoC_ = std::make_shared<const MetodoEnC>(std::move(metodo));
+  // A method that gives no result says so; how it was computed is no news.
+  if (!Presentar(std::move(calculado))) nota_ = {};
+  if (PasosMetodo.Visible()) MostrarPasosMetodo();
+}
+
+const MatrizNombrada& TMatricialForm::MatrizMostrada() const {
+  const auto& matrices = resultadoC_->matrices;
+  return matrices[static_cast<size_t>(matrizC_) < matrices.size() ? static_cast<size_t>(matrizC_)
+                                                                  : 0];
+}
+
+void TMatricialForm::VerMatrizC(int32_t i) {
+  if (!resultadoC_ || i < 0 || static_cast<size_t>(i) >= resultadoC_->matrices.size() ||
+      i == matrizC_) {
+    return;
+  }
+  const Texto nombre = resultadoC_->matrices[static_cast<size_t>(i)].nombre;
+  const EventoMatricial paso{*this, HistorialBase::Tipo::Paso,
+                             [nombre] { return u"ver " + nombre; }, false};
+  const Texto rotulo = RotuloC.Text();
+  matrizC_ = i;
+  {
+    const bool antes = presentando_;
+    presentando_ = true;
+    EscribirEnC(resultadoC_->matrices[static_cast<size_t>(i)]);
+    presentando_ = antes;
+  }
+  RotuloC.SetText(rotulo);
+  Notificar(Aspecto::Contenido);
+}
+
+void TMatricialForm::btnPasosMetodoClick() {
+  MostrarPasosMetodo();
+  PasosMetodo.Mostrar();
+}
+
+void TMatricialForm::MostrarPasosMetodo() {
+  if (!metodoC_) {
+    PasosMetodo.Poner(u"A\u00FAn no hay un m\u00E9todo: aplique \u00ABLU(A)\u00BB, "
+                      u"\u00ABQR(A)\u00BB o cualquiera del men\u00FA \u00ABDescomposiciones\u00BB.",
+                      {}, {});
+    return;
+  }
+  const FormaNumero forma = Forma();
+  std::vector<TPasoVista> vista;
+  vista.push_back(Vista(u"Matriz inicial", metodoC_->inicial));
+  if (metodoC_->exacto) {
+    AnadirPasos(vista, *metodoC_->exacto,
+                [&forma](const Escalar& x) { return x.TextoEnForma(forma); });
+  } else if (metodoC_->decimal) {
+    AnadirPasos(vista, *metodoC_->decimal,
+                [&forma](Extended x) { return TextoEnForma(x, forma); });
+  }
+  PasosMetodo.Poner(u"Pasos de \u00AB" + metodoC_->operacion + u"\u00BB", {}, std::move(vista));
+}
+
+}  // namespace tessaru
