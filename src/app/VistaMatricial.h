@@ -13,6 +13,7 @@
 #include "workbench/MatricialForm.h"
 
 class QPushButton;
+class QTabBar;
 
 namespace tessaru {
 
@@ -46,6 +47,11 @@ class VistaMatricial : public QMainWindow {
   QWidget* CrearFranjaInferior();
   QWidget* CrearFranjaAplicar();
   void CrearMenu();
+  // A menu of the registry's operations, with its submenus.
+  void CrearMenuDeOperaciones(QMenu* menu, const MenuDeOperaciones& m);
+  // The tab bar above C: hidden unless C shows one of several matrices.
+  QWidget* CrearPestanasC();
+  void DibujarPestanasC();
   // A menu item that runs a handler of the model (through Proteger).
   QAction* Item(QMenu* menu, const QString& nombre, const QString& caption,
                 std::function<void()> accion);
@@ -73,6 +79,8 @@ class VistaMatricial : public QMainWindow {
   MenuDeshacer* deshacer_ = nullptr;
   PulsacionEnCurso pulsacion_;
   std::vector<QWidget*> tabulacion_;
+  QTabBar* pestanas_ = nullptr;
+  bool dibujandoPestanas_ = false;
 };
 
 }  // namespace tessaru

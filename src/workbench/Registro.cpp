@@ -31,7 +31,9 @@ constexpr MenuDeOperaciones kMenus[] = {
     {kMenuAjuste, u"A&juste Polinomial"},
     {kMenuMinimos, u"L\u00EDnea &M\u00EDnimos Cuadrados"},
     {kMenuPropiedades, u"Pr&opiedades"},
-    {kMenuDescomposiciones, u"&Descomposiciones"},
+    // Inside "Propiedades", at its end: every letter of its name is taken
+    // on the menu bar.
+    {kMenuDescomposiciones, u"Descomposiciones", kMenuPropiedades},
 };
 
 // An entry of the operation box: its text, its tables, its command, the
