@@ -55,6 +55,15 @@ void AnadirPasos(std::vector<TPasoVista>& vista, const TMetodoDe<T>& metodo, con
   if (!metodo.Bien()) vista.push_back(Vista(metodo.Fallo, {}));
 }
 
+// The kernels name their matrix A; the box names the table it read.
+Calculado ConTabla(Calculado c, char16_t tabla) {
+  const Texto de = u"de A ";
+  if (const size_t i = c.fallo.find(de); i != Texto::npos && tabla != u'A') {
+    c.fallo.replace(i, de.size(), Texto(u"de ") + tabla + u" ");
+  }
+  return c;
+}
+
 }  // namespace
 
 void TMatricialForm::bMetodo(const Operandos& o) {
@@ -76,8 +85,8 @@ void TMatricialForm::bMetodo(const Operandos& o) {
       if (exacto->Bien() || ExactoPedido()) {
         enC.exacto = exacto;
         nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
-        PresentarMetodo(exacto->Bien() ? Calculado{ResultadoDeMetodo(*exacto), {}, false}
-                                       : Calculado::Fallo(exacto->Fallo),
+          PresentarMetodo(exacto->Bien() ? Calculado{ResultadoDeMetodo(*exacto), {}, false}
+                                       : ConTabla(Calculado::Fallo(exacto->Fallo), o.x.nombre),
                         std::move(enC));
         return;
       }
@@ -97,7 +106,7 @@ void TMatricialForm::bMetodo(const Operandos& o) {
   auto decimal =
       std::make_shared<const TMetodoDecimal>(metodo->decimal(ValoresDeTabla(T), filas, columnas));
   enC.decimal = decimal;
-  PresentarMetodo(CalculadoDeMetodo(*decimal), std::move(enC));
+  PresentarMetodo(ConTabla(CalculadoDeMetodo(*decimal), o.x.nombre), std::move(enC));
 }
 
 void TMatricialForm::PresentarMetodo(Calculado calculado, MetodoEnC metodo) {
