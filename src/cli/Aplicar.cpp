@@ -302,7 +302,7 @@ Suborden SubordenAplicar() {
   return {
       "aplicar",
       "aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N] [--decimales N] [--fracciones] "
-      "[--exacto] [--mostrar A|B|C|S] [--salida F]",
+      "[--exacto] [--mostrar A|B|C|S|resultados] [--pasos] [--salida F]",
       "      Hace lo que \"Aplicar\" en la ventana principal. Parte de las tablas\n"
       "      del arranque (A, B y C de 4x3 vacías), abre cada ARCHIVO en orden como\n"
       "      \"Abrir\" (cada uno va a la tabla que nombra su encabezado; un sistema\n"
@@ -335,8 +335,26 @@ Suborden SubordenAplicar() {
       "      invertible\", un rango, un determinante 0), se añade en la salida de\n"
       "      errores una línea \"aviso: resultado aproximado; con --fracciones se\n"
       "      calcula el exacto\"; la salida y el estado no cambian.\n"
+      "      Los métodos del curso dan varias matrices con nombre: \"LU(A)\" (P, L\n"
+      "      y U con P·A = L·U), \"Cholesky(A)\" (L con A = L·Lᵀ), \"LDL(A)\" (L y\n"
+      "      D con A = L·D·Lᵀ), \"QR(A)\" (Q y R por Gram-Schmidt), \"Diagonalizar(A)\"\n"
+      "      (P y D con A = P·D·P⁻¹), \"Jordan(A)\" (P y J), \"Adjuntos(A)\" (Adj y\n"
+      "      AdjT), \"BaseNucleo(A)\" (N), \"BaseColumnas(A)\" y \"BaseFilas(A)\" (B),\n"
+      "      \"SVD(A)\" (U, S y V con A = U·S·Vᵀ, siempre en decimales) y los mismos\n"
+      "      de B. Con --fracciones y celdas racionales son exactos (las raíces como\n"
+      "      \"raiz(6)/2\"); \"Jordan(A)\" lo es siempre que las celdas sean\n"
+      "      racionales. Se escribe la primera matriz; --mostrar resultados escribe\n"
+      "      cada una tras una línea \"== NOMBRE\" (\"== P\", \"== L\", \"== U\"), y\n"
+      "      una orden de un solo resultado como \"== C\". --pasos, solo con estos\n"
+      "      métodos, escribe antes del resultado un paso por línea (\"2. F3 <- F3 +\n"
+      "      (-2)*F1;  L31 = 2\") y una línea \"--\"; con --salida los pasos van a la\n"
+      "      salida y el resultado al archivo. Si el método no da resultado, el\n"
+      "      mensaje dice por qué (\"La matriz no es diagonalizable\", \"El núcleo\n"
+      "      es {0}\") y termina con estado 1.\n"
       "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" a.dat --decimales 4\n"
-      "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" hilbert8.dat --fracciones\n",
+      "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" hilbert8.dat --fracciones\n"
+      "      Ejemplo: tessaru-calc aplicar \"LU(A)\" a.dat --fracciones --mostrar resultados "
+      "--pasos\n",
       Ejecutar,
   };
 }
