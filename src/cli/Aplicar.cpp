@@ -166,11 +166,13 @@ PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
   ComprobarOperacion(p.operacion);
   p.archivos.assign(posicionales.begin() + 1, posicionales.end());
   const Operacion* op = BuscarOperacion(DesdeUtf8(p.operacion));
-  if (p.pasos && (op == nullptr || op->orden != &TMatricialForm::bMetodo)) {
+  if (p.pasos && (op == nullptr || (op->orden != &TMatricialForm::bMetodo &&
+                                    op->orden != &TMatricialForm::bDeterminante))) {
     throw ErrorDeUso{
         "--pasos solo vale con los métodos: \"LU(A)\", \"Cholesky(A)\", \"LDL(A)\", "
         "\"QR(A)\", \"Diagonalizar(A)\", \"Jordan(A)\", \"Adjuntos(A)\", "
-        "\"BaseNucleo(A)\", \"BaseColumnas(A)\", \"BaseFilas(A)\", \"SVD(A)\" y los de B."};
+        "\"BaseNucleo(A)\", \"BaseColumnas(A)\", \"BaseFilas(A)\", \"SVD(A)\", "
+        "\"Determinante(A)\" y los de B."};
   }
   return p;
 }
@@ -346,8 +348,9 @@ Suborden SubordenAplicar() {
       "      racionales. Se escribe la primera matriz; --mostrar resultados escribe\n"
       "      cada una tras una línea \"== NOMBRE\" (\"== P\", \"== L\", \"== U\"), y\n"
       "      una orden de un solo resultado como \"== C\". --pasos, solo con estos\n"
-      "      métodos, escribe antes del resultado un paso por línea (\"2. F3 <- F3 +\n"
-      "      (-2)*F1;  L31 = 2\") y una línea \"--\"; con --salida los pasos van a la\n"
+      "      métodos y con \"Determinante(A)\" (su desarrollo por la fila o columna\n"
+      "      con más ceros), escribe antes del resultado un paso por línea (\"2. F3 <-\n"
+      "      F3 + (-2)*F1;  L31 = 2\") y una línea \"--\"; con --salida los pasos van a la\n"
       "      salida y el resultado al archivo. Si el método no da resultado, el\n"
       "      mensaje dice por qué (\"La matriz no es diagonalizable\", \"El núcleo\n"
       "      es {0}\") y termina con estado 1.\n"

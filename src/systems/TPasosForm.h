@@ -9,6 +9,8 @@
 //   pasos.Mostrar();
 //   pasos.btnCopiarClick();   // the whole list on the clipboard as plain text
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "controls/Ventana.h"
@@ -33,6 +35,17 @@ class TPasosForm : public Ventana {
   const std::vector<TPasoVista>& Pasos() const { return pasos_; }
 
   Texto TextoPlano() const { return PasosComoTexto(titulo_, pasos_); }
+
+  // A choice of how the steps are made, shown above the list ("Desarrollo
+  // por la línea con más ceros", "Eliminación"); none when empty. Choosing
+  // runs alElegir with the place of the choice, which puts the new steps.
+  // It takes effect with the next Poner.
+  void PonerOpciones(std::vector<Texto> opciones, int32_t elegida,
+                     std::function<void(int32_t)> alElegir);
+  const std::vector<Texto>& Opciones() const { return opciones_; }
+  int32_t Elegida() const { return elegida_; }
+  // The user chose option i.
+  void OpcionClick(int32_t i);
   // "&Copiar": the list as plain text on the clipboard.
   void btnCopiarClick() { Plat().PonerPortapapeles(TextoPlano()); }
 
@@ -40,6 +53,9 @@ class TPasosForm : public Ventana {
   Texto titulo_;
   std::vector<Texto> columnas_;
   std::vector<TPasoVista> pasos_;
+  std::vector<Texto> opciones_;
+  int32_t elegida_ = 0;
+  std::function<void(int32_t)> alElegir_;
 };
 
 }  // namespace tessaru

@@ -248,7 +248,18 @@ ResultadoOrden ResultadoDeMetodo(const TMetodoExacto& metodo) {
   return r;
 }
 
+TMetodoExacto MetodoDeDeterminante(const MatrizRacional& A, PasosDeDeterminante como) {
+  return como == PasosDeDeterminante::Desarrollo ? DeterminanteDesarrolloExacta(A)
+                                                 : DeterminanteEliminacionExacta(A);
+}
+
 std::vector<Texto> LineasDePasos(const MetodoEnC& metodo, const FormaNumero& forma) {
+  if (metodo.determinante && !metodo.exacto) {
+    MetodoEnC desarrollo = metodo;
+    desarrollo.exacto = std::make_shared<const TMetodoExacto>(
+        MetodoDeDeterminante(*metodo.determinante, PasosDeDeterminante::Desarrollo));
+    return LineasDePasos(desarrollo, forma);
+  }
   std::vector<Texto> lineas;
   const auto numerar = [&lineas](Texto texto) {
     lineas.push_back(TextoEntero(static_cast<int64_t>(lineas.size() + 1)) + u". " +

@@ -81,9 +81,21 @@ struct MetodoEnC {
   std::shared_ptr<const TMetodoExacto> exacto;
   std::shared_ptr<const TMetodoDecimal> decimal;
   std::vector<std::vector<Texto>> inicial;  // the texts of the table it read
+  // "Determinante(A)": its rational table, whose steps are made when asked
+  // for (the command itself records none).
+  std::shared_ptr<const MatrizRacional> determinante;
 };
 
-// The lines of its steps in a number form: "1. F2 <- F2 + (-2)*F1;  L21 = 2".
+// How the steps of a determinant are made.
+enum class PasosDeDeterminante : uint8_t {
+  Desarrollo,   // along the row or column with most zeros
+  Eliminacion,  // by elimination, with the sign of each exchange
+};
+// The determinant's method with its steps.
+TMetodoExacto MetodoDeDeterminante(const MatrizRacional& A, PasosDeDeterminante como);
+
+// The lines of its steps in a number form: "1. F2 <- F2 + (-2)*F1;  L21 = 2";
+// a determinant's by expansion.
 std::vector<Texto> LineasDePasos(const MetodoEnC& metodo, const FormaNumero& forma);
 
 }  // namespace tessaru

@@ -382,6 +382,8 @@ class TMatricialForm : public Ventana {
   // "Pasos del &método": the steps of the last method in PasosMetodo.
   TPasosForm PasosMetodo{Plat(), u"Pasos del m\u00E9todo"};
   void btnPasosMetodoClick();
+  // How the steps window makes a determinant's steps (its choice).
+  PasosDeDeterminante ComoPasosDeterminante = PasosDeDeterminante::Desarrollo;
 
   // How the last command run through the registry computed.
   const NotaDeCalculo& NotaUltimaOrden() const { return nota_; }
@@ -542,6 +544,8 @@ class TMatricialForm : public Ventana {
   std::shared_ptr<const MetodoEnC> metodoC_;
   void PresentarMetodo(Calculado calculado, MetodoEnC metodo);
   void MostrarPasosMetodo();
+  // After "Determinante(A)" wrote C: its table kept for the steps window.
+  void RegistrarDeterminante(const Operandos& o);
   // The matrix of the result in C that C shows.
   const MatrizNombrada& MatrizMostrada() const;
   TMatricesRacionales inversaExactaInicial_;

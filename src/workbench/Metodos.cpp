@@ -73,7 +73,7 @@ void TMatricialForm::bMetodo(const Operandos& o) {
   TablaCeldas& T = o.x.T;
   if (metodo->cuadrada ? OperandoCuadrado(T) == nullptr : !PrepararOperandos({&T})) return;
   LimpiarTabla(C);
-  MetodoEnC enC{ComboBox3.Text(), nullptr, nullptr, TextosDe(T)};
+  MetodoEnC enC{ComboBox3.Text(), nullptr, nullptr, TextosDe(T), nullptr};
   Texto noRacional;
   const std::optional<MatrizRacional> racional =
       metodo->exacta != nullptr ? ValoresExactosDe(T, o.x.nombre, noRacional) : std::nullopt;
@@ -142,6 +142,15 @@ void TMatricialForm::VerMatrizC(int32_t i) {
   Notificar(Aspecto::Contenido);
 }
 
+void TMatricialForm::RegistrarDeterminante(const Operandos& o) {
+  Texto noRacional;
+  std::optional<MatrizRacional> racional = ValoresExactosDe(o.x.T, o.x.nombre, noRacional);
+  MetodoEnC enC{ComboBox3.Text(), nullptr, nullptr, TextosDe(o.x.T), nullptr};
+  if (racional) enC.determinante = std::make_shared<const MatrizRacional>(std::move(*racional));
+  metodoC_ = std::make_shared<const MetodoEnC>(std::move(enC));
+  if (PasosMetodo.Visible()) MostrarPasosMetodo();
+}
+
 void TMatricialForm::btnPasosMetodoClick() {
   MostrarPasosMetodo();
   PasosMetodo.Mostrar();
@@ -149,6 +158,7 @@ void TMatricialForm::btnPasosMetodoClick() {
 
 void TMatricialForm::MostrarPasosMetodo() {
   if (!metodoC_) {
+    PasosMetodo.PonerOpciones({}, 0, nullptr);
     PasosMetodo.Poner(u"A\u00FAn no hay un m\u00E9todo: aplique \u00ABLU(A)\u00BB, "
                       u"\u00ABQR(A)\u00BB o cualquiera del men\u00FA \u00ABDescomposiciones\u00BB.",
                       {}, {});
@@ -157,7 +167,26 @@ void TMatricialForm::MostrarPasosMetodo() {
   const FormaNumero forma = Forma();
   std::vector<TPasoVista> vista;
   vista.push_back(Vista(u"Matriz inicial", metodoC_->inicial));
-  if (metodoC_->exacto) {
+  const bool determinante = NombreDeOperacion(metodoC_->operacion) == u"Determinante";
+  if (determinante) {
+    PasosMetodo.PonerOpciones(
+        {u"Desarrollo por la fila o columna con m\u00E1s ceros", u"Eliminaci\u00F3n"},
+        ComoPasosDeterminante == PasosDeDeterminante::Desarrollo ? 0 : 1, [this](int32_t i) {
+          ComoPasosDeterminante =
+              i == 0 ? PasosDeDeterminante::Desarrollo : PasosDeDeterminante::Eliminacion;
+          MostrarPasosMetodo();
+        });
+  } else {
+    PasosMetodo.PonerOpciones({}, 0, nullptr);
+  }
+  if (determinante && !metodoC_->determinante) {
+    vista.push_back(Vista(u"Los pasos del determinante se dan cuando todas sus celdas son "
+                          u"racionales.",
+                          {}));
+  } else if (determinante) {
+    const TMetodoExacto pasos = MetodoDeDeterminante(*metodoC_->determinante, ComoPasosDeterminante);
+    AnadirPasos(vista, pasos, [&forma](const Escalar& x) { return x.TextoEnForma(forma); });
+  } else if (metodoC_->exacto) {
     AnadirPasos(vista, *metodoC_->exacto,
                 [&forma](const Escalar& x) { return x.TextoEnForma(forma); });
   } else if (metodoC_->decimal) {

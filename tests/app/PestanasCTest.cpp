@@ -122,6 +122,18 @@ TEST_F(PestanasC, ElBotonDePasosMuestraLosDelMetodo) {
   ASSERT_NE(pasos, nullptr);
   EXPECT_TRUE(pasos->isVisible());
   EXPECT_EQ(pasos->windowTitle(), QStringLiteral("Pasos del método"));
+  // A method offers no choice; a determinant, how its steps are made.
+  auto* opciones = pasos->findChild<QComboBox*>("Opciones");
+  ASSERT_NE(opciones, nullptr);
+  EXPECT_FALSE(opciones->isVisible());
+  Aplicar(QStringLiteral("Determinante(A)"));
+  ASSERT_TRUE(opciones->isVisible());
+  ASSERT_EQ(opciones->count(), 2);
+  EXPECT_EQ(opciones->currentIndex(), 0);
+  opciones->activated(1);
+  EXPECT_EQ(M().ComoPasosDeterminante, PasosDeDeterminante::Eliminacion);
+  EXPECT_EQ(opciones->currentIndex(), 1);
+  EXPECT_TRUE(cajas.empty());
 }
 
 }  // namespace

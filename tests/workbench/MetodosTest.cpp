@@ -658,3 +658,61 @@ TEST_F(Metodos, LaNotaDiceCuandoNoEsExacto) {
 
 }  // namespace
 }  // namespace tessaru
+
+namespace tessaru {
+namespace {
+
+// The determinant keeps its command as ever; its steps, by expansion or by
+// elimination as the steps window's choice says, come when asked for.
+TEST_F(Metodos, LosPasosDelDeterminanteSeEligenEnLaVentanaDePasos) {
+  Banco::PonerA({{u"2", u"0", u"1"}, {u"1", u"3", u"0"}, {u"1", u"0", u"1"}});
+  Orden(u"Determinante(A)");
+  EXPECT_EQ(Datos(f.C), (Filas{{u"3"}}));
+  EXPECT_THAT(Errores(), ::testing::IsEmpty());
+  f.btnPasosMetodoClick();
+  EXPECT_EQ(f.PasosMetodo.Titulo(), u"Pasos de \u00ABDeterminante(A)\u00BB");
+  ASSERT_EQ(f.PasosMetodo.Opciones().size(), 2U);
+  EXPECT_EQ(f.PasosMetodo.Elegida(), 0);
+  const auto lineas = [this] {
+    std::vector<Texto> l;
+    for (const TPasoVista& paso : f.PasosMetodo.Pasos()) l.push_back(paso.Linea);
+    return l;
+  };
+  EXPECT_THAT(lineas(), ::testing::Contains(u"1. Desarrollo por la columna 2 (2 ceros)"));
+  EXPECT_THAT(lineas(), ::testing::Contains(u"3. det A = (3) = 3"));
+  f.PasosMetodo.OpcionClick(1);
+  EXPECT_EQ(f.PasosMetodo.Elegida(), 1);
+  EXPECT_EQ(f.ComoPasosDeterminante, PasosDeDeterminante::Eliminacion);
+  EXPECT_THAT(lineas(), ::testing::Not(::testing::Contains(
+                            u"1. Desarrollo por la columna 2 (2 ceros)")));
+  EXPECT_THAT(AUtf8(f.PasosMetodo.TextoPlano()), ::testing::HasSubstr("F3 <- F3 + "));
+  // Out of range, nothing changes; the choice stays for the next determinant.
+  f.PasosMetodo.OpcionClick(5);
+  EXPECT_EQ(f.PasosMetodo.Elegida(), 1);
+  Banco::PonerA({{u"1", u"2"}, {u"3", u"4"}});
+  Orden(u"Determinante(A)");
+  EXPECT_EQ(f.PasosMetodo.Elegida(), 1);
+  EXPECT_EQ(f.PasosMetodo.Titulo(), u"Pasos de \u00ABDeterminante(A)\u00BB");
+  // Another method has no choice.
+  Orden(u"LU(A)");
+  EXPECT_TRUE(f.PasosMetodo.Opciones().empty());
+}
+
+TEST_F(Metodos, ElDeterminanteDeCeldasNoRacionalesNoTienePasos) {
+  Banco::PonerA({{u"pi", u"1"}, {u"1", u"1"}});
+  Orden(u"Determinante(A)");
+  EXPECT_THAT(Errores(), ::testing::IsEmpty());
+  f.btnPasosMetodoClick();
+  ASSERT_EQ(f.PasosMetodo.Pasos().size(), 2U);
+  EXPECT_THAT(AUtf8(f.PasosMetodo.Pasos()[1].Linea),
+              ::testing::StartsWith("Los pasos del determinante se dan"));
+  // A failed determinant (not square) leaves the former steps as they were.
+  Banco::PonerA({{u"1", u"2"}, {u"3", u"4"}});
+  Orden(u"LU(A)");
+  Banco::PonerA({{u"1", u"2", u"3"}});
+  Orden(u"Determinante(A)");
+  EXPECT_EQ(f.PasosMetodo.Titulo(), u"Pasos de \u00ABLU(A)\u00BB");
+}
+
+}  // namespace
+}  // namespace tessaru
