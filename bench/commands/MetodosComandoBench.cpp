@@ -101,15 +101,15 @@ void Metodo(benchmark::State& state, const char16_t* operacion, char16_t clase) 
     return;
   }
   state.SetLabel(f.ResultadoC() && f.ResultadoC()->modo == ModoDeCalculo::Exacto ? "exacto"
-                                                                                  : "80 bits");
+                                                                                 : "80 bits");
   for (auto _ : state) {
     f.btnAplicarClick();
     benchmark::DoNotOptimize(f.ResultadoC());
   }
 }
 
-#define METODO(nombre, texto, clase)                                              \
-  void nombre(benchmark::State& state) { Metodo(state, texto, clase); }          \
+#define METODO(nombre, texto, clase)                                    \
+  void nombre(benchmark::State& state) { Metodo(state, texto, clase); } \
   BENCHMARK(nombre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 
 METODO(LUA, u"LU(A)", u'a');

@@ -453,11 +453,27 @@ void VistaMatricial::CrearMenuDeOperaciones(QMenu* menu, const MenuDeOperaciones
 }
 
 void VistaMatricial::OrdenarTabulacion() {
-  const char* nombres[] = {"AFilas",     "AColumnas",       "BFilas",     "BColumnas",
-                           "CFilas",     "CColumnas",       "A",          "B",
-                           "Editor",     "ComboBox2",       "btnNumt",    "Exponente",
-                           "ComboBox3",  "Decimal",         "Fracciones", "btnAplicar",
-                           "btnGrafica", "btnPasosInversa", "btnPasosMetodo", "PestanasC", "C"};
+  const char* nombres[] = {"AFilas",
+                           "AColumnas",
+                           "BFilas",
+                           "BColumnas",
+                           "CFilas",
+                           "CColumnas",
+                           "A",
+                           "B",
+                           "Editor",
+                           "ComboBox2",
+                           "btnNumt",
+                           "Exponente",
+                           "ComboBox3",
+                           "Decimal",
+                           "Fracciones",
+                           "btnAplicar",
+                           "btnGrafica",
+                           "btnPasosInversa",
+                           "btnPasosMetodo",
+                           "PestanasC",
+                           "C"};
   tabulacion_.clear();
   for (const char* nombre : nombres) {
     if (auto* w = findChild<QWidget*>(QString::fromUtf8(nombre))) tabulacion_.push_back(w);

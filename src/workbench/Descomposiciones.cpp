@@ -82,7 +82,7 @@ Calculado DecimalDe(size_t i, const Entradas& e) {
 Calculado CalculadoDeMetodo(const TMetodoDecimal& m) {
   if (!m.Bien()) {
     return m.Fallo == u"Desbordamiento en el c\u00E1lculo" ? Calculado::Desbordamiento()
-                                                          : Calculado::Fallo(m.Fallo);
+                                                           : Calculado::Fallo(m.Fallo);
   }
   for (const auto& nombrada : m.Matrices) {
     for (const auto& fila : nombrada.Valores) {
@@ -162,8 +162,7 @@ TMetodoDecimal BaseNucleoDecimal(const TMatrices& M, int32_t filas, int32_t colu
     }
   }
   if (libres.empty()) return MetodoFallido<Extended>(u"El n\u00FAcleo es {0}");
-  TTablaDe<Extended> N(static_cast<size_t>(columnas),
-                       std::vector<Extended>(libres.size(), 0.0L));
+  TTablaDe<Extended> N(static_cast<size_t>(columnas), std::vector<Extended>(libres.size(), 0.0L));
   for (size_t v = 0; v < libres.size(); ++v) {
     N[static_cast<size_t>(libres[v])][v] = 1.0L;
     for (size_t k = 0; k < r.pivotes.size(); ++k) {
@@ -213,8 +212,8 @@ Calculado CalcularSVD(const Entradas& e) { return DecimalDe(10, e); }
 
 const MetodoDelCurso* MetodoDe(Calculadora calcular) {
   constexpr Calculadora kFunciones[] = {
-      &CalcularLU,       &CalcularCholesky, &CalcularLDL,        &CalcularQR,
-      &CalcularDiagonalizar, &CalcularJordan, &CalcularAdjuntos, &CalcularBaseNucleo,
+      &CalcularLU,           &CalcularCholesky,  &CalcularLDL,      &CalcularQR,
+      &CalcularDiagonalizar, &CalcularJordan,    &CalcularAdjuntos, &CalcularBaseNucleo,
       &CalcularBaseColumnas, &CalcularBaseFilas, &CalcularSVD,
   };
   static_assert(std::size(kFunciones) == std::size(kMetodos));

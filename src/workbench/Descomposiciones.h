@@ -27,7 +27,7 @@ namespace tessaru {
 struct MetodoDelCurso {
   std::u16string_view nombre;  // "LU", as the operation texts name it
   bool cuadrada;               // the table must be square ("La matriz debe ser cuadrada")
-  TMetodoExacto (*exacta)(const MatrizRacional&);                  // null: no exact form
+  TMetodoExacto (*exacta)(const MatrizRacional&);                 // null: no exact form
   TMetodoDecimal (*decimal)(const TMatrices&, int32_t, int32_t);  // rows, columns
   bool siempreExacta;  // rational cells compute exactly whatever the view
 };

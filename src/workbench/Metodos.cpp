@@ -67,8 +67,7 @@ Calculado ConTabla(Calculado c, char16_t tabla) {
 }  // namespace
 
 void TMatricialForm::bMetodo(const Operandos& o) {
-  const MetodoDelCurso* metodo =
-      o.operacion == nullptr ? nullptr : MetodoDe(o.operacion->calcular);
+  const MetodoDelCurso* metodo = o.operacion == nullptr ? nullptr : MetodoDe(o.operacion->calcular);
   if (metodo == nullptr) throw ErrorInesperado(u"La operaci\u00F3n no es un m\u00E9todo");
   TablaCeldas& T = o.x.T;
   if (metodo->cuadrada ? OperandoCuadrado(T) == nullptr : !PrepararOperandos({&T})) return;
@@ -85,7 +84,7 @@ void TMatricialForm::bMetodo(const Operandos& o) {
       if (exacto->Bien() || ExactoPedido()) {
         enC.exacto = exacto;
         nota_ = {NotaDeCalculo::Tipo::Exacta, u"exacto"};
-          PresentarMetodo(exacto->Bien() ? Calculado{ResultadoDeMetodo(*exacto), {}, false}
+        PresentarMetodo(exacto->Bien() ? Calculado{ResultadoDeMetodo(*exacto), {}, false}
                                        : ConTabla(Calculado::Fallo(exacto->Fallo), o.x.nombre),
                         std::move(enC));
         return;
@@ -159,9 +158,10 @@ void TMatricialForm::btnPasosMetodoClick() {
 void TMatricialForm::MostrarPasosMetodo() {
   if (!metodoC_) {
     PasosMetodo.PonerOpciones({}, 0, nullptr);
-    PasosMetodo.Poner(u"A\u00FAn no hay un m\u00E9todo: aplique \u00ABLU(A)\u00BB, "
-                      u"\u00ABQR(A)\u00BB o cualquiera del men\u00FA \u00ABDescomposiciones\u00BB.",
-                      {}, {});
+    PasosMetodo.Poner(
+        u"A\u00FAn no hay un m\u00E9todo: aplique \u00ABLU(A)\u00BB, "
+        u"\u00ABQR(A)\u00BB o cualquiera del men\u00FA \u00ABDescomposiciones\u00BB.",
+        {}, {});
     return;
   }
   const FormaNumero forma = Forma();
@@ -180,18 +180,19 @@ void TMatricialForm::MostrarPasosMetodo() {
     PasosMetodo.PonerOpciones({}, 0, nullptr);
   }
   if (determinante && !metodoC_->determinante) {
-    vista.push_back(Vista(u"Los pasos del determinante se dan cuando todas sus celdas son "
-                          u"racionales.",
-                          {}));
+    vista.push_back(
+        Vista(u"Los pasos del determinante se dan cuando todas sus celdas son "
+              u"racionales.",
+              {}));
   } else if (determinante) {
-    const TMetodoExacto pasos = MetodoDeDeterminante(*metodoC_->determinante, ComoPasosDeterminante);
+    const TMetodoExacto pasos =
+        MetodoDeDeterminante(*metodoC_->determinante, ComoPasosDeterminante);
     AnadirPasos(vista, pasos, [&forma](const Escalar& x) { return x.TextoEnForma(forma); });
   } else if (metodoC_->exacto) {
     AnadirPasos(vista, *metodoC_->exacto,
                 [&forma](const Escalar& x) { return x.TextoEnForma(forma); });
   } else if (metodoC_->decimal) {
-    AnadirPasos(vista, *metodoC_->decimal,
-                [&forma](Extended x) { return TextoEnForma(x, forma); });
+    AnadirPasos(vista, *metodoC_->decimal, [&forma](Extended x) { return TextoEnForma(x, forma); });
   }
   PasosMetodo.Poner(u"Pasos de \u00AB" + metodoC_->operacion + u"\u00BB", {}, std::move(vista));
 }

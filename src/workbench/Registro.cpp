@@ -264,10 +264,10 @@ constexpr auto kOperaciones = Unir(
     MetodoAyB<u"LDL(#)", u"LDLde#1", u"LDL de #", u"LDL\u1D40 de #: # = L\u00B7D\u00B7L\u1D40">(
         kMenuDescomposiciones, &CalcularLDL),
     MetodoAyB<u"QR(#)", u"QRde#1", u"QR de #", u"QR de #: # = Q\u00B7R">(kMenuDescomposiciones,
-                                                                        &CalcularQR),
+                                                                         &CalcularQR),
     MetodoAyB<u"Diagonalizar(#)", u"Diagonalizar#1", u"Diagonalizar #",
-              u"Diagonalizaci\u00F3n de #: # = P\u00B7D\u00B7P\u207B\u00B9">(
-        kMenuDescomposiciones, &CalcularDiagonalizar),
+              u"Diagonalizaci\u00F3n de #: # = P\u00B7D\u00B7P\u207B\u00B9">(kMenuDescomposiciones,
+                                                                             &CalcularDiagonalizar),
     MetodoAyB<u"Jordan(#)", u"Jordande#1", u"Forma de Jordan de #",
               u"Forma de Jordan de #: # = P\u00B7J\u00B7P\u207B\u00B9">(kMenuDescomposiciones,
                                                                         &CalcularJordan),
@@ -276,10 +276,10 @@ constexpr auto kOperaciones = Unir(
         kMenuDescomposiciones, &CalcularAdjuntos),
     MetodoAyB<u"BaseNucleo(#)", u"BaseNucleode#1", u"Base del N\u00FAcleo de #",
               u"Base del n\u00FAcleo de #, un vector por columna">(kMenuPropiedades,
-                                                                    &CalcularBaseNucleo),
+                                                                   &CalcularBaseNucleo),
     MetodoAyB<u"BaseColumnas(#)", u"BaseColumnasde#1", u"Base del Espacio de Columnas de #",
               u"Base del espacio de columnas de #: sus columnas pivote">(kMenuPropiedades,
-                                                                        &CalcularBaseColumnas),
+                                                                         &CalcularBaseColumnas),
     MetodoAyB<u"BaseFilas(#)", u"BaseFilasde#1", u"Base del Espacio de Filas de #",
               u"Base del espacio de filas de #: las filas no nulas de su forma reducida">(
         kMenuPropiedades, &CalcularBaseFilas),

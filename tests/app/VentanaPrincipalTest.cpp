@@ -433,14 +433,13 @@ TEST_F(VentanaPrincipal, MenuDePropiedadesAplicaSusOperaciones) {
   for (QAction* a : Principal().findChild<QAction*>("Propiedades1")->menu()->actions()) {
     if (!a->isSeparator()) items << QString(a->text()).remove(QLatin1Char('&'));
   }
-  EXPECT_EQ(items, (QStringList{"Traza de A", "Traza de B", "Rango de A", "Rango de B",
-                                "Valores Propios de A", "Valores Propios de B",
-                                "Vectores Propios de A", "Vectores Propios de B",
-                                "Base del Núcleo de A", "Base del Núcleo de B",
-                                "Base del Espacio de Columnas de A",
-                                "Base del Espacio de Columnas de B",
-                                "Base del Espacio de Filas de A", "Base del Espacio de Filas de B",
-                                "Descomposiciones"}));
+  EXPECT_EQ(items,
+            (QStringList{"Traza de A", "Traza de B", "Rango de A", "Rango de B",
+                         "Valores Propios de A", "Valores Propios de B", "Vectores Propios de A",
+                         "Vectores Propios de B", "Base del Núcleo de A", "Base del Núcleo de B",
+                         "Base del Espacio de Columnas de A", "Base del Espacio de Columnas de B",
+                         "Base del Espacio de Filas de A", "Base del Espacio de Filas de B",
+                         "Descomposiciones"}));
   auto* operacion = En<QComboBox>(Principal(), "ComboBox3");
   VistaTabla* c = Tabla("C");
   Principal().findChild<QAction*>("TrazadeA1")->trigger();

@@ -315,8 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Metodos, LasIdentidadesSeCumplenEnMatricesAlAzar) {
   f.Fracciones.SetChecked(true);
   std::mt19937 gen(26);
-  const Texto operaciones[] = {u"LU(A)", u"Adjuntos(A)", u"BaseNucleo(A)", u"BaseColumnas(A)",
-                               u"BaseFilas(A)", u"QR(A)"};
+  const Texto operaciones[] = {u"LU(A)",           u"Adjuntos(A)",  u"BaseNucleo(A)",
+                               u"BaseColumnas(A)", u"BaseFilas(A)", u"QR(A)"};
   for (int32_t n = 1; n <= 6; ++n) {
     for (const Texto& op : operaciones) {
       const int32_t filas = op == u"Adjuntos(A)" ? n : std::max(1, n - (n % 2));
@@ -330,9 +330,8 @@ TEST_F(Metodos, LasIdentidadesSeCumplenEnMatricesAlAzar) {
       Orden(op);
       if (!Errores().empty()) {
         // Only the messages that say why there is no result.
-        EXPECT_THAT(AUtf8(Errores().back()),
-                    ::testing::AnyOf(::testing::HasSubstr("dependientes"),
-                                     ::testing::HasSubstr("{0}")));
+        EXPECT_THAT(AUtf8(Errores().back()), ::testing::AnyOf(::testing::HasSubstr("dependientes"),
+                                                              ::testing::HasSubstr("{0}")));
         p.OlvidarRegistro();
         continue;
       }
@@ -379,9 +378,8 @@ TEST_P(MetodoDecimal, LasIdentidadesSeCumplenEnDecimales) {
     const Decimal D = X(c.operacion == u"Jordan(A)" ? u"J" : u"D");
     EXPECT_LT(Distancia(ProductoDecimal(a, P), ProductoDecimal(P, D)), 1e-12L);
   } else if (c.operacion == u"SVD(A)") {
-    EXPECT_LT(
-        Distancia(a, ProductoDecimal(ProductoDecimal(X(u"U"), X(u"S")), Traspuesta(X(u"V")))),
-        1e-12L);
+    EXPECT_LT(Distancia(a, ProductoDecimal(ProductoDecimal(X(u"U"), X(u"S")), Traspuesta(X(u"V")))),
+              1e-12L);
   } else if (c.operacion == u"Adjuntos(A)") {
     const Decimal producto = ProductoDecimal(a, X(u"AdjT"));
     EXPECT_LT(std::fabs(producto[0][1]) + std::fabs(producto[1][0]), 1e-12L);
@@ -399,7 +397,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoDecimal{"LU", u"LU(A)", {{u"0", u"1", u"2"}, {u"2", u"3", u"4"}, {u"4", u"5", u"7"}}},
         CasoDecimal{"LU con raices", u"LU(A)", {{u"raiz(2)", u"1"}, {u"pi", u"sen(1)"}}},
-        CasoDecimal{"Cholesky", u"Cholesky(A)", {{u"2", u"1", u"0"}, {u"1", u"2", u"1"}, {u"0", u"1", u"2"}}},
+        CasoDecimal{"Cholesky",
+                    u"Cholesky(A)",
+                    {{u"2", u"1", u"0"}, {u"1", u"2", u"1"}, {u"0", u"1", u"2"}}},
         CasoDecimal{"LDL", u"LDL(A)", {{u"raiz(2)", u"1"}, {u"1", u"3"}}},
         CasoDecimal{"QR", u"QR(A)", {{u"1", u"1"}, {u"1", u"0"}, {u"0", u"raiz(3)"}}},
         CasoDecimal{"diagonalizar", u"Diagonalizar(A)", {{u"4", u"1"}, {u"2", u"raiz(2)"}}},
@@ -450,32 +450,56 @@ INSTANTIATE_TEST_SUITE_P(
                     u"La matriz no es sim\u00E9trica definida positiva"},
         CasoMensaje{"LDL no simetrica", u"LDL(A)", kNoSimetrica, true,
                     u"La matriz no es sim\u00E9trica"},
-        CasoMensaje{"LDL menor nulo", u"LDL(A)", {{u"0", u"1"}, {u"1", u"0"}}, false,
-                    u"El menor principal de orden 1 es 0: la matriz no tiene factorizaci\u00F3n LDL"},
-        CasoMensaje{"QR columnas dependientes", u"QR(A)", {{u"1", u"2"}, {u"2", u"4"}}, true,
+        CasoMensaje{
+            "LDL menor nulo",
+            u"LDL(A)",
+            {{u"0", u"1"}, {u"1", u"0"}},
+            false,
+            u"El menor principal de orden 1 es 0: la matriz no tiene factorizaci\u00F3n LDL"},
+        CasoMensaje{"QR columnas dependientes",
+                    u"QR(A)",
+                    {{u"1", u"2"}, {u"2", u"4"}},
+                    true,
                     u"Las columnas de A son linealmente dependientes: la columna 2 es "
                     u"combinaci\u00F3n lineal de las anteriores"},
-        CasoMensaje{"QR de B nombra B", u"QR(B)", {{u"1", u"2"}, {u"2", u"4"}}, false,
+        CasoMensaje{"QR de B nombra B",
+                    u"QR(B)",
+                    {{u"1", u"2"}, {u"2", u"4"}},
+                    false,
                     u"Las columnas de B son linealmente dependientes: la columna 2 es "
                     u"combinaci\u00F3n lineal de las anteriores"},
-        CasoMensaje{"no diagonalizable exacta", u"Diagonalizar(A)", {{u"1", u"1"}, {u"0", u"1"}},
-                    true, u"La matriz no es diagonalizable"},
+        CasoMensaje{"no diagonalizable exacta",
+                    u"Diagonalizar(A)",
+                    {{u"1", u"1"}, {u"0", u"1"}},
+                    true,
+                    u"La matriz no es diagonalizable"},
         CasoMensaje{"nucleo trivial", u"BaseNucleo(A)", kNoSimetrica, true,
                     u"El n\u00FAcleo es {0}"},
         CasoMensaje{"nucleo trivial decimal", u"BaseNucleo(A)", kNoSimetrica, false,
                     u"El n\u00FAcleo es {0}"},
-        CasoMensaje{"columnas de la matriz nula", u"BaseColumnas(A)", {{u"0", u"0"}}, true,
+        CasoMensaje{"columnas de la matriz nula",
+                    u"BaseColumnas(A)",
+                    {{u"0", u"0"}},
+                    true,
                     u"El espacio de columnas es {0}"},
-        CasoMensaje{"filas de la matriz nula", u"BaseFilas(A)", {{u"0", u"0"}}, false,
+        CasoMensaje{"filas de la matriz nula",
+                    u"BaseFilas(A)",
+                    {{u"0", u"0"}},
+                    false,
                     u"El espacio de filas es {0}"},
         CasoMensaje{"Cholesky de una rectangular", u"Cholesky(A)", kRectangular, true,
                     u"La matriz debe ser cuadrada"},
         CasoMensaje{"Jordan de una rectangular", u"Jordan(A)", kRectangular, false,
                     u"La matriz debe ser cuadrada"},
-        CasoMensaje{"una celda mal escrita", u"LU(A)", {{u"1", u"2+"}, {u"3", u"4"}}, true,
+        CasoMensaje{"una celda mal escrita",
+                    u"LU(A)",
+                    {{u"1", u"2+"}, {u"3", u"4"}},
+                    true,
                     u"Error en dato A[1,2]\ntexto mal formado"},
-        CasoMensaje{"Jordan defectuosa sin celdas racionales", u"Jordan(A)",
-                    {{u"pi", u"1"}, {u"0", u"pi"}}, false,
+        CasoMensaje{"Jordan defectuosa sin celdas racionales",
+                    u"Jordan(A)",
+                    {{u"pi", u"1"}, {u"0", u"pi"}},
+                    false,
                     u"La forma de Jordan de una matriz no diagonalizable se calcula en "
                     u"aritm\u00E9tica exacta: escriba celdas racionales"}),
     NombreDeCaso<CasoMensaje>);
@@ -683,8 +707,8 @@ TEST_F(Metodos, LosPasosDelDeterminanteSeEligenEnLaVentanaDePasos) {
   f.PasosMetodo.OpcionClick(1);
   EXPECT_EQ(f.PasosMetodo.Elegida(), 1);
   EXPECT_EQ(f.ComoPasosDeterminante, PasosDeDeterminante::Eliminacion);
-  EXPECT_THAT(lineas(), ::testing::Not(::testing::Contains(
-                            u"1. Desarrollo por la columna 2 (2 ceros)")));
+  EXPECT_THAT(lineas(),
+              ::testing::Not(::testing::Contains(u"1. Desarrollo por la columna 2 (2 ceros)")));
   EXPECT_THAT(AUtf8(f.PasosMetodo.TextoPlano()), ::testing::HasSubstr("F3 <- F3 + "));
   // Out of range, nothing changes; the choice stays for the next determinant.
   f.PasosMetodo.OpcionClick(5);
