@@ -291,7 +291,7 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
   Enteros W(m, n);
   std::vector<Entero> normas(static_cast<size_t>(n));  // n_j = w_j·w_j
   std::vector<Racional> escalas;                       // s_j
-  std::vector<Cuadratico> raices;                      // raiz(n_j)
+  std::vector<Cuadratico> raices;                      // raiz(v_j·v_j)
   TMetodoExacto r;
   TTablaExacta Q(static_cast<size_t>(m), std::vector<Escalar>(static_cast<size_t>(n)));
   TTablaExacta R(static_cast<size_t>(n), std::vector<Escalar>(static_cast<size_t>(n)));
@@ -344,9 +344,12 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
       // (a_k·w_j) / n_j, the coefficient of w_j; of v_j it is s_j times that.
       Racional cw = Cociente(productos[uj].Puntero(), normas[uj].Puntero());
       fmpq_div_fmpz(cw.Puntero(), cw.Puntero(), d.Puntero());
-      R[uj][uk] = PorRaiz(cw, raices[uj]);
+      // R_jk = c_j·‖v_j‖, with the values of the textbook form: the exact
+      // layer keeps a root as it is made, so that one value has one text.
+      Racional c = cw * escalas[uj];
+      R[uj][uk] = PorRaiz(c, raices[uj]);
       proy.Plantilla += u" − ({" + TextoEntero(j) + u"})·v" + TextoEntero(j + 1);
-      proy.Numeros.emplace_back(cw * escalas[uj]);
+      proy.Numeros.emplace_back(std::move(c));
     }
     fmpz_zero(g.Puntero());
     for (int32_t i = 0; i < m; ++i)
@@ -365,24 +368,27 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
     fmpz_mul(factor.Puntero(), mcm.Puntero(), d.Puntero());
     const Racional escala = Cociente(factor.Puntero(), g.Puntero());
     const Racional inversa = escala.Inverso();
+    std::vector<Racional> v(static_cast<size_t>(m));  // v_k = w_k / s_k
     TTablaExacta columna(static_cast<size_t>(m));
     for (int32_t i = 0; i < m; ++i) {
-      columna[static_cast<size_t>(i)].emplace_back(Cociente(W.En(i, k), uno.Puntero()) * inversa);
+      v[static_cast<size_t>(i)] = Cociente(W.En(i, k), uno.Puntero()) * inversa;
+      columna[static_cast<size_t>(i)].emplace_back(v[static_cast<size_t>(i)]);
     }
     proy.Matrices = {{vk, std::move(columna)}};
     r.Pasos.push_back(std::move(proy));
-    const Racional nkq = Cociente(nk, uno.Puntero());
-    const Cuadratico raiz = Cuadratico::Raiz(nkq);
+    // v_k·v_k = n_k / s_k²; q_k = v_k / ‖v_k‖ = (v_k / (v_k·v_k))·‖v_k‖.
+    const Racional norma = Cociente(nk, uno.Puntero()) * inversa * inversa;
+    const Racional inversaNorma = norma.Inverso();
+    const Cuadratico raiz = Cuadratico::Raiz(norma);
     for (int32_t i = 0; i < m; ++i) {
-      Q[static_cast<size_t>(i)][uk] = PorRaiz(Cociente(W.En(i, k), nk), raiz);
+      Q[static_cast<size_t>(i)][uk] = PorRaiz(v[static_cast<size_t>(i)] * inversaNorma, raiz);
     }
-    // ‖v_k‖ = raiz(n_k) / s_k.
-    R[uk][uk] = PorRaiz(inversa, raiz);
+    R[uk][uk] = Escalar(raiz);
     TPasoMetodoExacto normal;
     normal.Tipo = TipoPasoMetodo::Valor;
     normal.Columna = k;
     normal.Plantilla = Normalizacion(k, u"raiz({0}) = {1}");
-    normal.Numeros = {Escalar(nkq * inversa * inversa), R[uk][uk]};
+    normal.Numeros = {Escalar(norma), R[uk][uk]};
     normal.Matrices = {{u"Q", Q}, {u"R", R}};
     r.Pasos.push_back(std::move(normal));
     escalas.push_back(escala);
