@@ -6,6 +6,7 @@
 
 #include "controls/Errores.h"
 #include "controls/LecturaTabla.h"
+#include "exact/Algebra.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru {
@@ -64,6 +65,24 @@ Calculado ConTabla(Calculado c, char16_t tabla) {
   return c;
 }
 
+// The rank an 80-bit method decided on (the 1e-6 cut of its reduction), for
+// the methods whose answer is the rank's: the bases, and QR, which fails
+// when the columns are dependent. Nothing for the others.
+std::optional<int32_t> RangoDecidido(std::u16string_view metodo, const TMetodoDecimal& m,
+                                     int32_t filas, int32_t columnas) {
+  const auto primera = [&m]() -> const TTablaDe<Extended>& { return m.Matrices.front().Valores; };
+  if (metodo == u"QR") return m.Bien() ? columnas : columnas - 1;
+  if (metodo == u"BaseNucleo") {
+    return m.Bien() ? columnas - static_cast<int32_t>(primera().front().size()) : columnas;
+  }
+  if (metodo == u"BaseColumnas") {
+    return m.Bien() ? static_cast<int32_t>(primera().front().size()) : 0;
+  }
+  if (metodo == u"BaseFilas") return m.Bien() ? static_cast<int32_t>(primera().size()) : 0;
+  (void)filas;
+  return std::nullopt;
+}
+
 }  // namespace
 
 void TMatricialForm::bMetodo(const Operandos& o) {
@@ -105,7 +124,18 @@ void TMatricialForm::bMetodo(const Operandos& o) {
   auto decimal =
       std::make_shared<const TMetodoDecimal>(metodo->decimal(ValoresDeTabla(T), filas, columnas));
   enC.decimal = decimal;
+  const bool bien = decimal->Bien();
   PresentarMetodo(ConTabla(CalculadoDeMetodo(*decimal), o.x.nombre), std::move(enC));
+  // A rank the 1e-6 cut decided is compared with the exact one: when they
+  // differ, the result (or the refusal) is not presented as sure.
+  if (!racional || ExactoPedido()) return;
+  const std::optional<int32_t> rango = RangoDecidido(metodo->nombre, *decimal, filas, columnas);
+  if (!rango) return;
+  const int32_t exacto = RangoExacto(*racional);
+  // QR only tells whether the columns are independent.
+  const bool difiere =
+      metodo->nombre == u"QR" ? (*rango == columnas) != (exacto == columnas) : *rango != exacto;
+  if (difiere) AvisarAproximado(!bien);
 }
 
 void TMatricialForm::PresentarMetodo(Calculado calculado, MetodoEnC metodo) {

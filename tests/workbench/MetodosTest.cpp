@@ -740,3 +740,45 @@ TEST_F(Metodos, ElDeterminanteDeCeldasNoRacionalesNoTienePasos) {
 
 }  // namespace
 }  // namespace tessaru
+
+namespace tessaru {
+namespace {
+
+// Without «Fracciones», a rank the 1e-6 cut decided is checked against the
+// exact one: [[1, 1], [1, 1.0000001]] has rank 2, the cut reads rank 1.
+TEST_F(Metodos, UnRangoQueDecidioElCorteLoDiceLaNota) {
+  struct Caso {
+    Texto operacion;
+    Filas a;
+    bool aproximado;
+  };
+  const Filas casi = {{u"1", u"1"}, {u"1", u"1.0000001"}};
+  const Caso casos[] = {
+      {u"BaseNucleo(A)", casi, true},
+      {u"BaseColumnas(A)", casi, true},
+      {u"BaseFilas(A)", casi, true},
+      {u"BaseNucleo(A)", {{u"1", u"2"}, {u"2", u"4"}}, false},
+      {u"BaseFilas(A)", {{u"1", u"2"}, {u"3", u"4"}}, false},
+      {u"QR(A)", casi, false},
+      {u"LU(A)", casi, false},
+      // Not rational: nothing to compare with.
+      {u"BaseNucleo(A)", {{u"1", u"1"}, {u"1", u"1+raiz(2)/10^7"}}, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(AUtf8(c.operacion) + " " + AUtf8(c.a[1][1]));
+    Banco::PonerA(c.a);
+    Orden(c.operacion);
+    EXPECT_THAT(Errores(), ::testing::IsEmpty());
+    EXPECT_EQ(f.NotaUltimaOrden().tipo == NotaDeCalculo::Tipo::Aproximada, c.aproximado);
+    ASSERT_TRUE(f.ResultadoC().has_value());
+    EXPECT_EQ(f.ResultadoC()->modo, ModoDeCalculo::Extendido);
+  }
+  // With «Fracciones» the exact result is shown instead: the null space is {0}.
+  f.Fracciones.SetChecked(true);
+  Banco::PonerA(casi);
+  Orden(u"BaseNucleo(A)");
+  EXPECT_THAT(Errores(), ::testing::ElementsAre(u"El n\u00FAcleo es {0}"));
+}
+
+}  // namespace
+}  // namespace tessaru
