@@ -69,7 +69,7 @@ Calculado ConTabla(Calculado c, char16_t tabla) {
 // the methods whose answer is the rank's: the bases, and QR, which fails
 // when the columns are dependent. Nothing for the others.
 std::optional<int32_t> RangoDecidido(std::u16string_view metodo, const TMetodoDecimal& m,
-                                     int32_t filas, int32_t columnas) {
+                                     int32_t columnas) {
   const auto primera = [&m]() -> const TTablaDe<Extended>& { return m.Matrices.front().Valores; };
   if (metodo == u"QR") return m.Bien() ? columnas : columnas - 1;
   if (metodo == u"BaseNucleo") {
@@ -79,7 +79,6 @@ std::optional<int32_t> RangoDecidido(std::u16string_view metodo, const TMetodoDe
     return m.Bien() ? static_cast<int32_t>(primera().front().size()) : 0;
   }
   if (metodo == u"BaseFilas") return m.Bien() ? static_cast<int32_t>(primera().size()) : 0;
-  (void)filas;
   return std::nullopt;
 }
 
@@ -129,7 +128,7 @@ void TMatricialForm::bMetodo(const Operandos& o) {
   // A rank the 1e-6 cut decided is compared with the exact one: when they
   // differ, the result (or the refusal) is not presented as sure.
   if (!racional || ExactoPedido()) return;
-  const std::optional<int32_t> rango = RangoDecidido(metodo->nombre, *decimal, filas, columnas);
+  const std::optional<int32_t> rango = RangoDecidido(metodo->nombre, *decimal, columnas);
   if (!rango) return;
   const int32_t exacto = RangoExacto(*racional);
   // QR only tells whether the columns are independent.
