@@ -88,8 +88,9 @@ struct EstadoMatricial {
   // The operation box: undo puts back the command whose result C then shows, so that
   // "&Aplicar" repeats what is on screen. Not compared: choosing an operation is no step.
   Texto operacion;
-  // Which matrix of a result of several C shows (0: the first), and the
-  // method behind it, for its steps (not compared: the steps are no step).
+  // Which matrix of a result of several C shows (0: the first; a change of
+  // it is a step), and the method behind it, for its steps (not compared:
+  // the steps are no step).
   int32_t matrizC = 0;
   std::shared_ptr<const MetodoEnC> metodoC;
   // Values compared bit for bit (a not-a-number equals itself).
@@ -379,7 +380,8 @@ class TMatricialForm : public Ventana {
   // The method behind the last result of a method, for its steps; null
   // before the first one.
   const MetodoEnC* MetodoDeC() const { return metodoC_.get(); }
-  // "Pasos del &método": the steps of the last method in PasosMetodo.
+  // "Pasos del método": the steps of the last method (or determinant) in
+  // PasosMetodo.
   TPasosForm PasosMetodo{Plat(), u"Pasos del m\u00E9todo"};
   void btnPasosMetodoClick();
   // How the steps window makes a determinant's steps (its choice).
