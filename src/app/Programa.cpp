@@ -51,6 +51,11 @@ Programa::Programa(Texto titulo, QString carpeta, FabricaVistaGrafica fabricaGra
   plataforma.VincularDiferida(MatricialForm.PasosDiscusion, [this] {
     return new VistaPasos(MatricialForm.PasosDiscusion, plataforma, principal_.get());
   });
+  plataforma.VincularDiferida(MatricialForm.PasosMetodo, [this] {
+    auto* vista = new VistaPasos(MatricialForm.PasosMetodo, plataforma, principal_.get());
+    vista->setObjectName(QStringLiteral("PasosMetodoForm"));
+    return vista;
+  });
   plataforma.VincularDiferida(MatricialForm.GraficaForm, [this] {
     if (fabricaGrafica_ == nullptr) fabricaGrafica_ = CargarModuloGrafica(carpeta_);
     return fabricaGrafica_(MatricialForm.GraficaForm, MatricialForm, plataforma, principal_.get());

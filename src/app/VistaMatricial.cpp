@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "Version.h"
@@ -163,7 +164,17 @@ QWidget* VistaMatricial::CrearTablas() {
     vista->SetPegador([this, tabla](const Texto& texto) { modelo_.PegarRango(*tabla, texto); });
     vista->setMinimumWidth(60);
     plataforma_.Vincular(*tablas[t], vista);
-    fila->addWidget(vista, kProporcion[t]);
+    if (t == 2) {
+      // Above C, one tab per matrix of a result of several (P, L, U).
+      auto* columna = new QVBoxLayout;
+      columna->setContentsMargins(0, 0, 0, 0);
+      columna->setSpacing(0);
+      columna->addWidget(CrearPestanasC());
+      columna->addWidget(vista, 1);
+      fila->addLayout(columna, kProporcion[t]);
+    } else {
+      fila->addWidget(vista, kProporcion[t]);
+    }
     if (t == 2) {
       vista->Modelo()->TextoCompleto = [this](int32_t c, int32_t r) {
         return modelo_.TextoCompletoC(c, r);
@@ -171,6 +182,44 @@ QWidget* VistaMatricial::CrearTablas() {
     }
   }
   return zona;
+}
+
+QWidget* VistaMatricial::CrearPestanasC() {
+  pestanas_ = new QTabBar;
+  pestanas_->setObjectName(QStringLiteral("PestanasC"));
+  pestanas_->setFont(FuenteNegrita());
+  pestanas_->setExpanding(false);
+  pestanas_->setDrawBase(false);
+  pestanas_->setFocusPolicy(Qt::StrongFocus);
+  pestanas_->setAccessibleName(QStringLiteral("Matrices del resultado"));
+  pestanas_->hide();
+  connect(pestanas_, &QTabBar::currentChanged, this, [this](int i) {
+    if (dibujandoPestanas_ || i < 0) return;
+    Ejecutar([this, i] { modelo_.VerMatrizC(i); });
+  });
+  const int observador = modelo_.Observar([this](const Cambio& cambio) {
+    if (cambio.aspecto == Aspecto::Contenido) DibujarPestanasC();
+  });
+  connect(pestanas_, &QObject::destroyed,
+          [modelo = &modelo_, observador] { modelo->DejarDeObservar(observador); });
+  return pestanas_;
+}
+
+void VistaMatricial::DibujarPestanasC() {
+  QStringList nombres;
+  if (const auto& r = modelo_.ResultadoC(); r && r->matrices.size() > 1) {
+    for (const MatrizNombrada& m : r->matrices) nombres << AQString(m.nombre);
+  }
+  dibujandoPestanas_ = true;
+  QStringList antes;
+  for (int i = 0; i < pestanas_->count(); ++i) antes << pestanas_->tabText(i);
+  if (antes != nombres) {
+    while (pestanas_->count() > 0) pestanas_->removeTab(0);
+    for (const QString& n : nombres) pestanas_->addTab(n);
+  }
+  if (!nombres.isEmpty()) pestanas_->setCurrentIndex(modelo_.MatrizC());
+  dibujandoPestanas_ = false;
+  pestanas_->setVisible(!nombres.isEmpty());
 }
 
 QWidget* VistaMatricial::CrearFranjaInferior() {
@@ -311,6 +360,14 @@ QWidget* VistaMatricial::CrearFranjaAplicar() {
   connect(pasos, &QPushButton::clicked, this,
           [this] { Ejecutar([this] { modelo_.btnPasosInversaClick(); }); });
   fila->addWidget(pasos);
+  // No letter of its caption is free in this window: the item of the menu
+  // "Descomposiciones" is its keyboard road.
+  auto* pasosMetodo = new QPushButton(QStringLiteral("Pasos del método"));
+  pasosMetodo->setObjectName(QStringLiteral("btnPasosMetodo"));
+  EnlazarFoco(modelo_, plataforma_, pasosMetodo);
+  connect(pasosMetodo, &QPushButton::clicked, this,
+          [this] { Ejecutar([this] { modelo_.btnPasosMetodoClick(); }); });
+  fila->addWidget(pasosMetodo);
   return franja;
 }
 
@@ -369,33 +426,7 @@ void VistaMatricial::CrearMenu() {
   // The operation menus and their items come from the registry. Each command is one step of
   // the window's history.
   for (const MenuDeOperaciones& m : MenusDeOperaciones()) {
-    QMenu* menu = barra->addMenu(AQString(Texto(m.caption)));
-    menu->menuAction()->setObjectName(AQString(Texto(m.nombre)));
-    std::vector<const Operacion*> entradas;
-    std::vector<Texto> captions;
-    for (const Operacion& op : Operaciones()) {
-      if (op.menu != m.nombre) continue;
-      entradas.push_back(&op);
-      captions.emplace_back(op.caption);
-    }
-    // The properties menu ends with the steps of the last discussion.
-    const bool conPasosDiscusion = m.nombre == u"Propiedades1";
-    if (conPasosDiscusion) captions.emplace_back(u"Pasos de la discusi\u00F3n");
-    // The registry's captions carry no "&": each item gets a letter of its
-    // own within its menu.
-    captions = ConMnemonicos(captions);
-    for (size_t i = 0; i < entradas.size(); ++i) {
-      if (i > 0) menu->addSeparator();
-      const Operacion* entrada = entradas[i];
-      Item(menu, AQString(Texto(entrada->item)), AQString(captions[i]), [this, entrada] {
-        modelo_.Orden([this, entrada] { modelo_.EjecutarDesdeMenu(*entrada); });
-      });
-    }
-    if (conPasosDiscusion) {
-      menu->addSeparator();
-      Item(menu, QStringLiteral("PasosDiscusion1"), AQString(captions.back()),
-           [this] { modelo_.btnPasosDiscusionClick(); });
-    }
+    if (m.padre.empty()) CrearMenuDeOperaciones(barra->addMenu(AQString(Texto(m.caption))), m);
   }
 
   grafica_ = barra->addAction(QStringLiteral("&Gráfica"));
@@ -411,12 +442,75 @@ void VistaMatricial::CrearMenu() {
   Item(sobre, QStringLiteral("SobreTessaru2"), QStringLiteral("&Sobre Tessaru"), ordenes_.acercaDe);
 }
 
+void VistaMatricial::CrearMenuDeOperaciones(QMenu* menu, const MenuDeOperaciones& m) {
+  menu->menuAction()->setObjectName(AQString(Texto(m.nombre)));
+  std::vector<const Operacion*> entradas;
+  std::vector<Texto> captions;
+  for (const Operacion& op : Operaciones()) {
+    if (op.menu != m.nombre) continue;
+    entradas.push_back(&op);
+    captions.emplace_back(op.caption);
+  }
+  std::vector<const MenuDeOperaciones*> submenus;
+  for (const MenuDeOperaciones& s : MenusDeOperaciones()) {
+    if (s.padre != m.nombre) continue;
+    submenus.push_back(&s);
+    captions.emplace_back(s.caption);
+  }
+  // The steps of the methods, at the end of their menu.
+  const bool conPasos = m.nombre == u"Descomposiciones1";
+  if (conPasos) captions.emplace_back(u"Pasos del M\u00E9todo");
+  // The properties menu ends with the steps of the last discussion.
+  const bool conPasosDiscusion = m.nombre == u"Propiedades1";
+  if (conPasosDiscusion) captions.emplace_back(u"Pasos de la discusi\u00F3n");
+  // The registry's captions carry no "&": each item gets a letter of its
+  // own within its menu.
+  captions = ConMnemonicos(captions);
+  for (size_t i = 0; i < entradas.size(); ++i) {
+    if (i > 0) menu->addSeparator();
+    const Operacion* entrada = entradas[i];
+    Item(menu, AQString(Texto(entrada->item)), AQString(captions[i]), [this, entrada] {
+      modelo_.Orden([this, entrada] { modelo_.EjecutarDesdeMenu(*entrada); });
+    });
+  }
+  for (size_t i = 0; i < submenus.size(); ++i) {
+    menu->addSeparator();
+    CrearMenuDeOperaciones(menu->addMenu(AQString(captions[entradas.size() + i])), *submenus[i]);
+  }
+  if (conPasos) {
+    menu->addSeparator();
+    Item(menu, QStringLiteral("PasosdelMetodo1"), AQString(captions.back()),
+         [this] { modelo_.btnPasosMetodoClick(); });
+  }
+  if (conPasosDiscusion) {
+    menu->addSeparator();
+    Item(menu, QStringLiteral("PasosDiscusion1"), AQString(captions.back()),
+         [this] { modelo_.btnPasosDiscusionClick(); });
+  }
+}
+
 void VistaMatricial::OrdenarTabulacion() {
-  const char* nombres[] = {"AFilas",     "AColumnas",       "BFilas",     "BColumnas",
-                           "CFilas",     "CColumnas",       "A",          "B",
-                           "Editor",     "ComboBox2",       "btnNumt",    "Exponente",
-                           "ComboBox3",  "Decimal",         "Fracciones", "btnAplicar",
-                           "btnGrafica", "btnPasosInversa", "C"};
+  const char* nombres[] = {"AFilas",
+                           "AColumnas",
+                           "BFilas",
+                           "BColumnas",
+                           "CFilas",
+                           "CColumnas",
+                           "A",
+                           "B",
+                           "Editor",
+                           "ComboBox2",
+                           "btnNumt",
+                           "Exponente",
+                           "ComboBox3",
+                           "Decimal",
+                           "Fracciones",
+                           "btnAplicar",
+                           "btnGrafica",
+                           "btnPasosInversa",
+                           "btnPasosMetodo",
+                           "PestanasC",
+                           "C"};
   tabulacion_.clear();
   for (const char* nombre : nombres) {
     if (auto* w = findChild<QWidget*>(QString::fromUtf8(nombre))) tabulacion_.push_back(w);

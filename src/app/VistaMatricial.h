@@ -15,6 +15,7 @@
 #include "workbench/MatricialForm.h"
 
 class QPushButton;
+class QTabBar;
 
 namespace tessaru {
 
@@ -50,6 +51,11 @@ class VistaMatricial : public QMainWindow {
   QWidget* CrearFranjaInferior();
   QWidget* CrearFranjaAplicar();
   void CrearMenu();
+  // A menu of the registry's operations, with its submenus.
+  void CrearMenuDeOperaciones(QMenu* menu, const MenuDeOperaciones& m);
+  // The tab bar above C: hidden unless C shows one of several matrices.
+  QWidget* CrearPestanasC();
+  void DibujarPestanasC();
   // A menu item that runs a handler of the model (through Proteger).
   QAction* Item(QMenu* menu, const QString& nombre, const QString& caption,
                 std::function<void()> accion);
@@ -78,6 +84,8 @@ class VistaMatricial : public QMainWindow {
   PulsacionEnCurso pulsacion_;
   std::vector<QWidget*> tabulacion_;
   std::unique_ptr<TComprobarForm> comprobar_;
+  QTabBar* pestanas_ = nullptr;
+  bool dibujandoPestanas_ = false;
 };
 
 }  // namespace tessaru

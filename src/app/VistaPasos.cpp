@@ -1,10 +1,12 @@
 #include "app/VistaPasos.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <map>
@@ -73,6 +75,13 @@ VistaPasos::VistaPasos(TPasosForm& modelo, PlataformaQt& plataforma, QWidget* pa
   titulo_->setFont(FuenteNegrita());
   titulo_->setWordWrap(true);
   columna->addWidget(titulo_);
+  // How the steps are made, when the list offers a choice (a determinant's).
+  opciones_ = new QComboBox;
+  opciones_->setObjectName(QStringLiteral("Opciones"));
+  opciones_->setAccessibleName(QStringLiteral("Cómo se hacen los pasos"));
+  connect(opciones_, &QComboBox::activated, this,
+          [this](int i) { Proteger(plataforma_, [this, i] { modelo_.OpcionClick(i); }); });
+  columna->addWidget(opciones_);
   lista_ = new QTextBrowser;
   lista_->setObjectName(QStringLiteral("Lista"));
   columna->addWidget(lista_, 1);
@@ -132,6 +141,11 @@ VistaPasos::~VistaPasos() { modelo_.DejarDeObservar(suscripcion_); }
 
 void VistaPasos::Dibujar() {
   titulo_->setText(AQString(modelo_.Titulo()));
+  const QSignalBlocker bloqueo(opciones_);
+  opciones_->clear();
+  for (const Texto& o : modelo_.Opciones()) opciones_->addItem(AQString(o));
+  opciones_->setCurrentIndex(modelo_.Elegida());
+  opciones_->setVisible(!modelo_.Opciones().empty());
   lista_->setHtml(Html(modelo_));
 }
 

@@ -7,6 +7,7 @@
 
 #include "systems/TPasosForm.h"
 
+class QComboBox;
 class QLabel;
 class QTextBrowser;
 
@@ -33,6 +34,7 @@ class VistaPasos : public QWidget {
   TPasosForm& modelo_;
   PlataformaQt& plataforma_;
   QLabel* titulo_;
+  QComboBox* opciones_;
   QTextBrowser* lista_;
   int suscripcion_ = 0;
   bool colocada_ = false;

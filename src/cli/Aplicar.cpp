@@ -1,12 +1,15 @@
 // tessaru-calc aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N]
 //                     [--decimales N] [--fracciones] [--exacto]
-//                     [--mostrar A|B|C|S] [--salida F] [--formato latex|markdown]
+//                     [--mostrar A|B|C|S|resultados] [--pasos] [--salida F]
+//                     [--formato latex|markdown]
 // Runs one operation of the main window exactly as "&Aplicar" does, on
 // tables loaded from matrix files, and prints the table asked for as the
 // lines that saving it would write; S is the systems window, printed as its
 // "&Guardar" would write it, or with --formato as LaTeX or Markdown.
-// "Discutir(A)" prints its discussion instead: "det = P" and "--" for a
-// square table, then one block per case.
+// "resultados" prints every named matrix of the result (P, L, U), each after
+// a line "== P"; --pasos prints the steps of a method before the result, a
+// line "--" between them. "Discutir(A)" prints its discussion instead:
+// "det = P" and "--" for a square table, then one block per case.
 
 #include <algorithm>
 #include <optional>
@@ -21,6 +24,7 @@
 #include "exact/Discusion.h"
 #include "numeric/Texto.h"
 #include "systems/VentanasSistemas.h"
+#include "workbench/Descomposiciones.h"
 #include "workbench/MatricialForm.h"
 
 namespace tessaru::cli {
@@ -35,6 +39,7 @@ struct PeticionAplicar {
   std::optional<int32_t> decimales;
   bool fracciones = false;
   bool exacto = false;  // exact arithmetic, decimals shown
+  bool pasos = false;   // the method's steps before the result
   // C, or S for the operations that write a system, unless given.
   std::optional<std::string> mostrar;
   std::optional<std::string> salida;
@@ -124,8 +129,8 @@ void Opcion(PeticionAplicar& p, std::string_view nombre, const std::string& valo
   } else if (nombre == "--decimales") {
     p.decimales = EnteroEnRango(nombre, valor, 16);
   } else if (nombre == "--mostrar") {
-    if (valor != "A" && valor != "B" && valor != "C" && valor != "S") {
-      throw ErrorDeUso{"--mostrar admite A, B, C o S, no \"" + valor + "\"."};
+    if (valor != "A" && valor != "B" && valor != "C" && valor != "S" && valor != "resultados") {
+      throw ErrorDeUso{"--mostrar admite A, B, C, S o resultados, no \"" + valor + "\"."};
     }
     p.mostrar = valor;
   } else if (nombre == "--salida") {
@@ -155,6 +160,8 @@ PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
       p.fracciones = true;
     } else if (a == "--exacto") {
       p.exacto = true;
+    } else if (a == "--pasos") {
+      p.pasos = true;
     } else if (const auto igual = a.find('='); igual != std::string::npos) {
       Opcion(p, std::string_view(a).substr(0, igual), a.substr(igual + 1));
     } else {
@@ -166,6 +173,23 @@ PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
   p.operacion = posicionales.front();
   ComprobarOperacion(p.operacion);
   p.archivos.assign(posicionales.begin() + 1, posicionales.end());
+  const Operacion* op = BuscarOperacion(DesdeUtf8(p.operacion));
+  if (p.pasos && (op == nullptr || (op->orden != &TMatricialForm::bMetodo &&
+                                    op->orden != &TMatricialForm::bDeterminante))) {
+    throw ErrorDeUso{
+        "--pasos solo vale con los métodos: \"LU(A)\", \"Cholesky(A)\", \"LDL(A)\", "
+        "\"QR(A)\", \"Diagonalizar(A)\", \"Jordan(A)\", \"Adjuntos(A)\", "
+        "\"BaseNucleo(A)\", \"BaseColumnas(A)\", \"BaseFilas(A)\", \"SVD(A)\", "
+        "\"Determinante(A)\" y los de B."};
+  }
+  if (p.formato != Formato::Archivo) {
+    // A document receives one table: the listing of several, or a
+    // discussion's text, has no form there.
+    if (p.mostrar == "resultados") throw ErrorDeUso{"--formato no vale con --mostrar resultados."};
+    if (op != nullptr && op->orden == &TMatricialForm::Discutir) {
+      throw ErrorDeUso{"--formato no vale con \"Discutir(A)\" ni \"Discutir(B)\"."};
+    }
+  }
   return p;
 }
 
@@ -174,6 +198,26 @@ PeticionAplicar LeerPeticion(std::span<const std::string> argumentos) {
 bool EscribeSistema(const Texto& operacion) {
   const Operacion* op = BuscarOperacion(operacion);
   return op != nullptr && op->escribeSistema;
+}
+
+// Every named matrix of the result in C, each as a line "== NAME" followed by
+// C's lines while C shows it; C alone under "== C" when it holds no
+// command's result (texts written into it).
+std::optional<std::vector<Texto>> LineasDeResultados(TMatricialForm& form) {
+  std::vector<Texto> nombres;
+  if (form.ResultadoC()) {
+    for (const MatrizNombrada& m : form.ResultadoC()->matrices) nombres.push_back(m.nombre);
+  }
+  if (nombres.empty()) nombres.emplace_back(u"C");
+  std::vector<Texto> lineas;
+  for (size_t i = 0; i < nombres.size(); ++i) {
+    form.VerMatrizC(static_cast<int32_t>(i));
+    const auto tabla = form.LineasDeMatriz(u"C");
+    if (!tabla) return std::nullopt;
+    lineas.push_back(u"== " + nombres[i]);
+    lineas.insert(lineas.end(), tabla->begin(), tabla->end());
+  }
+  return lineas;
 }
 
 // The lines of what --mostrar asks for: a table of the main window as its
@@ -187,7 +231,16 @@ std::optional<std::vector<Texto>> LineasAMostrar(TMatricialForm& form, const TSi
   const std::string mostrar =
       p.mostrar.value_or(EscribeSistema(DesdeUtf8(p.operacion)) ? "S" : "C");
   if (mostrar == "S") return sistema.LineasSistema();
+  if (mostrar == "resultados") return LineasDeResultados(form);
   return form.LineasDeMatriz(DesdeUtf8(mostrar));
+}
+
+// The steps of the method just applied, one line each, then "--".
+std::vector<Texto> LineasDePasosAplicados(const TMatricialForm& form) {
+  std::vector<Texto> lineas;
+  if (const MetodoEnC* metodo = form.MetodoDeC()) lineas = LineasDePasos(*metodo, form.Forma());
+  lineas.emplace_back(u"--");
+  return lineas;
 }
 
 // How the command computed, when it matters to the reader of its output: a
@@ -242,14 +295,37 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
   TMatricialForm form(plataforma);
   VentanasSistemas sistemas(plataforma);
   form.SetVentanaSistemas(&sistemas.Sistema);
-  return ResolverYEntregar(
+  // With --salida the result goes to the file and the steps to the output.
+  std::vector<Texto> aparte;
+  const bool documento = p.formato != Formato::Archivo;
+  const int estado = ResolverYEntregar(
       [&]() -> std::optional<std::vector<Texto>> {
         if (!Aplicar(form, plataforma, p)) return std::nullopt;
-        auto lineas = LineasAMostrar(form, sistemas.Sistema, p);
-        if (lineas) lineas = LineasEnFormato(*lineas, p.formato);
-        return lineas;
+        std::optional<std::vector<Texto>> lineas = LineasAMostrar(form, sistemas.Sistema, p);
+        if (lineas && documento) lineas = LineasEnFormato(*lineas, p.formato);
+        if (!lineas || !p.pasos) return lineas;
+        std::vector<Texto> pasos;
+        if (documento) {
+          // The steps as the steps window writes them, each with its matrix.
+          form.btnPasosMetodoClick();
+          pasos = PasosEnFormato(form.PasosMetodo.Solucion(), p.formato);
+          pasos.emplace_back();
+        } else {
+          pasos = LineasDePasosAplicados(form);
+        }
+        if (p.salida) {
+          aparte = std::move(pasos);
+          aparte.pop_back();  // no separator before nothing
+          return lineas;
+        }
+        pasos.insert(pasos.end(), lineas->begin(), lineas->end());
+        return pasos;
       },
-      p.salida, consola, p.formato != Formato::Archivo);
+      p.salida, consola, documento);
+  if (estado == kSalidaBien) {
+    for (const Texto& linea : aparte) consola.salida << AUtf8(linea) << "\n";
+  }
+  return estado;
 }
 
 }  // namespace
@@ -258,7 +334,7 @@ Suborden SubordenAplicar() {
   return {
       "aplicar",
       "aplicar OPERACION [ARCHIVO...] [--t TEXTO] [--k N] [--decimales N] [--fracciones] "
-      "[--exacto] [--mostrar A|B|C|S] [--salida F] [--formato latex|markdown]",
+      "[--exacto] [--mostrar A|B|C|S|resultados] [--pasos] [--salida F] [--formato latex|markdown]",
       "      Hace lo que \"Aplicar\" en la ventana principal. Parte de las tablas\n"
       "      del arranque (A, B y C de 4x3 vacías), abre cada ARCHIVO en orden como\n"
       "      \"Abrir\" (cada uno va a la tabla que nombra su encabezado; un sistema\n"
@@ -305,9 +381,28 @@ Suborden SubordenAplicar() {
       "      a ≠ 1:\" (o \"Para todo a:\") y cada valor crítico en orden creciente,\n"
       "      \"Si a = 1:\", cada uno seguido de \"rango R\". Sin parámetro lo dice\n"
       "      en la salida de errores (estado 1).\n"
+      "      Los métodos del curso dan varias matrices con nombre: \"LU(A)\" (P, L\n"
+      "      y U con P·A = L·U), \"Cholesky(A)\" (L con A = L·Lᵀ), \"LDL(A)\" (L y\n"
+      "      D con A = L·D·Lᵀ), \"QR(A)\" (Q y R por Gram-Schmidt), \"Diagonalizar(A)\"\n"
+      "      (P y D con A = P·D·P⁻¹), \"Jordan(A)\" (P y J), \"Adjuntos(A)\" (Adj y\n"
+      "      AdjT), \"BaseNucleo(A)\" (N), \"BaseColumnas(A)\" y \"BaseFilas(A)\" (B),\n"
+      "      \"SVD(A)\" (U, S y V con A = U·S·Vᵀ, siempre en decimales) y los mismos\n"
+      "      de B. Con --fracciones y celdas racionales son exactos (las raíces como\n"
+      "      \"raiz(6)/2\"); \"Jordan(A)\" lo es siempre que las celdas sean\n"
+      "      racionales. Se escribe la primera matriz; --mostrar resultados escribe\n"
+      "      cada una tras una línea \"== NOMBRE\" (\"== P\", \"== L\", \"== U\"), y\n"
+      "      una orden de un solo resultado como \"== C\". --pasos, solo con estos\n"
+      "      métodos y con \"Determinante(A)\" (su desarrollo por la fila o columna\n"
+      "      con más ceros), escribe antes del resultado un paso por línea (\"2. F3 <-\n"
+      "      F3 + (-2)*F1;  L31 = 2\") y una línea \"--\"; con --salida los pasos van a la\n"
+      "      salida y el resultado al archivo. Si el método no da resultado, el\n"
+      "      mensaje dice por qué (\"La matriz no es diagonalizable\", \"El núcleo\n"
+      "      es {0}\") y termina con estado 1.\n"
       "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" a.dat --decimales 4\n"
       "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" hilbert8.dat --fracciones\n"
-      "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" a.dat --fracciones --formato latex\n",
+      "      Ejemplo: tessaru-calc aplicar \"Inversa(A)\" a.dat --fracciones --formato latex\n"
+      "      Ejemplo: tessaru-calc aplicar \"LU(A)\" a.dat --fracciones --mostrar resultados "
+      "--pasos\n",
       Ejecutar,
   };
 }

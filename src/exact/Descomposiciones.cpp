@@ -1,5 +1,7 @@
 #include "exact/Descomposiciones.h"
 
+#include <flint/fmpz_mat.h>
+
 #include <numeric>
 #include <string>
 #include <utility>
@@ -236,72 +238,160 @@ TMetodoExacto CholeskyExacta(const MatrizRacional& A) {
   return r;
 }
 
+namespace {
+
+// An m x n integer matrix of FLINT's, freed on leaving.
+class Enteros {
+ public:
+  Enteros(int32_t filas, int32_t columnas) { fmpz_mat_init(m_, filas, columnas); }
+  Enteros(const Enteros&) = delete;
+  Enteros& operator=(const Enteros&) = delete;
+  ~Enteros() { fmpz_mat_clear(m_); }
+  fmpz* En(int32_t i, int32_t j) { return fmpz_mat_entry(m_, i, j); }
+
+ private:
+  fmpz_mat_t m_;
+};
+
+// An integer of FLINT's, freed on leaving.
+class Entero {
+ public:
+  Entero() { fmpz_init(z_); }
+  Entero(const Entero& o) : Entero() { fmpz_set(z_, o.z_); }
+  Entero& operator=(const Entero& o) {
+    fmpz_set(z_, o.z_);
+    return *this;
+  }
+  ~Entero() { fmpz_clear(z_); }
+  fmpz* Puntero() { return z_; }
+  const fmpz* Puntero() const { return z_; }
+
+ private:
+  fmpz_t z_;
+};
+
+Racional Cociente(const fmpz* num, const fmpz* den) {
+  Racional q;
+  fmpq_set_fmpz_frac(q.Puntero(), num, den);
+  return q;
+}
+
+}  // namespace
+
+// Gram-Schmidt without fractions: each orthogonal vector is kept as the
+// primitive integer vector w_k of its direction (v_k = w_k / s_k, s_k > 0
+// rational), so that the eliminations are integer products and one gcd per
+// column instead of a gcd per rational operation. The steps and results are
+// those of the textbook form: v_k = a_k − Σ c_j·v_j with c_j = (a_k·v_j) /
+// (v_j·v_j), R_jk = a_k·q_j, q_k = v_k / ‖v_k‖.
 TMetodoExacto QRExacta(const MatrizRacional& A) {
   const int32_t m = A.Filas();
   const int32_t n = A.Columnas();
   if (m == 0 || n == 0) return MetodoFallido<Escalar>(u"La matriz está vacía");
-  // w[k]: the orthogonal vectors; normas[k] = w_k·w_k; c[j][k] = (a_k·w_j)/(w_j·w_j).
-  std::vector<std::vector<Racional>> w;
-  std::vector<Racional> normas;
-  std::vector<Cuadratico> raices;  // raiz(normas[k])
+  Enteros W(m, n);
+  std::vector<Entero> normas(static_cast<size_t>(n));  // n_j = w_j·w_j
+  std::vector<Racional> escalas;                       // s_j
+  std::vector<Cuadratico> raices;                      // raiz(v_j·v_j)
   TMetodoExacto r;
   TTablaExacta Q(static_cast<size_t>(m), std::vector<Escalar>(static_cast<size_t>(n)));
   TTablaExacta R(static_cast<size_t>(n), std::vector<Escalar>(static_cast<size_t>(n)));
-  Racional t;
+  std::vector<Entero> a(static_cast<size_t>(m));  // d_k·a_k, integer
+  std::vector<Entero> t(static_cast<size_t>(m));
+  std::vector<Entero> productos(static_cast<size_t>(n));  // (d_k·a_k)·w_j
+  Entero d;
+  Entero mcm;
+  Entero factor;
+  Entero g;
+  Entero uno;
+  fmpz_one(uno.Puntero());
   for (int32_t k = 0; k < n; ++k) {
-    std::vector<Racional> v(static_cast<size_t>(m));
-    for (int32_t i = 0; i < m; ++i) v[static_cast<size_t>(i)] = A.En(i, k);
-    const std::vector<Racional> a = v;
+    const auto uk = static_cast<size_t>(k);
+    fmpz_one(d.Puntero());
+    for (int32_t i = 0; i < m; ++i) {
+      fmpz_lcm(d.Puntero(), d.Puntero(), fmpq_denref(A.En(i, k).Puntero()));
+    }
+    for (int32_t i = 0; i < m; ++i) {
+      const Racional aik = A.En(i, k);
+      fmpz_divexact(a[static_cast<size_t>(i)].Puntero(), d.Puntero(), fmpq_denref(aik.Puntero()));
+      fmpz_mul(a[static_cast<size_t>(i)].Puntero(), a[static_cast<size_t>(i)].Puntero(),
+               fmpq_numref(aik.Puntero()));
+    }
+    // t = L·(d a_k) − Σ_j ((d a_k)·w_j)·(L / n_j)·w_j, L the lcm of the n_j.
+    fmpz_one(mcm.Puntero());
+    for (int32_t j = 0; j < k; ++j) {
+      fmpz_lcm(mcm.Puntero(), mcm.Puntero(), normas[static_cast<size_t>(j)].Puntero());
+      fmpz* p = productos[static_cast<size_t>(j)].Puntero();
+      fmpz_zero(p);
+      for (int32_t i = 0; i < m; ++i)
+        fmpz_addmul(p, a[static_cast<size_t>(i)].Puntero(), W.En(i, j));
+    }
+    for (int32_t i = 0; i < m; ++i) {
+      fmpz_mul(t[static_cast<size_t>(i)].Puntero(), mcm.Puntero(),
+               a[static_cast<size_t>(i)].Puntero());
+    }
     TPasoMetodoExacto proy;
     proy.Tipo = TipoPasoMetodo::Proyeccion;
     proy.Columna = k;
     const Texto vk = u"v" + TextoEntero(k + 1);
     proy.Plantilla = vk + u" = a" + TextoEntero(k + 1);
     for (int32_t j = 0; j < k; ++j) {
-      const auto& wj = w[static_cast<size_t>(j)];
-      Racional producto;
+      const auto uj = static_cast<size_t>(j);
+      fmpz_divexact(factor.Puntero(), mcm.Puntero(), normas[uj].Puntero());
+      fmpz_mul(factor.Puntero(), factor.Puntero(), productos[uj].Puntero());
       for (int32_t i = 0; i < m; ++i) {
-        fmpq_addmul(producto.Puntero(), a[static_cast<size_t>(i)].Puntero(),
-                    wj[static_cast<size_t>(i)].Puntero());
+        fmpz_submul(t[static_cast<size_t>(i)].Puntero(), factor.Puntero(), W.En(i, j));
       }
-      const Racional c = producto / normas[static_cast<size_t>(j)];
-      for (int32_t i = 0; i < m; ++i) {
-        fmpq_submul(v[static_cast<size_t>(i)].Puntero(), c.Puntero(),
-                    wj[static_cast<size_t>(i)].Puntero());
-      }
-      R[static_cast<size_t>(j)][static_cast<size_t>(k)] =
-          PorRaiz(c, raices[static_cast<size_t>(j)]);
+      // (a_k·w_j) / n_j, the coefficient of w_j; of v_j it is s_j times that.
+      Racional cw = Cociente(productos[uj].Puntero(), normas[uj].Puntero());
+      fmpq_div_fmpz(cw.Puntero(), cw.Puntero(), d.Puntero());
+      // R_jk = c_j·‖v_j‖, with the values of the textbook form: the exact
+      // layer keeps a root as it is made, so that one value has one text.
+      Racional c = cw * escalas[uj];
+      R[uj][uk] = PorRaiz(c, raices[uj]);
       proy.Plantilla += u" − ({" + TextoEntero(j) + u"})·v" + TextoEntero(j + 1);
-      proy.Numeros.emplace_back(c);
+      proy.Numeros.emplace_back(std::move(c));
     }
-    Racional norma;
-    for (const Racional& x : v) fmpq_addmul(norma.Puntero(), x.Puntero(), x.Puntero());
-    if (norma.EsCero()) {
+    fmpz_zero(g.Puntero());
+    for (int32_t i = 0; i < m; ++i)
+      fmpz_gcd(g.Puntero(), g.Puntero(), t[static_cast<size_t>(i)].Puntero());
+    if (fmpz_is_zero(g.Puntero())) {
       return MetodoFallido<Escalar>(u"Las columnas de A son linealmente dependientes: la columna " +
                                     TextoEntero(k + 1) +
                                     u" es combinación lineal de las anteriores");
     }
+    fmpz* nk = normas[uk].Puntero();
+    for (int32_t i = 0; i < m; ++i) {
+      fmpz_divexact(W.En(i, k), t[static_cast<size_t>(i)].Puntero(), g.Puntero());
+      fmpz_addmul(nk, W.En(i, k), W.En(i, k));
+    }
+    // v_k = t / (L·d) = w_k·g / (L·d): s_k = L·d / g.
+    fmpz_mul(factor.Puntero(), mcm.Puntero(), d.Puntero());
+    const Racional escala = Cociente(factor.Puntero(), g.Puntero());
+    const Racional inversa = escala.Inverso();
+    std::vector<Racional> v(static_cast<size_t>(m));  // v_k = w_k / s_k
     TTablaExacta columna(static_cast<size_t>(m));
-    for (int32_t i = 0; i < m; ++i)
+    for (int32_t i = 0; i < m; ++i) {
+      v[static_cast<size_t>(i)] = Cociente(W.En(i, k), uno.Puntero()) * inversa;
       columna[static_cast<size_t>(i)].emplace_back(v[static_cast<size_t>(i)]);
+    }
     proy.Matrices = {{vk, std::move(columna)}};
     r.Pasos.push_back(std::move(proy));
-    const Racional inversa = norma.Inverso();
+    // v_k·v_k = n_k / s_k²; q_k = v_k / ‖v_k‖ = (v_k / (v_k·v_k))·‖v_k‖.
+    const Racional norma = Cociente(nk, uno.Puntero()) * inversa * inversa;
+    const Racional inversaNorma = norma.Inverso();
     const Cuadratico raiz = Cuadratico::Raiz(norma);
     for (int32_t i = 0; i < m; ++i) {
-      Q[static_cast<size_t>(i)][static_cast<size_t>(k)] =
-          PorRaiz(v[static_cast<size_t>(i)] * inversa, raiz);
+      Q[static_cast<size_t>(i)][uk] = PorRaiz(v[static_cast<size_t>(i)] * inversaNorma, raiz);
     }
-    R[static_cast<size_t>(k)][static_cast<size_t>(k)] = Escalar(raiz);
+    R[uk][uk] = Escalar(raiz);
     TPasoMetodoExacto normal;
     normal.Tipo = TipoPasoMetodo::Valor;
     normal.Columna = k;
     normal.Plantilla = Normalizacion(k, u"raiz({0}) = {1}");
-    normal.Numeros = {Escalar(norma), R[static_cast<size_t>(k)][static_cast<size_t>(k)]};
+    normal.Numeros = {Escalar(norma), R[uk][uk]};
     normal.Matrices = {{u"Q", Q}, {u"R", R}};
     r.Pasos.push_back(std::move(normal));
-    w.push_back(std::move(v));
-    normas.push_back(norma);
+    escalas.push_back(escala);
     raices.push_back(raiz);
   }
   r.Matrices = {{u"Q", std::move(Q)}, {u"R", std::move(R)}};

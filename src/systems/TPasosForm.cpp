@@ -100,4 +100,17 @@ void TPasosForm::ExportarSolucionClick() {
   exportada_ = *ruta;
 }
 
+void TPasosForm::PonerOpciones(std::vector<Texto> opciones, int32_t elegida,
+                               std::function<void(int32_t)> alElegir) {
+  opciones_ = std::move(opciones);
+  elegida_ = elegida;
+  alElegir_ = std::move(alElegir);
+}
+
+void TPasosForm::OpcionClick(int32_t i) {
+  if (i < 0 || static_cast<size_t>(i) >= opciones_.size() || i == elegida_) return;
+  elegida_ = i;
+  if (alElegir_) alElegir_(i);
+}
+
 }  // namespace tessaru

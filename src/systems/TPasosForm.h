@@ -10,6 +10,7 @@
 //   pasos.btnCopiarClick();   // the whole list on the clipboard as plain text
 //   pasos.ExportarSolucionClick();  // the worked solution as PDF, HTML or LaTeX
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,17 @@ class TPasosForm : public Ventana {
   const std::vector<TPasoVista>& Pasos() const { return pasos_; }
 
   Texto TextoPlano() const { return PasosComoTexto(titulo_, pasos_); }
+
+  // A choice of how the steps are made, shown above the list ("Desarrollo
+  // por la línea con más ceros", "Eliminación"); none when empty. Choosing
+  // runs alElegir with the place of the choice, which puts the new steps.
+  // It takes effect with the next Poner.
+  void PonerOpciones(std::vector<Texto> opciones, int32_t elegida,
+                     std::function<void(int32_t)> alElegir);
+  const std::vector<Texto>& Opciones() const { return opciones_; }
+  int32_t Elegida() const { return elegida_; }
+  // The user chose option i.
+  void OpcionClick(int32_t i);
   // "&Copiar": the list as plain text on the clipboard, and beside it as
   // HTML, so that a word processor pastes its matrices as tables.
   void btnCopiarClick() {
@@ -74,6 +86,9 @@ class TPasosForm : public Ventana {
   RutaArchivo exportada_;  // the last file exported, proposed the next time
   std::vector<Texto> columnas_;
   std::vector<TPasoVista> pasos_;
+  std::vector<Texto> opciones_;
+  int32_t elegida_ = 0;
+  std::function<void(int32_t)> alElegir_;
 };
 
 }  // namespace tessaru

@@ -285,8 +285,8 @@ void TMatricialForm::MostrarPasosInversaExacta() {
 }
 
 Texto TMatricialForm::TextoCompletoC(int32_t c, int32_t r) const {
-  if (!resultadoC_ || resultadoC_->matrices.front().exactos.empty()) return Texto();
-  const MatrizDeResultado& R = resultadoC_->matrices.front().exactos;
+  if (!resultadoC_ || MatrizMostrada().exactos.empty()) return Texto();
+  const MatrizDeResultado& R = MatrizMostrada().exactos;
   if (r < 1 || c < 1 || static_cast<size_t>(r) > R.size() ||
       static_cast<size_t>(c) > R[static_cast<size_t>(r - 1)].size()) {
     return Texto();

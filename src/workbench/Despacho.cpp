@@ -27,7 +27,11 @@ void TMatricialForm::EjecutarOrden(const Operacion& op) {
   o.operacion = &op;
   nota_ = {};
   if (const CalculadoraExacta exacta = CalculoExactoDe(op)) {
+    const uint64_t antes = resultadosC_;
     EjecutarConExacto(op, o, exacta);
+    if (op.orden == &TMatricialForm::bDeterminante && resultadosC_ != antes) {
+      RegistrarDeterminante(o);
+    }
     return;
   }
   (this->*op.orden)(o);

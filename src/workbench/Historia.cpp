@@ -43,7 +43,8 @@ EstadoMatricial::Tabla TMatricialForm::Foto(const TablaCeldas& T, FotoDeTabla& u
 bool EstadoMatricial::operator==(const EstadoMatricial& otro) const {
   return a == otro.a && b == otro.b && c == otro.c && tamanos == otro.tamanos &&
          decimales == otro.decimales && rotuloC == otro.rotuloC &&
-         MismosValores(resultado, otro.resultado) && resultadoC == otro.resultadoC;
+         MismosValores(resultado, otro.resultado) && resultadoC == otro.resultadoC &&
+         matrizC == otro.matrizC;
 }
 
 EstadoMatricial TMatricialForm::Captura() const {
@@ -59,6 +60,8 @@ EstadoMatricial TMatricialForm::Captura() const {
   e.rotuloC = RotuloC.Text();
   e.fracciones = Fracciones.Checked();
   e.operacion = ComboBox3.Text();
+  e.matrizC = matrizC_;
+  e.metodoC = metodoC_;
   return e;
 }
 
@@ -73,6 +76,9 @@ void TMatricialForm::Restaurar(const EstadoMatricial& e) {
   for (size_t i = 0; i < e.tamanos.size(); ++i) tamanos[i]->SetText(e.tamanos[i]);
   Resultado = e.resultado;
   resultadoC_ = e.resultadoC;
+  matrizC_ = e.matrizC;
+  metodoC_ = e.metodoC;
+  Notificar(Aspecto::Contenido);
   RotuloC.SetText(e.rotuloC);
   ComboBox3.SetText(e.operacion);
   // The data editor shows the cell it edits as that cell now reads.

@@ -44,7 +44,11 @@ TMatricialForm::TMatricialForm(Plataforma& plataforma, SeparadorProceso* separad
     if (cambio.aspecto == Aspecto::Celda || cambio.aspecto == Aspecto::Tamano) {
       ++escriturasC_;
       // Whatever else writes C leaves it holding no command's result.
-      if (!presentando_) resultadoC_.reset();
+      if (!presentando_ && resultadoC_) {
+        resultadoC_.reset();
+        matrizC_ = 0;
+        Notificar(Aspecto::Contenido);
+      }
     }
   });
   ConectarEventos();

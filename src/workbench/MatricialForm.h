@@ -41,6 +41,7 @@
 #include "numeric/Fraccion.h"
 #include "numeric/Texto.h"
 #include "systems/TPasosForm.h"
+#include "workbench/Descomposiciones.h"
 #include "workbench/Exacta.h"
 #include "workbench/GraficaForm.h"
 #include "workbench/Registro.h"
@@ -88,6 +89,11 @@ struct EstadoMatricial {
   // The operation box: undo puts back the command whose result C then shows, so that
   // "&Aplicar" repeats what is on screen. Not compared: choosing an operation is no step.
   Texto operacion;
+  // Which matrix of a result of several C shows (0: the first; a change of
+  // it is a step), and the method behind it, for its steps (not compared:
+  // the steps are no step).
+  int32_t matrizC = 0;
+  std::shared_ptr<const MetodoEnC> metodoC;
   // Values compared bit for bit (a not-a-number equals itself).
   bool operator==(const EstadoMatricial& otro) const;
 };
@@ -271,6 +277,11 @@ class TMatricialForm : public Ventana {
   // the polynomials), in their own steps window.
   TPasosForm PasosDiscusion{Plat(), u"Pasos de la discusi\u00F3n"};
   void btnPasosDiscusionClick();
+  // The methods of the course (workbench/Descomposiciones.h): the table is
+  // checked (square where the method asks), then the exact kernel runs under
+  // exact arithmetic with rational cells, the 80-bit one otherwise; C shows
+  // the first named matrix, or blank, the box that says why there is none.
+  void bMetodo(const Operandos& o);
   // What a known command name does with operands that name none of its
   // texts.
   void MultiploSinVariante();
@@ -379,6 +390,21 @@ class TMatricialForm : public Ventana {
   // steps computed (its number form and Resultado are its own business);
   // called once C is written.
   void GuardarResultadoC(MatrizNombrada matriz);
+
+  // A result of several matrices (P, L, U): which one C shows, and C showing
+  // matrix i instead (its values in the present number form), one step of
+  // the history named "ver L". Nothing for an index out of range.
+  int32_t MatrizC() const { return matrizC_; }
+  void VerMatrizC(int32_t i);
+  // The method behind the last result of a method, for its steps; null
+  // before the first one.
+  const MetodoEnC* MetodoDeC() const { return metodoC_.get(); }
+  // "Pasos del método": the steps of the last method (or determinant) in
+  // PasosMetodo.
+  TPasosForm PasosMetodo{Plat(), u"Pasos del m\u00E9todo"};
+  void btnPasosMetodoClick();
+  // How the steps window makes a determinant's steps (its choice).
+  PasosDeDeterminante ComoPasosDeterminante = PasosDeDeterminante::Desarrollo;
 
   // How the last command run through the registry computed.
   const NotaDeCalculo& NotaUltimaOrden() const { return nota_; }
@@ -535,6 +561,15 @@ class TMatricialForm : public Ventana {
   // into registroInversaExacto_ when the steps window asks for them.
   void MostrarPasosInversaExacta();
   bool inversaExacta_ = false;
+  // The methods of the course (Metodos.cpp).
+  int32_t matrizC_ = 0;
+  std::shared_ptr<const MetodoEnC> metodoC_;
+  void PresentarMetodo(Calculado calculado, MetodoEnC metodo);
+  void MostrarPasosMetodo();
+  // After "Determinante(A)" wrote C: its table kept for the steps window.
+  void RegistrarDeterminante(const Operandos& o);
+  // The matrix of the result in C that C shows.
+  const MatrizNombrada& MatrizMostrada() const;
   TMatricesRacionales inversaExactaInicial_;
   NotaDeCalculo nota_;
   uint64_t resultadosC_ = 0;                     // results kept as ResultadoC so far

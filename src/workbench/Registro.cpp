@@ -8,6 +8,7 @@
 
 #include "numeric/NumeroTexto.h"
 #include "workbench/Catalogo.h"
+#include "workbench/Descomposiciones.h"
 #include "workbench/Elementales.h"
 #include "workbench/MatricialForm.h"
 #include "workbench/ProductosInversa.h"
@@ -23,12 +24,16 @@ constexpr std::u16string_view kMenuPolinomio = u"PolinomioCaracteristico1";
 constexpr std::u16string_view kMenuAjuste = u"AjusteP";
 constexpr std::u16string_view kMenuMinimos = u"MnimosCuadradosPuntosdeA1";
 constexpr std::u16string_view kMenuPropiedades = u"Propiedades1";
+constexpr std::u16string_view kMenuDescomposiciones = u"Descomposiciones1";
 
 constexpr MenuDeOperaciones kMenus[] = {
     {kMenuPolinomio, u"&Polinomio Caracter\u00EDstico"},
     {kMenuAjuste, u"A&juste Polinomial"},
     {kMenuMinimos, u"L\u00EDnea &M\u00EDnimos Cuadrados"},
     {kMenuPropiedades, u"Pr&opiedades"},
+    // Inside "Propiedades", at its end: every letter of its name is taken
+    // on the menu bar.
+    {kMenuDescomposiciones, u"Descomposiciones", kMenuPropiedades},
 };
 
 // An entry of the operation box: its text, its tables, its command, the
@@ -110,6 +115,21 @@ constexpr std::array<Operacion, 2> CajaYMenuAyB(Orden orden) {
     return CajaYMenu(ConLetra<texto, L>::kVista, ConLetra<u"#", L>::kVista, orden,
                      ConLetra<item, L>::kVista, ConLetra<caption, L>::kVista,
                      ConLetra<rotulo, L>::kVista);
+  };
+  return {de.template operator()<u'A'>(), de.template operator()<u'B'>()};
+}
+
+// A method of the course (workbench/Descomposiciones.h) for A and for B: an
+// entry of the box that the item of `menu` also runs.
+template <Plantilla texto, Plantilla item, Plantilla caption, Plantilla rotulo>
+constexpr std::array<Operacion, 2> MetodoAyB(std::u16string_view menu, Calculadora calcular) {
+  const auto de = [&]<char16_t L>() {
+    Operacion op = Caja(ConLetra<texto, L>::kVista, ConLetra<u"#", L>::kVista, &F::bMetodo,
+                        ConLetra<rotulo, L>::kVista, calcular);
+    op.menu = menu;
+    op.item = ConLetra<item, L>::kVista;
+    op.caption = ConLetra<caption, L>::kVista;
+    return op;
   };
   return {de.template operator()<u'A'>(), de.template operator()<u'B'>()};
 }
@@ -237,6 +257,34 @@ constexpr auto kOperaciones = Unir(
     Menu(kMinimosB, u"B", &F::MinimosCuadrados, kMenuMinimos, u"LneaMnimosCuadradosdeB1",
          u"L\u00EDnea M\u00EDnimos Cuadrados de B", kBorraCYAlTeclear,
          u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]"),
+    MetodoAyB<u"LU(#)", u"LUde#1", u"LU de #", u"LU de #: P\u00B7# = L\u00B7U">(
+        kMenuDescomposiciones, &CalcularLU),
+    MetodoAyB<u"Cholesky(#)", u"Choleskyde#1", u"Cholesky de #",
+              u"Cholesky de #: # = L\u00B7L\u1D40">(kMenuDescomposiciones, &CalcularCholesky),
+    MetodoAyB<u"LDL(#)", u"LDLde#1", u"LDL de #", u"LDL\u1D40 de #: # = L\u00B7D\u00B7L\u1D40">(
+        kMenuDescomposiciones, &CalcularLDL),
+    MetodoAyB<u"QR(#)", u"QRde#1", u"QR de #", u"QR de #: # = Q\u00B7R">(kMenuDescomposiciones,
+                                                                         &CalcularQR),
+    MetodoAyB<u"Diagonalizar(#)", u"Diagonalizar#1", u"Diagonalizar #",
+              u"Diagonalizaci\u00F3n de #: # = P\u00B7D\u00B7P\u207B\u00B9">(kMenuDescomposiciones,
+                                                                             &CalcularDiagonalizar),
+    MetodoAyB<u"Jordan(#)", u"Jordande#1", u"Forma de Jordan de #",
+              u"Forma de Jordan de #: # = P\u00B7J\u00B7P\u207B\u00B9">(kMenuDescomposiciones,
+                                                                        &CalcularJordan),
+    MetodoAyB<u"Adjuntos(#)", u"Adjuntosde#1", u"Adjuntos de #",
+              u"Adjuntos de #: Adj y su traspuesta AdjT; #\u207B\u00B9 = AdjT / det #">(
+        kMenuDescomposiciones, &CalcularAdjuntos),
+    MetodoAyB<u"BaseNucleo(#)", u"BaseNucleode#1", u"Base del N\u00FAcleo de #",
+              u"Base del n\u00FAcleo de #, un vector por columna">(kMenuPropiedades,
+                                                                   &CalcularBaseNucleo),
+    MetodoAyB<u"BaseColumnas(#)", u"BaseColumnasde#1", u"Base del Espacio de Columnas de #",
+              u"Base del espacio de columnas de #: sus columnas pivote">(kMenuPropiedades,
+                                                                         &CalcularBaseColumnas),
+    MetodoAyB<u"BaseFilas(#)", u"BaseFilasde#1", u"Base del Espacio de Filas de #",
+              u"Base del espacio de filas de #: las filas no nulas de su forma reducida">(
+        kMenuPropiedades, &CalcularBaseFilas),
+    MetodoAyB<u"SVD(#)", u"SVDde#1", u"SVD de #", u"SVD de #: # = U\u00B7S\u00B7V\u1D40">(
+        kMenuDescomposiciones, &CalcularSVD),
     CajaYMenuAyB<u"Discutir(#)", u"Discutirde#1", u"Discutir # seg\u00FAn el par\u00E1metro">(
         &F::Discutir));
 
@@ -265,6 +313,17 @@ const Familia kFamilias[] = {
     {u"Rango", true, false, false, &F::SinMatrizElegida},
     {u"ValoresPropios", true, false, false, &F::SinMatrizElegida},
     {u"VectoresPropios", true, false, false, &F::SinMatrizElegida},
+    {u"LU", true, false, false, &F::SinMatrizElegida},
+    {u"Cholesky", true, false, false, &F::SinMatrizElegida},
+    {u"LDL", true, false, false, &F::SinMatrizElegida},
+    {u"QR", true, false, false, &F::SinMatrizElegida},
+    {u"Diagonalizar", true, false, false, &F::SinMatrizElegida},
+    {u"Jordan", true, false, false, &F::SinMatrizElegida},
+    {u"Adjuntos", true, false, false, &F::SinMatrizElegida},
+    {u"BaseNucleo", true, false, false, &F::SinMatrizElegida},
+    {u"BaseColumnas", true, false, false, &F::SinMatrizElegida},
+    {u"BaseFilas", true, false, false, &F::SinMatrizElegida},
+    {u"SVD", true, false, false, &F::SinMatrizElegida},
     {u"Discutir", true, false, false, &F::SinMatrizElegida},
 };
 

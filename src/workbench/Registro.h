@@ -49,6 +49,9 @@ using Orden = void (TMatricialForm::*)(const Operandos&);
 struct MenuDeOperaciones {
   std::u16string_view nombre;   // the menu's name ("AjusteP")
   std::u16string_view caption;  // as the menu bar shows it
+  // The menu it is a submenu of (its caption then gets its letter there), or
+  // empty for a menu of the bar.
+  std::u16string_view padre{};
 };
 
 struct Operacion {
@@ -87,7 +90,7 @@ struct Familia {
 // menu-only entries.
 std::span<const Operacion> Operaciones();
 std::span<const Familia> Familias();
-// The menus, in the order of the menu bar.
+// The menus, in the order of the menu bar; a submenu after its menu.
 std::span<const MenuDeOperaciones> MenusDeOperaciones();
 
 // The command name of a text: what stands before its first "(" (empty when

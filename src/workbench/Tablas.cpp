@@ -131,8 +131,8 @@ void TMatricialForm::MostrarResultadoEnC(bool soloLoQueMuestra) {
   // An exact result is written from its exact values, in the present form:
   // a change of the view turns fractions into correctly rounded decimals and
   // back, never through the 80-bit values.
-  if (resultadoC_ && !resultadoC_->matrices.front().exactos.empty()) {
-    const MatrizDeResultado& R = resultadoC_->matrices.front().exactos;
+  if (resultadoC_ && !MatrizMostrada().exactos.empty()) {
+    const MatrizDeResultado& R = MatrizMostrada().exactos;
     const FormaNumero forma = Forma();
     for (int32_t r = 1; r < C.RowCount() && static_cast<size_t>(r) <= R.size(); ++r) {
       const auto& fila = R[static_cast<size_t>(r - 1)];
@@ -212,7 +212,9 @@ bool TMatricialForm::Presentar(Calculado calculado) {
     EscribirEnC(m);
   }
   resultadoC_ = std::move(r);
+  matrizC_ = 0;
   ++resultadosC_;
+  Notificar(Aspecto::Contenido);
   return true;
 }
 

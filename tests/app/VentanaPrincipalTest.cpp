@@ -86,7 +86,7 @@ TEST_F(VentanaPrincipal, TablasAlArrancar) {
   EXPECT_EQ(En<QWidget>(Principal(), "Exponente")->findChild<QLineEdit*>()->text(), "0");
   auto* operacion = En<QComboBox>(Principal(), "ComboBox3");
   EXPECT_EQ(operacion->currentText(), QStringLiteral("Suma(A+B)"));
-  EXPECT_EQ(operacion->count(), 49);
+  EXPECT_EQ(operacion->count(), 71);
   auto* funciones = En<QComboBox>(Principal(), "ComboBox2");
   EXPECT_EQ(funciones->currentText(), QStringLiteral("^"));
   ASSERT_EQ(funciones->count(), 11);
@@ -437,8 +437,12 @@ TEST_F(VentanaPrincipal, MenuDePropiedadesAplicaSusOperaciones) {
   EXPECT_EQ(items,
             (QStringList{"Traza de A", "Traza de B", "Rango de A", "Rango de B",
                          "Valores Propios de A", "Valores Propios de B", "Vectores Propios de A",
-                         "Vectores Propios de B", "Discutir A seg\u00FAn el par\u00E1metro",
-                         "Discutir B seg\u00FAn el par\u00E1metro", "Pasos de la discusi\u00F3n"}));
+                         "Vectores Propios de B", "Base del Núcleo de A", "Base del Núcleo de B",
+                         "Base del Espacio de Columnas de A", "Base del Espacio de Columnas de B",
+                         "Base del Espacio de Filas de A", "Base del Espacio de Filas de B",
+                         "Discutir A seg\u00FAn el par\u00E1metro",
+                         "Discutir B seg\u00FAn el par\u00E1metro", "Descomposiciones",
+                         "Pasos de la discusi\u00F3n"}));
   auto* operacion = En<QComboBox>(Principal(), "ComboBox3");
   VistaTabla* c = Tabla("C");
   Principal().findChild<QAction*>("TrazadeA1")->trigger();

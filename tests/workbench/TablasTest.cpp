@@ -57,7 +57,7 @@ TEST_F(TablasTest, ArrancaConTresTablasDeCuatroPorTresRotuladas) {
 
 TEST_F(TablasTest, ArrancaConLasListasDeOperacionesYFunciones) {
   EXPECT_EQ(f.ComboBox3.Text(), u"Suma(A+B)");
-  ASSERT_EQ(f.ComboBox3.Count(), 49);
+  ASSERT_EQ(f.ComboBox3.Count(), 71);
   EXPECT_EQ(f.ComboBox3.Items().front(), u"Abre(Un Archivo)");
   EXPECT_EQ(f.ComboBox3.Items().back(), u"Vectorial(AxB)");
   for (const Operacion& op : Operaciones()) {
