@@ -372,7 +372,7 @@ Suborden SubordenSistema() {
       "      Un mensaje de error o de información va a la salida de errores (estado 1).\n"
       "      discutir (\"Discutir\") discute un sistema cuyas celdas son polinomios en\n"
       "      un parámetro (a, b, k, m o t): un bloque por caso, separados por \"--\";\n"
-      "      primero el caso general, \"Si a ≠ -2 y a ≠ 1:\" (\"Para todo a:\" si no hay\n"
+      "      primero el caso general, \"Si a ≠ 1 y a ≠ -2:\" (\"Para todo a:\" si no hay\n"
       "      valores críticos), luego cada valor crítico en orden creciente,\n"
       "      \"Si a = 1:\", cada uno con las líneas de --solucion (en el caso general,\n"
       "      funciones racionales del parámetro: x1 = 1/(a+2)). Con --pasos, antes,\n"

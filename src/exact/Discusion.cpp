@@ -476,6 +476,11 @@ struct Caso {
   TValorCritico Valor;
   Extended Orden = 0.0L;
   LecturaTexto Lectura;
+  // The place of its factor in the factored last pivot (the determinant of
+  // a square system): its exponent there (0 when the factor comes from the
+  // right-hand sides) and its degree.
+  int64_t Exponente = 0;
+  int64_t Grado = 0;
 };
 
 Texto Condiciones(const std::vector<TValorCritico>& valores, char16_t letra,
@@ -591,17 +596,44 @@ TDiscusion Discutir(const MatrizPolinomios& M0, int32_t n, bool conB, char16_t l
     }
     Factores(g, factores);
   }
+  std::vector<FactorRacional> delPivote;
+  if (r > 0) {
+    Racional contenido;
+    delPivote = FactorizarRacional(e.Pivotes.back(), contenido);
+  }
   std::vector<Caso> casos;
-  for (const PolinomioRacional& f : factores) CasosDeFactor(f, M, n, conB, generica, letra, casos);
+  for (const PolinomioRacional& f : factores) {
+    const size_t antes = casos.size();
+    CasosDeFactor(f, M, n, conB, generica, letra, casos);
+    int64_t exponente = 0;
+    for (const FactorRacional& fr : delPivote) {
+      if (fr.Factor == f) exponente = fr.Exponente;
+    }
+    for (size_t i = antes; i < casos.size(); ++i) {
+      casos[i].Exponente = exponente;
+      casos[i].Grado = f.Grado();
+    }
+  }
   std::stable_sort(casos.begin(), casos.end(), [](const Caso& x, const Caso& y) {
     if (x.Valor.EsFactor != y.Valor.EsFactor) return !x.Valor.EsFactor;
     return x.Orden < y.Orden;
   });
   for (const Caso& c : casos) d.Criticos.push_back(c.Valor);
+  // The generic case names the values as the factored determinant shows
+  // them, -(a-1)^2*(a+2) giving "Si a ≠ 1 y a ≠ -2": the repeated factors
+  // first, then by degree, each factor's values in increasing order.
+  std::vector<Caso> porFactor = casos;
+  std::stable_sort(porFactor.begin(), porFactor.end(), [](const Caso& x, const Caso& y) {
+    if (x.Exponente != y.Exponente) return x.Exponente > y.Exponente;
+    if (x.Valor.EsFactor != y.Valor.EsFactor) return !x.Valor.EsFactor;
+    if (x.Grado != y.Grado) return x.Grado < y.Grado;
+    return x.Orden < y.Orden;
+  });
+  for (const Caso& c : porFactor) d.Condicion.push_back(c.Valor);
 
   const Texto todo = Texto(u"Para todo ") + letra + u":";
   d.Casos.push_back(
-      {d.Criticos.empty() ? todo : u"Si " + Condiciones(d.Criticos, letra, u"\u2260") + u":",
+      {d.Condicion.empty() ? todo : u"Si " + Condiciones(d.Condicion, letra, u"\u2260") + u":",
        generica.Tipo, generica.Rango, generica.RangoAumentada, LineasDe(generica)});
   for (const Caso& c : casos) {
     const Texto cabecera = c.Valor.EsFactor ? u"Si " + c.Valor.Valor + u" = 0:"
@@ -659,7 +691,7 @@ Texto TextoInvertible(const TDiscusion& d) {
     return Texto(u"No es invertible para ning\u00FAn valor de ") + d.Letra;
   }
   if (d.Criticos.empty()) return Texto(u"Invertible para todo ") + d.Letra;
-  return u"Invertible si " + Condiciones(d.Criticos, d.Letra, u"\u2260");
+  return u"Invertible si " + Condiciones(d.Condicion, d.Letra, u"\u2260");
 }
 
 Texto PasoParametricoPlano(const TPasoParametrico& p, char16_t letra) {

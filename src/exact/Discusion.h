@@ -83,7 +83,7 @@ struct TVariableParametrica {
 };
 
 struct TCasoDiscusion {
-  Texto Cabecera;  // "Si a ≠ -2 y a ≠ 1:", "Si a = 1:", "Para todo a:"
+  Texto Cabecera;  // "Si a ≠ 1 y a ≠ -2:", "Si a = 1:", "Para todo a:"
   TipoSistema Tipo = TipoSistema::SinColumnaB;
   int32_t Rango = 0;
   int32_t RangoAumentada = 0;
@@ -104,6 +104,7 @@ struct TDiscusion {
   std::vector<PolinomioRacional> Pivotes;         // one per pivot, in order
   std::optional<PolinomioRacional> Determinante;  // square coefficient block
   std::vector<TValorCritico> Criticos;            // in the order of the cases
+  std::vector<TValorCritico> Condicion;           // as the generic case names them
   std::vector<TCasoDiscusion> Casos;              // the generic case first
   std::vector<TVariableParametrica> Generica;     // generic solution, when compatible
 };
@@ -120,7 +121,7 @@ std::vector<Texto> LineasDiscusion(const TDiscusion& d);
 // For a matrix: "det = P" (factored) and "--" first when it is square, then
 // one block per case with its line "rango R".
 std::vector<Texto> LineasDiscusionMatriz(const TDiscusion& d);
-// "Invertible si a ≠ -2 y a ≠ 1", "Invertible para todo a",
+// "Invertible si a ≠ 1 y a ≠ -2", "Invertible para todo a",
 // "No es invertible para ningún valor de a" (also when not square).
 Texto TextoInvertible(const TDiscusion& d);
 // A step, plain: "F2 <- (a)*F2 + (-1)*F1", "F3 <- ((a-1)*F3 + (2)*F2)/(a)".

@@ -4,7 +4,7 @@
 // fraction-free elimination for a steps window. The command line writes the
 // plain lines of exact/Discusion.h instead.
 //
-//   Si a ≠ -2 y a ≠ 1: sistema compatible determinado (rango 3, rango de la
+//   Si a ≠ 1 y a ≠ -2: sistema compatible determinado (rango 3, rango de la
 //     ampliada 3): x1 = -(a+1)/(a+2), x2 = 1/(a+2), x3 = (a^2+2*a+1)/(a+2)
 //   Si a = -2: sistema incompatible (rango 2, rango de la ampliada 3): la
 //     ecuación 3 se lee 0 = c, con c ≠ 0

@@ -170,7 +170,7 @@ const std::vector<Ejercicio>& Ejercicios() {
       {"3x3, generico determinado, a=1 indeterminado, a=-2 incompatible",
        {{u"a", u"1", u"1", u"1"}, {u"1", u"a", u"1", u"a"}, {u"1", u"1", u"a", u"a^2"}},
        3,
-       "Si a \u2260 -2 y a \u2260 1:\ncompatible determinado\nrango 3 3\n"
+       "Si a \u2260 1 y a \u2260 -2:\ncompatible determinado\nrango 3 3\n"
        "x1 = -(a+1)/(a+2)\nx2 = 1/(a+2)\nx3 = (a^2+2*a+1)/(a+2)\n--\n"
        "Si a = -2:\nincompatible\nrango 2 3\nfila 3\n--\n"
        "Si a = 1:\ncompatible indeterminado\nrango 1 1\nx1 = 1 - x2 - x3\nx2 libre\nx3 libre\n"},
@@ -194,7 +194,7 @@ const std::vector<Ejercicio>& Ejercicios() {
       {"3x3 en m, dos valores irracionales y uno racional",
        {{u"m", u"1", u"0", u"1"}, {u"1", u"m", u"1", u"0"}, {u"0", u"1", u"m", u"1"}},
        3,
-       "Si m \u2260 -raiz(2), m \u2260 0 y m \u2260 raiz(2):\ncompatible determinado\nrango 3 3\n"
+       "Si m \u2260 0, m \u2260 -raiz(2) y m \u2260 raiz(2):\ncompatible determinado\nrango 3 3\n"
        "x1 = m/(m^2-2)\nx2 = -2/(m^2-2)\nx3 = m/(m^2-2)\n--\n"
        "Si m = -raiz(2):\nincompatible\nrango 2 3\nfila 3\n--\n"
        "Si m = 0:\ncompatible indeterminado\nrango 2 2\nx1 = -x3\nx2 = 1\nx3 libre\n--\n"
@@ -424,9 +424,9 @@ TDiscusion DeMatriz(const Celdas& celdas) {
 TEST(DiscusionMatriz, ElDeterminanteFactorizadoYElRangoPorCasos) {
   const TDiscusion d = DeMatriz({{u"1", u"1", u"a"}, {u"1", u"a", u"1"}, {u"a", u"1", u"1"}});
   EXPECT_EQ(Unido(LineasDiscusionMatriz(d)),
-            "det = -(a-1)^2*(a+2)\n--\nSi a \u2260 -2 y a \u2260 1:\nrango 3\n--\n"
+            "det = -(a-1)^2*(a+2)\n--\nSi a \u2260 1 y a \u2260 -2:\nrango 3\n--\n"
             "Si a = -2:\nrango 2\n--\nSi a = 1:\nrango 1\n");
-  EXPECT_EQ(AUtf8(TextoInvertible(d)), "Invertible si a \u2260 -2 y a \u2260 1");
+  EXPECT_EQ(AUtf8(TextoInvertible(d)), "Invertible si a \u2260 1 y a \u2260 -2");
   for (int64_t x = -4; x <= 4; ++x) {
     EXPECT_EQ(d.Determinante->Evaluar(Q(x)), DeterminanteExacto(Sustituir(d.Inicial, Q(x))));
   }

@@ -26,7 +26,7 @@ const Filas kClasico = {
     {u"a", u"1", u"1", u"1"}, {u"1", u"a", u"1", u"a"}, {u"1", u"1", u"a", u"a^2"}};
 
 const char16_t kLecturaClasico[] =
-    u"Si a \u2260 -2 y a \u2260 1: sistema compatible determinado (rango 3, rango de la "
+    u"Si a \u2260 1 y a \u2260 -2: sistema compatible determinado (rango 3, rango de la "
     u"ampliada 3): x1 = -(a+1)/(a+2), x2 = 1/(a+2), x3 = (a^2+2*a+1)/(a+2)\n"
     u"Si a = -2: sistema incompatible (rango 2, rango de la ampliada 3): la ecuaci\u00F3n 3 se "
     u"lee 0 = c, con c \u2260 0\n"

@@ -29,8 +29,8 @@ TEST_F(DiscusionMatrizTest, DiscutirAEscribeElRangoDeCadaCasoEnCYLoExplicaDebajo
   EXPECT_EQ(f.C.Cells(0, 2), u" a = -2");
   EXPECT_EQ(f.C.Cells(0, 3), u" a = 1");
   EXPECT_EQ(f.RotuloC.Text(),
-            u"Rango de A seg\u00FAn a: det = -(a-1)^2*(a+2)\nSi a \u2260 -2 y a \u2260 1: rango 3\n"
-            u"Si a = -2: rango 2\nSi a = 1: rango 1\nInvertible si a \u2260 -2 y a \u2260 1");
+            u"Rango de A seg\u00FAn a: det = -(a-1)^2*(a+2)\nSi a \u2260 1 y a \u2260 -2: rango 3\n"
+            u"Si a = -2: rango 2\nSi a = 1: rango 1\nInvertible si a \u2260 1 y a \u2260 -2");
   EXPECT_EQ(Datos(f.A), kClasica);
   ASSERT_NE(f.DiscusionActual(), nullptr);
   // Another command replaces C, and the discussion with it.
