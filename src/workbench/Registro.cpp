@@ -11,6 +11,7 @@
 #include "workbench/Elementales.h"
 #include "workbench/MatricialForm.h"
 #include "workbench/ProductosInversa.h"
+#include "workbench/Propiedades.h"
 
 namespace tessaru {
 
@@ -46,7 +47,7 @@ constexpr Operacion Caja(std::u16string_view texto, std::u16string_view operando
 // An entry of the operation box that a menu item also runs.
 constexpr Operacion CajaYMenu(std::u16string_view texto, std::u16string_view operandos, Orden orden,
                               std::u16string_view item, std::u16string_view caption,
-                              std::u16string_view rotulo = {}) {
+                              std::u16string_view rotulo = {}, Calculadora calcular = nullptr) {
   return {.texto = texto,
           .operandos = operandos,
           .orden = orden,
@@ -54,7 +55,8 @@ constexpr Operacion CajaYMenu(std::u16string_view texto, std::u16string_view ope
           .menu = kMenuPropiedades,
           .item = item,
           .caption = caption,
-          .rotulo = rotulo};
+          .rotulo = rotulo,
+          .calcular = calcular};
 }
 
 // --- The A and B variants of one row ---
@@ -105,11 +107,11 @@ constexpr std::array<Operacion, 2> CajaAyB(Orden orden, Calculadora calcular = n
 
 // The same for an operation of the box that the "Propiedades" menu also runs.
 template <Plantilla texto, Plantilla item, Plantilla caption, Plantilla rotulo = u"">
-constexpr std::array<Operacion, 2> CajaYMenuAyB(Orden orden) {
+constexpr std::array<Operacion, 2> CajaYMenuAyB(Orden orden, Calculadora calcular = nullptr) {
   const auto de = [&]<char16_t L>() {
     return CajaYMenu(ConLetra<texto, L>::kVista, ConLetra<u"#", L>::kVista, orden,
                      ConLetra<item, L>::kVista, ConLetra<caption, L>::kVista,
-                     ConLetra<rotulo, L>::kVista);
+                     ConLetra<rotulo, L>::kVista, calcular);
   };
   return {de.template operator()<u'A'>(), de.template operator()<u'B'>()};
 }
@@ -197,14 +199,15 @@ constexpr auto kOperaciones = Unir(
     CajaAyB<u"Potencia(#^k)", u"#", u"#^k, con k = {k}">(&F::DeCuadrada, &CalcularPotencia,
                                                          Primero::B),
     CajaYMenuAyB<u"Traza(#)", u"Trazade#1", u"Traza de #", u"Traza de #: un solo n\u00FAmero">(
-        &F::Traza),
+        &F::Traza, &CalcularTraza),
     CajaYMenuAyB<u"Rango(#)", u"Rangode#1", u"Rango de #", u"Rango de #: un solo n\u00FAmero">(
-        &F::Rango),
+        &F::Rango, &CalcularRango),
     CajaYMenuAyB<u"ValoresPropios(#)", u"ValoresPropiosde#1", u"Valores Propios de #",
                  u"Valores propios de #: parte real, imaginaria y multiplicidad">(
-        &F::ValoresPropios),
-    CajaYMenuAyB<u"VectoresPropios(#)", u"VectoresPropiosde#1", u"Vectores Propios de #">(
-        &F::VectoresPropios),
+        &F::ValoresPropios, &CalcularValoresPropios),
+    // Its words are followed by the eigenvalue of each column.
+    CajaYMenuAyB<u"VectoresPropios(#)", u"VectoresPropiosde#1", u"Vectores Propios de #",
+                 u"Vectores propios de #">(&F::VectoresPropios, &CalcularVectoresPropios),
     Menu(kPolinomioA, u"A", &F::PolinomioCaracteristico, kMenuPolinomio,
          u"PolinomioCaracteristicodeA1", u"Polinomio Caracteristico de A",
          kConservaCYBorraAlTeclear,

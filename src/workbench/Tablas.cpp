@@ -197,7 +197,8 @@ bool TMatricialForm::Presentar(Calculado calculado) {
       ExcedeRango();
     } else {
       LimpiarTabla(C);
-      Plat().MostrarError(calculado.fallo);
+      // A failure with no words leaves C blank and says nothing more.
+      if (!calculado.fallo.empty()) Plat().MostrarError(calculado.fallo);
     }
     return false;
   }
@@ -210,6 +211,7 @@ bool TMatricialForm::Presentar(Calculado calculado) {
     const Mientras presentando(presentando_);
     EscribirEnC(m);
   }
+  if (r.precisionCompleta) Resultado = m.valores;
   resultadoC_ = std::move(r);
   ++resultadosC_;
   return true;

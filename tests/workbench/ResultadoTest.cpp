@@ -132,8 +132,8 @@ TEST(FilasDelRegistro, LasVariantesDeUnaFilaDanCadaTextoEnSuOrden) {
       {u"Rango(B)", u"B", u"Rango de B: un solo n\u00FAmero"},
       {u"ValoresPropios(A)", u"A", u"Valores propios de A: parte real, imaginaria y multiplicidad"},
       {u"ValoresPropios(B)", u"B", u"Valores propios de B: parte real, imaginaria y multiplicidad"},
-      {u"VectoresPropios(A)", u"A", u""},
-      {u"VectoresPropios(B)", u"B", u""},
+      {u"VectoresPropios(A)", u"A", u"Vectores propios de A"},
+      {u"VectoresPropios(B)", u"B", u"Vectores propios de B"},
   };
   std::vector<const Operacion*> caja;
   for (const Operacion& op : Operaciones()) {
