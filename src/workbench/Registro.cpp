@@ -195,7 +195,7 @@ constexpr auto kOperaciones = Unir(
          &CalcularVectorial),
     CajaAyB<u"Determinante(#)", u"#", u"Determinante de #: un solo n\u00FAmero">(
         &F::bDeterminante, &CalcularDeterminante),
-    CajaAyB<u"Inversa(#)", u"#", u"Inversa de #">(&F::bInversa),
+    CajaAyB<u"Inversa(#)", u"#", u"Inversa de #">(&F::bInversa, &CalcularInversa),
     CajaAyB<u"Potencia(#^k)", u"#", u"#^k, con k = {k}">(&F::DeCuadrada, &CalcularPotencia,
                                                          Primero::B),
     CajaYMenuAyB<u"Traza(#)", u"Trazade#1", u"Traza de #", u"Traza de #: un solo n\u00FAmero">(
