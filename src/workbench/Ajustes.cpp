@@ -7,6 +7,8 @@
 // powers are built from the text of the x cell, so an x written as an
 // expression is raised as a whole.
 
+#include "workbench/Ajustes.h"
+
 #include <cmath>
 #include <utility>
 
@@ -173,11 +175,49 @@ bool TMatricialForm::SistemaPolinomial(const TablaCeldas& TA) {
 
 // --- Least-squares line ---
 
-void TMatricialForm::LneaMnimosCuadradosdeA1Click() { MinimosCuadrados(OperandosDe(u"A")); }
-void TMatricialForm::LneaMnimosCuadradosdeB1Click() { MinimosCuadrados(OperandosDe(u"B")); }
-
 // Solves the normal equations N s = v, N = [[m, Σx], [Σx, Σx²]] and
 // v = (Σy, Σxy), through the adjugate of N: s = adj(N) v / det N.
+Calculado CalcularRecta(const Entradas& e) {
+  const auto m = static_cast<int32_t>(e.x.size());
+  TMatrices X;
+  TMatrices Y;
+  Redimensionar(X, m, 2);
+  Redimensionar(Y, m, 1);
+  for (size_t i = 0; i < static_cast<size_t>(m); ++i) {
+    X[i][0] = 1.0L;
+    X[i][1] = e.x[i][0];
+    Y[i][0] = e.x[i][1];
+  }
+  TMatrices Xt;
+  TransponerMatriz(X, m, 2, Xt);
+  TMatrices N;
+  if (!MultiplicarMatrices(Xt, X, 2, m, 2, N)) return Calculado::Desbordamiento();
+  // Exactly 0 when its magnitude is at most 1e-17.
+  const Extended d = CalcularDeterminante(N, 2);
+  if (!std::isfinite(d)) return Calculado::Desbordamiento();
+  if (d == 0.0L) return Calculado::Rechazo(u"Error en datos");
+  const Extended inverso = 1.0L / d;
+  std::swap(N[0][0], N[1][1]);
+  N[0][1] = -N[0][1];
+  N[1][0] = -N[1][0];
+  TMatrices v;
+  TMatrices s;
+  if (!MultiplicarMatrices(Xt, Y, 2, m, 1, v) || !MultiplicarMatrices(N, v, 2, 2, 1, s) ||
+      !MultiplicarEscalar(s, 2, 1, inverso, s)) {
+    return Calculado::Desbordamiento();
+  }
+  // Row 0 the slope, row 1 the intercept.
+  std::swap(s[0][0], s[1][0]);
+  return Calculado::De(std::move(s), Texto());
+}
+
+void TMatricialForm::LneaMnimosCuadradosdeA1Click() {
+  MinimosCuadrados(OperandosDeFila(kMinimosA));
+}
+void TMatricialForm::LneaMnimosCuadradosdeB1Click() {
+  MinimosCuadrados(OperandosDeFila(kMinimosB));
+}
+
 void TMatricialForm::MinimosCuadrados(const Operandos& o) {
   const Fuente& f = o.x;
   MoverAlInicio(f.T);
@@ -190,58 +230,18 @@ void TMatricialForm::MinimosCuadrados(const Operandos& o) {
   f.T.SetColCount(3);
   ValidarTabla(f.T);
   if (ErrorD) return;
-  int32_t m = 0;
-  int32_t columnas = 0;
-  CopyTablaAMatriz(Resultado, f.T, m, columnas);
+  // Until C shows the line, the numbers behind it are the points.
+  Resultado = ValoresDeTabla(f.T);
+  const TMatrices puntos = Resultado;
   ComboBox3.SetText(TextoDeVariante(kMinimosA, kMinimosB, f.nombre));
-  TMatrices X;
-  TMatrices Y;
-  Redimensionar(X, m, 2);
-  Redimensionar(Y, m, 1);
-  for (size_t i = 0; i < static_cast<size_t>(m); ++i) {
-    X[i][0] = 1.0L;
-    X[i][1] = Resultado[i][0];
-    Y[i][0] = Resultado[i][1];
+  Calculado calculado = CalcularCon(o);
+  const Coeficientes recta = calculado.resultado
+                                 ? ColumnaDe(calculado.resultado->matrices.front().valores)
+                                 : Coeficientes();
+  if (PresentarORechazar(o, std::move(calculado))) {
+    GraficaForm.Poner(
+        GraficaDeAjuste(puntos, recta, ColumnaDe(Resultado), u"Recta de m\u00EDnimos cuadrados"));
   }
-  TMatrices Xt;
-  TransponerMatriz(X, m, 2, Xt);
-  TMatrices N;
-  if (!MultiplicarMatrices(Xt, X, 2, m, 2, N)) {
-    ExcedeRango();
-    return;
-  }
-  // Exactly 0 when its magnitude is at most 1e-17.
-  const Extended d = CalcularDeterminante(N, 2);
-  if (!std::isfinite(d)) {
-    ExcedeRango();
-    return;
-  }
-  if (d == 0.0L) {
-    RechazarOExacto(o, &RectaExactaDe, u"Error en datos");
-    return;
-  }
-  const Extended inverso = 1.0L / d;
-  std::swap(N[0][0], N[1][1]);
-  N[0][1] = -N[0][1];
-  N[1][0] = -N[1][0];
-  TMatrices v;
-  TMatrices s;
-  if (!MultiplicarMatrices(Xt, Y, 2, m, 1, v) || !MultiplicarMatrices(N, v, 2, 2, 1, s) ||
-      !MultiplicarEscalar(s, 2, 1, inverso, s)) {
-    ExcedeRango();
-    return;
-  }
-  // Row 0 the slope, row 1 the intercept.
-  std::swap(s[0][0], s[1][0]);
-  if (!CopyMatrizATabla(C, s, 2, 1)) return;
-  CFilas.SetText(u"2");
-  CColumnas.SetText(u"1");
-  RotularTabla(C);
-  const TMatrices puntos = std::move(Resultado);
-  CopiarAMatriz(C, Resultado);
-  GraficaForm.Poner(GraficaDeAjuste(puntos, ColumnaDe(s), ColumnaDe(Resultado),
-                                    u"Recta de m\u00EDnimos cuadrados"));
-  GuardarResultadoC({u"C", std::move(s), {}, {}});
 }
 
 }  // namespace tessaru

@@ -424,6 +424,8 @@ class TMatricialForm : public Ventana {
   // The tables named by the letters of an operation's operands (none: A).
   Fuente FuenteDe(char16_t letra);
   Operandos OperandosDe(std::u16string_view letras);
+  // Those of the registry row whose text this is, with the row.
+  Operandos OperandosDeFila(std::u16string_view texto);
   void EjecutarOrden(const Operacion& op);
   // Validates the operands A before B, each once, and blanks C.
   bool PrepararAmbos(const Operandos& o);
