@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace tessaru {
@@ -20,10 +21,16 @@ constexpr int kBitsDeFraccion = 124;
 size_t DigitosDeEntero(U128 n, char (&salida)[40]) {
   char inverso[40];
   size_t k = 0;
-  do {
+  // 64-bit divisions once the value fits, much cheaper than 128-bit ones.
+  while (n > UINT64_MAX) {
     inverso[k++] = static_cast<char>('0' + static_cast<int>(n % 10));
     n /= 10;
-  } while (n != 0);
+  }
+  auto corto = static_cast<uint64_t>(n);
+  do {
+    inverso[k++] = static_cast<char>('0' + static_cast<int>(corto % 10));
+    corto /= 10;
+  } while (corto != 0);
   for (size_t i = 0; i < k; ++i) salida[i] = inverso[k - 1 - i];
   return k;
 }
@@ -101,12 +108,20 @@ Cifras CifrasSignificativas(Extended x, int cifras) {
     for (int i = 0; i < cifras; ++i) c.digitos[i] = '0';
     return c;
   }
-  // a = m 2^(e - 64), m the 64-bit significand.
-  int e = 0;
-  const Extended f = std::frexp(a, &e);
-  const auto m = static_cast<uint64_t>(std::ldexp(f, 64));
-  const int corrimiento = e - 64;
-  if (corrimiento > 64 || -corrimiento > kBitsDeFraccion) return CifrasPorToChars(x, cifras);
+  // a = m 2^corrimiento, m the 64-bit significand with its explicit integer
+  // bit, read off the x87 format (numeric/Extended.h): the significand in the
+  // first 8 bytes, then the sign and the biased exponent. A subnormal value
+  // lies far below the fast road.
+  unsigned char bytes[sizeof(Extended)];
+  std::memcpy(bytes, &a, sizeof bytes);
+  uint64_t m = 0;
+  uint16_t signoYExponente = 0;
+  std::memcpy(&m, bytes, sizeof m);
+  std::memcpy(&signoYExponente, bytes + sizeof m, sizeof signoYExponente);
+  const int corrimiento = (signoYExponente & 0x7FFF) - 16383 - 63;
+  if (corrimiento > 64 || -corrimiento > kBitsDeFraccion || (m >> 63) == 0) {
+    return CifrasPorToChars(x, cifras);
+  }
   const int k = corrimiento >= 0 ? 0 : -corrimiento;
   const U128 entero = corrimiento >= 0 ? U128{m} << corrimiento : k >= 64 ? 0 : U128{m} >> k;
   const U128 fraccion = corrimiento >= 0 ? 0 : U128{m} & ((U128{1} << k) - 1);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "numeric/Aritmetica.h"
 #include "numeric/Digitos.h"
@@ -155,6 +156,11 @@ Texto RealATextoExponente(Extended x, uint8_t N) {
   s += exponente < 0 ? u"E-" : u"E+";
   s += DesdeAscii(std::to_string(exponente < 0 ? -exponente : exponente));
   return s;
+}
+
+Texto ExponenteATexto(Texto&& texto) {
+  if (texto.find_first_of(u"eE") == Texto::npos) return std::move(texto);
+  return ExponenteATexto(static_cast<const Texto&>(texto));
 }
 
 Texto ExponenteATexto(const Texto& texto) {
