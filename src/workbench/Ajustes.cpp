@@ -10,6 +10,7 @@
 #include "workbench/Ajustes.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "controls/Entero.h"
@@ -68,8 +69,37 @@ Coeficientes CoeficientesAjustados(const TMatrices& reducido, int32_t m) {
 
 // --- Polynomial fit ---
 
-void TMatricialForm::AjustePolinomialdeA1Click() { AjustePolinomial(OperandosDe(u"A")); }
-void TMatricialForm::AjustePolinomialdeB1Click() { AjustePolinomial(OperandosDe(u"B")); }
+Calculado AjusteDeTabla(const TablaCeldas& T, const FormaNumero& f, TMatrices& reducido) {
+  const int32_t m = T.RowCount() - 1;
+  TablaCeldas S(u"S", m + 1, m + 2);  // scratch, never shown
+  EscribirSistemaAjuste(T, m,
+                        [&S](int32_t c, int32_t r, Texto t) { S.SetCells(c, r, std::move(t)); });
+  if (!TodasEvaluan(S)) return Calculado::Desbordamiento();
+  reducido = ValoresDeTabla(S);
+  if (EscalonarReducida(reducido, m, m + 1, m).Desbordamiento) return Calculado::Desbordamiento();
+  // A value with no text cannot be shown.
+  if (!TodosFinitos(reducido)) return Calculado::Fallo(u"Error desconocido");
+  // The reduction makes every pivot exactly 1 and leaves 0 where a pivot is
+  // missing (two points with one x, or too close to tell apart): read as C
+  // would show it.
+  for (size_t k = 0; k < static_cast<size_t>(m); ++k) {
+    if (TextoDeCelda(reducido[k][k], f) != u"1")
+      return Calculado::Rechazo(u"Hay error en los datos");
+  }
+  TMatrices ajuste;
+  for (const Extended c : CoeficientesAjustados(reducido, m)) ajuste.push_back({c});
+  return Calculado::De(std::move(ajuste), Texto());
+}
+
+Calculado CalcularAjuste(const Entradas& e) {
+  if (e.tablaX == nullptr)
+    throw std::invalid_argument("CalcularAjuste: sin la tabla de los puntos");
+  TMatrices reducido;
+  return AjusteDeTabla(*e.tablaX, e.forma, reducido);
+}
+
+void TMatricialForm::AjustePolinomialdeA1Click() { AjustePolinomial(OperandosDeFila(kAjusteA)); }
+void TMatricialForm::AjustePolinomialdeB1Click() { AjustePolinomial(OperandosDeFila(kAjusteB)); }
 
 void TMatricialForm::AjustePolinomial(const Operandos& o) {
   const Fuente& f = o.x;
@@ -83,49 +113,23 @@ void TMatricialForm::AjustePolinomial(const Operandos& o) {
   ValidarTabla(f.T);
   if (ErrorD) return;
   ComboBox3.SetText(TextoDeVariante(kAjusteA, kAjusteB, f.nombre));
-  const int32_t m = FilasDeTabla(f.T, f.filas);
-  TablaCeldas S(u"S", m + 1, m + 2);  // scratch, never shown
-  EscribirSistemaAjuste(f.T, m,
-                        [&S](int32_t c, int32_t r, Texto t) { S.SetCells(c, r, std::move(t)); });
-  if (!TodasEvaluan(S)) {
-    ExcedeRango();
+  (void)FilasDeTabla(f.T, f.filas);
+  TMatrices reducido;
+  Calculado calculado = AjusteDeTabla(f.T, Forma(), reducido);
+  // Once reduced, the numbers behind C are the reduced system until C shows the fit.
+  if (!reducido.empty() && !calculado.desborda) Resultado = reducido;
+  if (!calculado.resultado && !calculado.desborda && !calculado.rechazo) {
+    // A value with no text: the box, and C left as it was.
+    Plat().MostrarError(calculado.fallo);
     return;
   }
-  TMatrices sistema;
-  int32_t filas = 0;
-  int32_t columnas = 0;
-  CopyTablaAMatriz(sistema, S, filas, columnas);
-  if (EscalonarReducida(sistema, m, m + 1, m).Desbordamiento) {
-    ExcedeRango();
-    return;
+  const Coeficientes curva = calculado.resultado
+                                 ? ColumnaDe(calculado.resultado->matrices.front().valores)
+                                 : Coeficientes();
+  if (PresentarORechazar(o, std::move(calculado))) {
+    GraficaForm.Poner(
+        GraficaDeAjuste(ValoresDeTabla(f.T), curva, ColumnaDe(Resultado), u"Polinomio ajustado"));
   }
-  Resultado = std::move(sistema);
-  if (!CopyMatrizATabla(S, Resultado, m, m + 1)) return;
-  // The reduction makes every pivot exactly 1 and leaves 0 where a pivot is
-  // missing (two points with one x, or too close to tell apart).
-  for (int32_t k = 1; k <= m; ++k) {
-    if (S.Cells(k, k) != u"1") {
-      RechazarOExacto(o, &AjusteExactoDe, u"Hay error en los datos");
-      return;
-    }
-  }
-  LimpiarTabla(C);
-  C.SetRowCount(f.T.RowCount());
-  CFilas.SetText(EnteroATexto(m));
-  C.SetColCount(2);
-  CColumnas.SetText(u"1");
-  RotularTabla(C);
-  // c_i, the coefficient of x^i, goes to row m - i: highest power first. The
-  // texts are taken as they stand.
-  for (int32_t i = 0; i < m; ++i) C.SetCells(1, m - i, S.Cells(m + 1, i + 1));
-  TMatrices puntos;
-  CopiarAMatriz(f.T, puntos);
-  const Coeficientes curva = CoeficientesAjustados(Resultado, m);
-  CopiarAMatriz(C, Resultado);
-  GraficaForm.Poner(GraficaDeAjuste(puntos, curva, ColumnaDe(Resultado), u"Polinomio ajustado"));
-  TMatrices ajuste;
-  for (const Extended c : curva) ajuste.push_back({c});
-  GuardarResultadoC({u"C", std::move(ajuste), {}, {}});
 }
 
 // --- Polynomial-fit system ---

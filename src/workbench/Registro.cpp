@@ -237,7 +237,8 @@ constexpr auto kOperaciones = Unir(
         {u"RaicesdePolinomioA1", u"RaicesdePolinomioB1"}, kBorraCYAlTeclear, &CalcularRaices),
     MenuAyB<u"Ajuste Polinomial de #", u"Coeficientes del ajuste, de x^n a x^0">(
         {kAjusteA, kAjusteB}, &F::AjustePolinomial, kMenuAjuste,
-        {u"AjustePolinomialdeA1", u"AjustePolinomialdeB1"}, kConservaCYBorraAlTeclear),
+        {u"AjustePolinomialdeA1", u"AjustePolinomialdeB1"}, kConservaCYBorraAlTeclear,
+        &CalcularAjuste),
     MenuAyB<u"Generar el sistema (\u03BBI - #)X=0">(
         {kGenerarA, kGenerarB}, &F::GenerarSistemaCaracteristico, kMenuPolinomio,
         {u"GenerardetA1", u"GenerarelsistemadetBI01"}, kEscribeSistema),

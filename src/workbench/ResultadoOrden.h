@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "controls/TablaCeldas.h"
 #include "controls/ValorCelda.h"
 #include "exact/Escalar.h"
 #include "numeric/Extended.h"
@@ -100,6 +101,9 @@ struct Entradas {
   ValorCelda t;
   int32_t k = 0;
   FormaNumero forma{};
+  // The table x was read from, for a function that reads its texts too (the
+  // polynomial fit raises each x's text as a whole).
+  const TablaCeldas* tablaX = nullptr;
 };
 
 using Calculadora = Calculado (*)(const Entradas&);

@@ -178,6 +178,7 @@ Entradas TMatricialForm::EntradasDe(const Operandos& o, ValorCelda t) const {
   e.t = std::move(t);
   e.k = Exponente.Value();
   e.forma = Forma();
+  e.tablaX = &o.x.T;
   return e;
 }
 

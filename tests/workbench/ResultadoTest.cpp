@@ -161,6 +161,43 @@ TEST(FuncionesDeOrden, LosVectoresPropiosNombranSuValorPropio) {
   EXPECT_EQ(TextoDeValorPropio(0.5L, 0, {4, true}), u"1/2");
 }
 
+// The fit reads the texts of the points: an x written as an expression is
+// raised as a whole.
+TEST(FuncionesDeOrden, ElAjustePasaPorLosPuntosOLosRechaza) {
+  struct Caso {
+    std::vector<std::pair<Texto, Texto>> puntos;
+    std::vector<Extended> coeficientes;  // highest power first; empty: refused
+  };
+  const Caso casos[] = {
+      {{{u"1", u"2"}, {u"1+1", u"3"}, {u"3", u"6"}}, {1, -2, 3}},  // x^2 - 2x + 3
+      {{{u"0", u"1"}, {u"2", u"5"}}, {2, 1}},
+      {{{u"1", u"2"}, {u"2/2", u"3"}}, {}},  // one x twice
+  };
+  for (const Caso& c : casos) {
+    TablaCeldas T(u"A", static_cast<int32_t>(c.puntos.size()) + 1, 3);
+    for (size_t i = 0; i < c.puntos.size(); ++i) {
+      T.SetCells(1, static_cast<int32_t>(i + 1), c.puntos[i].first);
+      T.SetCells(2, static_cast<int32_t>(i + 1), c.puntos[i].second);
+    }
+    Entradas e = DeX(ValoresDeTabla(T));
+    e.tablaX = &T;
+    const Calculado r = CalcularAjuste(e);
+    SCOPED_TRACE(AUtf8(c.puntos.front().first));
+    if (c.coeficientes.empty()) {
+      EXPECT_FALSE(r.resultado.has_value());
+      EXPECT_TRUE(r.rechazo);
+      EXPECT_EQ(r.fallo, u"Hay error en los datos");
+      continue;
+    }
+    const TMatrices& valores = Unica(r);
+    ASSERT_EQ(valores.size(), c.coeficientes.size());
+    for (size_t i = 0; i < valores.size(); ++i) {
+      EXPECT_NEAR(static_cast<double>(valores[i][0]), static_cast<double>(c.coeficientes[i]),
+                  1e-15);
+    }
+  }
+}
+
 // --- The rows ---
 
 // Each pair of texts a menu command writes into the box is one row's two
