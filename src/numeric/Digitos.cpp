@@ -104,7 +104,7 @@ Cifras CifrasSignificativas(Extended x, int cifras) {
   const Extended a = std::fabs(x);
   if (a == 0.0L) {
     Cifras c;
-    c.cuantas = static_cast<int8_t>(cifras);
+    c.cuantas = cifras;
     for (int i = 0; i < cifras; ++i) c.digitos[i] = '0';
     return c;
   }

@@ -19,7 +19,7 @@ namespace tessaru {
 
 struct Cifras {
   char digitos[24] = {};  // '0' to '9', `cuantas` of them
-  int8_t cuantas = 0;
+  int cuantas = 0;
   bool negativo = false;
   int exponente = 0;  // the weight of the first digit is 10^exponente
 };

@@ -29,7 +29,7 @@ void RedondearADecimales(Decimal& d, int N) {
   const int guardadas = d.exponente + N + 1;
   if (guardadas >= d.cuantas) return;
   const bool subir = guardadas >= 0 && d.digitos[guardadas] >= '5';
-  d.cuantas = static_cast<int8_t>(guardadas < 0 ? 0 : guardadas);
+  d.cuantas = guardadas < 0 ? 0 : guardadas;
   if (!subir) return;
   int i = d.cuantas;
   while (i > 0 && d.digitos[i - 1] == '9') d.digitos[--i] = '0';
