@@ -357,10 +357,6 @@ class TMatricialForm : public Ventana {
   // The result C shows, as the command computed it; nullopt when C holds no
   // command's result (start-up, a blank C, texts written into C).
   const std::optional<ResultadoOrden>& ResultadoC() const { return resultadoC_; }
-  // Keeps, as ResultadoC, the values a command that writes C by its own
-  // steps computed (its number form and Resultado are its own business);
-  // called once C is written.
-  void GuardarResultadoC(MatrizNombrada matriz);
 
   // How the last command run through the registry computed.
   const NotaDeCalculo& NotaUltimaOrden() const { return nota_; }

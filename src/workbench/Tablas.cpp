@@ -254,13 +254,6 @@ void TMatricialForm::EscribirEnC(const MatrizNombrada& m) {
   }
 }
 
-void TMatricialForm::GuardarResultadoC(MatrizNombrada matriz) {
-  ++resultadosC_;
-  resultadoC_ =
-      ResultadoOrden{{std::move(matriz)},
-                     DescripcionDeResultado(ComboBox3.Text(), btnNumt.Text(), Exponente.Text())};
-}
-
 void TMatricialForm::ExcedeRango() {
   LimpiarTabla(C);
   Plat().MostrarError(u"El resultado excede el rango num\u00E9rico");
