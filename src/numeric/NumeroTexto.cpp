@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "numeric/Aritmetica.h"
+#include "numeric/Digitos.h"
 
 namespace tessaru {
 
@@ -17,55 +19,36 @@ constexpr int kSignificativas = 18;
 
 // A value as its first significant decimal digits: 0.d1d2d3... times
 // 10^(exponente + 1), that is d1 has the weight 10^exponente.
-struct Decimal {
-  bool negativo = false;
-  std::string digitos;
-  int exponente = 0;
-};
+using Decimal = Cifras;
 
-// `cifras` significant digits of |x|, correctly rounded (std::to_chars is
-// locale-free).
-Decimal Descomponer(Extended x, int cifras) {
-  Decimal d;
-  d.negativo = x < 0.0L;
-  char buf[64];
-  const auto r =
-      std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, cifras - 1);
-  const std::string_view t(buf, static_cast<size_t>(r.ptr - buf));
-  const size_t e = t.find('e');
-  d.digitos.reserve(static_cast<size_t>(cifras));
-  for (size_t i = 0; i < e; ++i) {
-    if (t[i] != '.') d.digitos.push_back(t[i]);
-  }
-  int exponente = 0;
-  std::from_chars(t.data() + e + 2, t.data() + t.size(), exponente);
-  d.exponente = t[e + 1] == '-' ? -exponente : exponente;
-  return d;
-}
+Decimal Descomponer(Extended x, int cifras) { return CifrasSignificativas(x, cifras); }
 
 // Rounds d to N decimals on its decimal digits, a first dropped digit of 5 or
 // more going away from zero. The digits kept may become empty (value 0).
 void RedondearADecimales(Decimal& d, int N) {
   const int guardadas = d.exponente + N + 1;
-  if (guardadas >= static_cast<int>(d.digitos.size())) return;
-  const bool subir = guardadas >= 0 && d.digitos[static_cast<size_t>(guardadas)] >= '5';
-  d.digitos.resize(static_cast<size_t>(guardadas < 0 ? 0 : guardadas));
+  if (guardadas >= d.cuantas) return;
+  const bool subir = guardadas >= 0 && d.digitos[guardadas] >= '5';
+  d.cuantas = guardadas < 0 ? 0 : guardadas;
   if (!subir) return;
-  size_t i = d.digitos.size();
+  int i = d.cuantas;
   while (i > 0 && d.digitos[i - 1] == '9') d.digitos[--i] = '0';
   if (i > 0) {
     ++d.digitos[i - 1];
-  } else {
-    d.digitos.insert(d.digitos.begin(), '1');
-    ++d.exponente;
+    return;
   }
+  // All nines (or nothing kept): one more digit in front, "10...0".
+  for (int j = d.cuantas; j > 0; --j) d.digitos[j] = d.digitos[j - 1];
+  d.digitos[0] = '1';
+  ++d.cuantas;
+  ++d.exponente;
 }
 
 // The digit of weight 10^peso, "0" outside the digits kept.
 char DigitoDePeso(const Decimal& d, int peso) {
   const int i = d.exponente - peso;
-  if (i < 0 || i >= static_cast<int>(d.digitos.size())) return '0';
-  return d.digitos[static_cast<size_t>(i)];
+  if (i < 0 || i >= d.cuantas) return '0';
+  return d.digitos[i];
 }
 
 // Fixed notation with exactly N decimals, no leading blanks.
@@ -167,12 +150,17 @@ Texto RealATextoExponente(Extended x, uint8_t N) {
   Decimal mantisa = Descomponer(x, 17);
   const int exponente = mantisa.exponente;
   mantisa.exponente = 0;
-  mantisa.digitos.push_back('0');
+  mantisa.digitos[mantisa.cuantas++] = '0';
   Texto s = Fija(mantisa, decimales);
   QuitarCerosFinales(s);
   s += exponente < 0 ? u"E-" : u"E+";
   s += DesdeAscii(std::to_string(exponente < 0 ? -exponente : exponente));
   return s;
+}
+
+Texto ExponenteATexto(Texto&& texto) {
+  if (texto.find_first_of(u"eE") == Texto::npos) return std::move(texto);
+  return ExponenteATexto(static_cast<const Texto&>(texto));
 }
 
 Texto ExponenteATexto(const Texto& texto) {

@@ -33,6 +33,8 @@ Texto RealATextoExponente(Extended x, uint8_t N);
 // returned unchanged.   u"1.5E+25" -> u"1.5*10^(25)", u"-2E-21" -> u"-2*10^(-21)"
 // A text whose exponent is not an optional sign and digits is returned as is.
 Texto ExponenteATexto(const Texto& texto);
+// The same for a text no longer needed: most come back as they are, not copied.
+Texto ExponenteATexto(Texto&& texto);
 
 // Splits texto at the first occurrence of separador: Antes gets what comes
 // before it, Despues what comes after. Both are empty when the separator does

@@ -7,7 +7,10 @@
 // powers are built from the text of the x cell, so an x written as an
 // expression is raised as a whole.
 
+#include "workbench/Ajustes.h"
+
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "controls/Entero.h"
@@ -66,8 +69,37 @@ Coeficientes CoeficientesAjustados(const TMatrices& reducido, int32_t m) {
 
 // --- Polynomial fit ---
 
-void TMatricialForm::AjustePolinomialdeA1Click() { AjustePolinomial(OperandosDe(u"A")); }
-void TMatricialForm::AjustePolinomialdeB1Click() { AjustePolinomial(OperandosDe(u"B")); }
+Calculado AjusteDeTabla(const TablaCeldas& T, const FormaNumero& f, TMatrices& reducido) {
+  const int32_t m = T.RowCount() - 1;
+  TablaCeldas S(u"S", m + 1, m + 2);  // scratch, never shown
+  EscribirSistemaAjuste(T, m,
+                        [&S](int32_t c, int32_t r, Texto t) { S.SetCells(c, r, std::move(t)); });
+  if (!TodasEvaluan(S)) return Calculado::Desbordamiento();
+  reducido = ValoresDeTabla(S);
+  if (EscalonarReducida(reducido, m, m + 1, m).Desbordamiento) return Calculado::Desbordamiento();
+  // A value with no text cannot be shown.
+  if (!TodosFinitos(reducido)) return Calculado::Fallo(u"Error desconocido");
+  // The reduction makes every pivot exactly 1 and leaves 0 where a pivot is
+  // missing (two points with one x, or too close to tell apart): read as C
+  // would show it.
+  for (size_t k = 0; k < static_cast<size_t>(m); ++k) {
+    if (TextoDeCelda(reducido[k][k], f) != u"1")
+      return Calculado::Rechazo(u"Hay error en los datos");
+  }
+  TMatrices ajuste;
+  for (const Extended c : CoeficientesAjustados(reducido, m)) ajuste.push_back({c});
+  return Calculado::De(std::move(ajuste), Texto());
+}
+
+Calculado CalcularAjuste(const Entradas& e) {
+  if (e.tablaX == nullptr)
+    throw std::invalid_argument("CalcularAjuste: sin la tabla de los puntos");
+  TMatrices reducido;
+  return AjusteDeTabla(*e.tablaX, e.forma, reducido);
+}
+
+void TMatricialForm::AjustePolinomialdeA1Click() { AjustePolinomial(OperandosDeFila(kAjusteA)); }
+void TMatricialForm::AjustePolinomialdeB1Click() { AjustePolinomial(OperandosDeFila(kAjusteB)); }
 
 void TMatricialForm::AjustePolinomial(const Operandos& o) {
   const Fuente& f = o.x;
@@ -81,49 +113,23 @@ void TMatricialForm::AjustePolinomial(const Operandos& o) {
   ValidarTabla(f.T);
   if (ErrorD) return;
   ComboBox3.SetText(TextoDeVariante(kAjusteA, kAjusteB, f.nombre));
-  const int32_t m = FilasDeTabla(f.T, f.filas);
-  TablaCeldas S(u"S", m + 1, m + 2);  // scratch, never shown
-  EscribirSistemaAjuste(f.T, m,
-                        [&S](int32_t c, int32_t r, Texto t) { S.SetCells(c, r, std::move(t)); });
-  if (!TodasEvaluan(S)) {
-    ExcedeRango();
+  (void)FilasDeTabla(f.T, f.filas);
+  TMatrices reducido;
+  Calculado calculado = AjusteDeTabla(f.T, Forma(), reducido);
+  // Once reduced, the numbers behind C are the reduced system until C shows the fit.
+  if (!reducido.empty() && !calculado.desborda) Resultado = reducido;
+  if (!calculado.resultado && !calculado.desborda && !calculado.rechazo) {
+    // A value with no text: the box, and C left as it was.
+    Plat().MostrarError(calculado.fallo);
     return;
   }
-  TMatrices sistema;
-  int32_t filas = 0;
-  int32_t columnas = 0;
-  CopyTablaAMatriz(sistema, S, filas, columnas);
-  if (EscalonarReducida(sistema, m, m + 1, m).Desbordamiento) {
-    ExcedeRango();
-    return;
+  const Coeficientes curva = calculado.resultado
+                                 ? ColumnaDe(calculado.resultado->matrices.front().valores)
+                                 : Coeficientes();
+  if (PresentarORechazar(o, std::move(calculado))) {
+    GraficaForm.Poner(
+        GraficaDeAjuste(ValoresDeTabla(f.T), curva, ColumnaDe(Resultado), u"Polinomio ajustado"));
   }
-  Resultado = std::move(sistema);
-  if (!CopyMatrizATabla(S, Resultado, m, m + 1)) return;
-  // The reduction makes every pivot exactly 1 and leaves 0 where a pivot is
-  // missing (two points with one x, or too close to tell apart).
-  for (int32_t k = 1; k <= m; ++k) {
-    if (S.Cells(k, k) != u"1") {
-      RechazarOExacto(o, &AjusteExactoDe, u"Hay error en los datos");
-      return;
-    }
-  }
-  LimpiarTabla(C);
-  C.SetRowCount(f.T.RowCount());
-  CFilas.SetText(EnteroATexto(m));
-  C.SetColCount(2);
-  CColumnas.SetText(u"1");
-  RotularTabla(C);
-  // c_i, the coefficient of x^i, goes to row m - i: highest power first. The
-  // texts are taken as they stand.
-  for (int32_t i = 0; i < m; ++i) C.SetCells(1, m - i, S.Cells(m + 1, i + 1));
-  TMatrices puntos;
-  CopiarAMatriz(f.T, puntos);
-  const Coeficientes curva = CoeficientesAjustados(Resultado, m);
-  CopiarAMatriz(C, Resultado);
-  GraficaForm.Poner(GraficaDeAjuste(puntos, curva, ColumnaDe(Resultado), u"Polinomio ajustado"));
-  TMatrices ajuste;
-  for (const Extended c : curva) ajuste.push_back({c});
-  GuardarResultadoC({u"C", std::move(ajuste), {}, {}});
 }
 
 // --- Polynomial-fit system ---
@@ -173,11 +179,49 @@ bool TMatricialForm::SistemaPolinomial(const TablaCeldas& TA) {
 
 // --- Least-squares line ---
 
-void TMatricialForm::LneaMnimosCuadradosdeA1Click() { MinimosCuadrados(OperandosDe(u"A")); }
-void TMatricialForm::LneaMnimosCuadradosdeB1Click() { MinimosCuadrados(OperandosDe(u"B")); }
-
 // Solves the normal equations N s = v, N = [[m, Σx], [Σx, Σx²]] and
 // v = (Σy, Σxy), through the adjugate of N: s = adj(N) v / det N.
+Calculado CalcularRecta(const Entradas& e) {
+  const auto m = static_cast<int32_t>(e.x.size());
+  TMatrices X;
+  TMatrices Y;
+  Redimensionar(X, m, 2);
+  Redimensionar(Y, m, 1);
+  for (size_t i = 0; i < static_cast<size_t>(m); ++i) {
+    X[i][0] = 1.0L;
+    X[i][1] = e.x[i][0];
+    Y[i][0] = e.x[i][1];
+  }
+  TMatrices Xt;
+  TransponerMatriz(X, m, 2, Xt);
+  TMatrices N;
+  if (!MultiplicarMatrices(Xt, X, 2, m, 2, N)) return Calculado::Desbordamiento();
+  // Exactly 0 when its magnitude is at most 1e-17.
+  const Extended d = CalcularDeterminante(N, 2);
+  if (!std::isfinite(d)) return Calculado::Desbordamiento();
+  if (d == 0.0L) return Calculado::Rechazo(u"Error en datos");
+  const Extended inverso = 1.0L / d;
+  std::swap(N[0][0], N[1][1]);
+  N[0][1] = -N[0][1];
+  N[1][0] = -N[1][0];
+  TMatrices v;
+  TMatrices s;
+  if (!MultiplicarMatrices(Xt, Y, 2, m, 1, v) || !MultiplicarMatrices(N, v, 2, 2, 1, s) ||
+      !MultiplicarEscalar(s, 2, 1, inverso, s)) {
+    return Calculado::Desbordamiento();
+  }
+  // Row 0 the slope, row 1 the intercept.
+  std::swap(s[0][0], s[1][0]);
+  return Calculado::De(std::move(s), Texto());
+}
+
+void TMatricialForm::LneaMnimosCuadradosdeA1Click() {
+  MinimosCuadrados(OperandosDeFila(kMinimosA));
+}
+void TMatricialForm::LneaMnimosCuadradosdeB1Click() {
+  MinimosCuadrados(OperandosDeFila(kMinimosB));
+}
+
 void TMatricialForm::MinimosCuadrados(const Operandos& o) {
   const Fuente& f = o.x;
   MoverAlInicio(f.T);
@@ -190,58 +234,18 @@ void TMatricialForm::MinimosCuadrados(const Operandos& o) {
   f.T.SetColCount(3);
   ValidarTabla(f.T);
   if (ErrorD) return;
-  int32_t m = 0;
-  int32_t columnas = 0;
-  CopyTablaAMatriz(Resultado, f.T, m, columnas);
+  // Until C shows the line, the numbers behind it are the points.
+  Resultado = ValoresDeTabla(f.T);
+  const TMatrices puntos = Resultado;
   ComboBox3.SetText(TextoDeVariante(kMinimosA, kMinimosB, f.nombre));
-  TMatrices X;
-  TMatrices Y;
-  Redimensionar(X, m, 2);
-  Redimensionar(Y, m, 1);
-  for (size_t i = 0; i < static_cast<size_t>(m); ++i) {
-    X[i][0] = 1.0L;
-    X[i][1] = Resultado[i][0];
-    Y[i][0] = Resultado[i][1];
+  Calculado calculado = CalcularCon(o);
+  const Coeficientes recta = calculado.resultado
+                                 ? ColumnaDe(calculado.resultado->matrices.front().valores)
+                                 : Coeficientes();
+  if (PresentarORechazar(o, std::move(calculado))) {
+    GraficaForm.Poner(
+        GraficaDeAjuste(puntos, recta, ColumnaDe(Resultado), u"Recta de m\u00EDnimos cuadrados"));
   }
-  TMatrices Xt;
-  TransponerMatriz(X, m, 2, Xt);
-  TMatrices N;
-  if (!MultiplicarMatrices(Xt, X, 2, m, 2, N)) {
-    ExcedeRango();
-    return;
-  }
-  // Exactly 0 when its magnitude is at most 1e-17.
-  const Extended d = CalcularDeterminante(N, 2);
-  if (!std::isfinite(d)) {
-    ExcedeRango();
-    return;
-  }
-  if (d == 0.0L) {
-    RechazarOExacto(o, &RectaExactaDe, u"Error en datos");
-    return;
-  }
-  const Extended inverso = 1.0L / d;
-  std::swap(N[0][0], N[1][1]);
-  N[0][1] = -N[0][1];
-  N[1][0] = -N[1][0];
-  TMatrices v;
-  TMatrices s;
-  if (!MultiplicarMatrices(Xt, Y, 2, m, 1, v) || !MultiplicarMatrices(N, v, 2, 2, 1, s) ||
-      !MultiplicarEscalar(s, 2, 1, inverso, s)) {
-    ExcedeRango();
-    return;
-  }
-  // Row 0 the slope, row 1 the intercept.
-  std::swap(s[0][0], s[1][0]);
-  if (!CopyMatrizATabla(C, s, 2, 1)) return;
-  CFilas.SetText(u"2");
-  CColumnas.SetText(u"1");
-  RotularTabla(C);
-  const TMatrices puntos = std::move(Resultado);
-  CopiarAMatriz(C, Resultado);
-  GraficaForm.Poner(GraficaDeAjuste(puntos, ColumnaDe(s), ColumnaDe(Resultado),
-                                    u"Recta de m\u00EDnimos cuadrados"));
-  GuardarResultadoC({u"C", std::move(s), {}, {}});
 }
 
 }  // namespace tessaru

@@ -22,6 +22,13 @@ Operandos TMatricialForm::OperandosDe(std::u16string_view letras) {
   return {FuenteDe(x), FuenteDe(y)};
 }
 
+Operandos TMatricialForm::OperandosDeFila(std::u16string_view texto) {
+  const Operacion* op = BuscarOperacion(texto);
+  Operandos o = OperandosDe(op == nullptr ? std::u16string_view() : op->operandos);
+  o.operacion = op;
+  return o;
+}
+
 void TMatricialForm::EjecutarOrden(const Operacion& op) {
   Operandos o = OperandosDe(op.operandos);
   o.operacion = &op;

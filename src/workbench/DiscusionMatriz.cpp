@@ -34,7 +34,7 @@ void TMatricialForm::Discutir(const Operandos& o) {
   if (!d) return;
   TMatrices rangos;
   for (const TCasoDiscusion& c : d->Casos) rangos.push_back({static_cast<Extended>(c.Rango)});
-  MostrarValoresEnC(std::move(rangos));
+  Presentar(Calculado::De(std::move(rangos), Texto()));
   C.SetCells(1, 0, u" rango");
   for (size_t i = 0; i < d->Casos.size() && static_cast<int32_t>(i) + 1 < C.RowCount(); ++i) {
     C.SetCells(0, static_cast<int32_t>(i) + 1, CabeceraDeFila(d->Casos[i].Cabecera, i == 0));

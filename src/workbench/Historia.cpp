@@ -138,8 +138,8 @@ void TMatricialForm::RotularResultado(bool orden) {
     RotuloC.SetText(Texto());
   } else if (orden && ComboBox3.Text().starts_with(u"VectoresPropios(")) {
     // The command itself named the eigenvalue of each column.
-    RotuloC.SetText(u"Vectores propios de " + ComboBox3.Text().substr(16, 1) + u": " +
-                    RotuloC.Text());
+    RotuloC.SetText(DescripcionDeResultado(ComboBox3.Text(), btnNumt.Text(), Exponente.Text()) +
+                    u": " + RotuloC.Text());
   } else if (orden && discusion_) {
     // The discussion wrote its own words: every case and its rank.
   } else if (orden) {

@@ -380,16 +380,13 @@ class TMatricialForm : public Ventana {
   // Shows a command's outcome: its failure's box (an overflow leaves C
   // blank), or its result in C: the first matrix, each value written in the
   // window's number form, C's size edits and headers, and Resultado as the
-  // value of each text written. The result is kept as ResultadoC. True when
-  // there was a result.
+  // value of each text written (the values themselves for a result kept at
+  // full precision). The result is kept as ResultadoC. True when there was a
+  // result.
   bool Presentar(Calculado calculado);
   // The result C shows, as the command computed it; nullopt when C holds no
   // command's result (start-up, a blank C, texts written into C).
   const std::optional<ResultadoOrden>& ResultadoC() const { return resultadoC_; }
-  // Keeps, as ResultadoC, the values a command that writes C by its own
-  // steps computed (its number form and Resultado are its own business);
-  // called once C is written.
-  void GuardarResultadoC(MatrizNombrada matriz);
 
   // A result of several matrices (P, L, U): which one C shows, and C showing
   // matrix i instead (its values in the present number form), one step of
@@ -458,15 +455,18 @@ class TMatricialForm : public Ventana {
   // Resultado as the values of those texts.
   void EscribirEnC(const MatrizNombrada& m);
   // Matrix properties (Propiedades.cpp).
-  TablaCeldas* CuadradaConValores(const Operandos& o, TMatrices& M);
-  // Resultado := valores, shown in C with the current decimals.
-  void MostrarValoresEnC(TMatrices valores);
-  bool PropiosCalculados(EstadoPropios estado);
-  Texto TextoDeValorPropio(Extended re, Extended im) const;
+  bool CuadradaValida(const Operandos& o);
+  // Presentar, except for a refusal of the 80-bit road (Calculado::rechazo):
+  // the exact road of o's row answers in C when it can (its result headed
+  // `columnas`), else the refusal's box is shown and C is left as it was.
+  bool PresentarORechazar(const Operandos& o, Calculado calculado,
+                          std::vector<Texto> columnas = {});
 
   // The tables named by the letters of an operation's operands (none: A).
   Fuente FuenteDe(char16_t letra);
   Operandos OperandosDe(std::u16string_view letras);
+  // Those of the registry row whose text this is, with the row.
+  Operandos OperandosDeFila(std::u16string_view texto);
   void EjecutarOrden(const Operacion& op);
   // Validates the operands A before B, each once, and blanks C.
   bool PrepararAmbos(const Operandos& o);

@@ -6,7 +6,10 @@
 // characteristic polynomial leaves in C, once assigned to A or B, is what the
 // roots command reads.
 
+#include "workbench/Polinomios.h"
+
 #include "controls/Entero.h"
+#include "controls/LecturaTabla.h"
 #include "exact/Algebra.h"
 #include "kernels/Caracteristico.h"
 #include "kernels/Raices.h"
@@ -27,6 +30,54 @@ constexpr int32_t kOrdenHasta5 = 5;
 
 }  // namespace
 
+Calculado ResultadoCaracteristico(TMatrices coeficientes) {
+  if (!TodosFinitos(coeficientes)) return Calculado::Desbordamiento();
+  Calculado c = Calculado::De(std::move(coeficientes), Texto());
+  // Kept at full precision: a change of decimals shows the exact values.
+  c.resultado->precisionCompleta = true;
+  return c;
+}
+
+Calculado CalcularCaracteristico(const Entradas& e) {
+  TMatrices M = e.x;
+  const auto n = static_cast<int32_t>(M.size());
+  TMatrices coeficientes;
+  if (n > kOrdenHasta5) {
+    CaracteristicoDesde6(M, coeficientes, n);
+  } else {
+    CaracteristicoHasta5(M, coeficientes, n);
+  }
+  return ResultadoCaracteristico(std::move(coeficientes));
+}
+
+Calculado RaicesDeColumna(TMatrices& P) {
+  const auto g = static_cast<int32_t>(P.size()) - 1;
+  switch (const int32_t codigo = RaicesPolinomio(P, g)) {
+    case RaicesGradoInvalido:
+      return Calculado::Fallo(u"El Grado debe ser menor o igual a 20");
+    case RaicesErrorCoeficientes:
+      return Calculado::Fallo(u"Error en los Coeficientes");
+    case RaicesNoLocalizada:
+      // Repeated roots can defeat the iteration; exactly they are found.
+      return Calculado::Rechazo(u"No se ha loclizado raiz en 500 iteraciones");
+    default:
+      if (codigo < 0) return Calculado::Fallo(Texto());
+      break;
+  }
+  if (!TodosFinitos(P)) return Calculado::Desbordamiento();
+  TMatrices raices = P;
+  raices.resize(static_cast<size_t>(g));
+  for (auto& fila : raices) fila.resize(2, 0.0L);
+  Calculado c = Calculado::De(std::move(raices), Texto());
+  c.resultado->matrices.front().columnas = {u"Real", u"Imag"};
+  return c;
+}
+
+Calculado CalcularRaices(const Entradas& e) {
+  TMatrices P = e.x;
+  return RaicesDeColumna(P);
+}
+
 // The cell (1, 1) becomes current as a user's selection makes it, which
 // binds the data editor to it. A table always has that cell; the test only
 // keeps a table with no data row from throwing.
@@ -39,10 +90,10 @@ void TMatricialForm::MoverAlInicio(TablaCeldas& T) {
 // --- Characteristic polynomial ---
 
 void TMatricialForm::PolinomioCaracteristicodeA1Click() {
-  PolinomioCaracteristico(OperandosDe(u"A"));
+  PolinomioCaracteristico(OperandosDeFila(kPolinomioA));
 }
 void TMatricialForm::PolinomioCaracteristicodeB1Click() {
-  PolinomioCaracteristico(OperandosDe(u"B"));
+  PolinomioCaracteristico(OperandosDeFila(kPolinomioB));
 }
 
 void TMatricialForm::PolinomioCaracteristico(const Operandos& o) {
@@ -68,40 +119,26 @@ void TMatricialForm::PolinomioCaracteristico(const Operandos& o) {
   if (ErrorD) return;
   CopiarAMatriz(f.T, D);
   ComboBox3.SetText(TextoDeVariante(kPolinomioA, kPolinomioB, f.nombre));
-  TMatrices coeficientes;
+  Calculado calculado;
   if (exacta) {
     // Only its 80-bit values here: the exact ones take C once the command ends.
+    TMatrices coeficientes;
     for (const Racional& q : CaracteristicoExacto(*exacta).CoeficientesDesdeMayor()) {
       coeficientes.push_back({q.AExtended()});
     }
-  } else if (n > kOrdenHasta5) {
-    CaracteristicoDesde6(D, coeficientes, n);
+    calculado = ResultadoCaracteristico(std::move(coeficientes));
   } else {
-    CaracteristicoHasta5(D, coeficientes, n);
+    calculado = CalcularCon(o);
   }
-  // Entries near the top of the range can overflow a minor; such a
-  // coefficient has no text and must not reach Resultado.
-  if (!TodosFinitos(coeficientes)) {
-    ExcedeRango();
-    return;
+  if (Presentar(std::move(calculado))) {
+    GraficaForm.Poner(GraficaDePolinomioDiferida(ColumnaDe(Resultado), u"\u03BB"));
   }
-  // Kept at full precision: a change of decimals shows the exact values.
-  Resultado = std::move(coeficientes);
-  LimpiarTabla(C);
-  C.SetRowCount(n + 2);
-  C.SetColCount(2);
-  MostrarResultado();
-  CFilas.SetText(EnteroATexto(n + 1));
-  CColumnas.SetText(u"1");
-  RotularTabla(C);
-  GraficaForm.Poner(GraficaDePolinomioDiferida(ColumnaDe(Resultado), u"\u03BB"));
-  GuardarResultadoC({u"C", Resultado, {}, {}});
 }
 
 // --- Roots ---
 
-void TMatricialForm::RaicesdePolinomioA1Click() { RaicesPolinomioDe(OperandosDe(u"A")); }
-void TMatricialForm::RaicesdePolinomioB1Click() { RaicesPolinomioDe(OperandosDe(u"B")); }
+void TMatricialForm::RaicesdePolinomioA1Click() { RaicesPolinomioDe(OperandosDeFila(kRaicesA)); }
+void TMatricialForm::RaicesdePolinomioB1Click() { RaicesPolinomioDe(OperandosDeFila(kRaicesB)); }
 
 void TMatricialForm::RaicesPolinomioDe(const Operandos& o) {
   const Fuente& f = o.x;
@@ -119,47 +156,16 @@ void TMatricialForm::RaicesPolinomioDe(const Operandos& o) {
   // not yet applied must not make the root finder read coefficients the
   // table does not hold.
   EnteroDe(f.filas.Text());
-  int32_t filas = 0;
-  int32_t columnas = 0;
-  CopyTablaAMatriz(Resultado, f.T, filas, columnas);
+  // The roots are found in Resultado itself: after a failure it holds the
+  // coefficients, which a change of decimals then writes.
+  Resultado = ValoresDeTabla(f.T);
   const Coeficientes coeficientes = ColumnaDe(Resultado);
-  const int32_t g = filas - 1;
   ComboBox3.SetText(TextoDeVariante(kRaicesA, kRaicesB, f.nombre));
-  const int32_t codigo = RaicesPolinomio(Resultado, g);
-  LimpiarTabla(C);
-  switch (codigo) {
-    case RaicesGradoInvalido:
-      Plat().MostrarError(u"El Grado debe ser menor o igual a 20");
-      return;
-    case RaicesErrorCoeficientes:
-      Plat().MostrarError(u"Error en los Coeficientes");
-      return;
-    case RaicesNoLocalizada:
-      // Repeated roots can defeat the iteration; exactly they are found.
-      RechazarOExacto(o, &RaicesExactasDe, u"No se ha loclizado raiz en 500 iteraciones",
-                      {u"Real", u"Imag"});
-      return;
-    default:
-      break;
+  Calculado calculado = RaicesDeColumna(Resultado);
+  if (calculado.rechazo) LimpiarTabla(C);
+  if (PresentarORechazar(o, std::move(calculado), {u"Real", u"Imag"})) {
+    GraficaForm.Poner(GraficaDePolinomioDiferida(coeficientes));
   }
-  if (codigo < 0) return;
-  if (!TodosFinitos(Resultado)) {
-    ExcedeRango();
-    return;
-  }
-  if (!CopyMatrizATabla(C, Resultado, g, 2)) return;
-  CFilas.SetText(EnteroATexto(g));
-  C.SetColCount(3);
-  CColumnas.SetText(u"2");
-  RotularTabla(C);
-  C.SetCells(1, 0, u"Real");
-  C.SetCells(2, 0, u"Imag");
-  GraficaForm.Poner(GraficaDePolinomioDiferida(coeficientes));
-  TMatrices raices = std::move(Resultado);
-  raices.resize(static_cast<size_t>(g));
-  for (auto& fila : raices) fila.resize(2, 0.0L);
-  CopiarAMatriz(C, Resultado);
-  GuardarResultadoC({u"C", std::move(raices), {u"Real", u"Imag"}, {}});
 }
 
 // --- The system (λI - T)X = 0 ---

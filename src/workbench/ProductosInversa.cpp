@@ -8,6 +8,7 @@
 #include "workbench/ProductosInversa.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "controls/Entero.h"
 #include "controls/LecturaTabla.h"
@@ -119,6 +120,42 @@ Calculado CalcularDeterminante(const Entradas& e) {
   return Calculado::De({{d}}, Texto());
 }
 
+TMatrices AumentadaConIdentidad(const TMatrices& X) {
+  const size_t n = X.size();
+  TMatrices M = X;
+  for (size_t i = 0; i < n; ++i) {
+    M[i].resize(2 * n, 0.0L);
+    M[i][n + i] = 1.0L;
+  }
+  return M;
+}
+
+Calculado InversaDeReducida(const TMatrices& reducida, bool desborda, const FormaNumero& f) {
+  if (desborda) return Calculado::Desbordamiento();
+  // A value with no text cannot be shown.
+  if (!TodosFinitos(reducida)) return Calculado::Fallo(u"Error desconocido");
+  const size_t n = reducida.size();
+  for (size_t i = 0; i < n; ++i) {
+    // An exact 1 reads "1" in every number form; only other values need their text.
+    const Extended pivote = reducida[i][i];
+    if (pivote != 1.0L && TextoDeCelda(pivote, f) != u"1") {
+      return Calculado::Rechazo(u"La matriz no es invertible");
+    }
+  }
+  TMatrices inversa(n);
+  for (size_t i = 0; i < n; ++i) {
+    inversa[i].assign(reducida[i].begin() + static_cast<std::ptrdiff_t>(n), reducida[i].end());
+  }
+  return Calculado::De(std::move(inversa), Texto());
+}
+
+Calculado CalcularInversa(const Entradas& e) {
+  TMatrices M = AumentadaConIdentidad(e.x);
+  const auto n = static_cast<int32_t>(e.x.size());
+  const bool desborda = EscalonarReducida(M, n, 2 * n, n, nullptr).Desbordamiento;
+  return InversaDeReducida(M, desborda, e.forma);
+}
+
 Calculado CalcularPotencia(const Entradas& e) {
   TMatrices P;
   if (!PotenciaMatriz(e.x, static_cast<int32_t>(e.x.size()), e.k, P)) {
@@ -218,17 +255,10 @@ void TMatricialForm::bInversa(const Operandos& o) {
   }
 }
 
-// Gauss-Jordan on [X | I]. Whether X is invertible is read as C would show
-// the left block's diagonal: the reduction normalises every pivot to exactly
-// 1, so the diagonal reads "1" unless a pivot is missing.
+// Gauss-Jordan on [X | I] (CalcularInversa, with its steps recorded).
 void TMatricialForm::InversaTabla(const TablaCeldas& X) {
   const int32_t n = X.RowCount() - 1;
-  const auto un = static_cast<size_t>(n);
-  TMatrices M = ValoresDeTabla(X);
-  for (size_t i = 0; i < un; ++i) {
-    M[i].resize(2 * un, 0.0L);
-    M[i][un + i] = 1.0L;
-  }
+  TMatrices M = AumentadaConIdentidad(ValoresDeTabla(X));
   // The steps are recorded at once only while their window is open; else
   // the reduction runs again from the same matrix when they are asked for,
   // which gives the same steps (the recording changes no arithmetic).
@@ -240,30 +270,12 @@ void TMatricialForm::InversaTabla(const TablaCeldas& X) {
   TRegistroPasos* registro = pasosInversaPendientes_ ? nullptr : &RegistroInversa;
   const bool desborda = EscalonarReducida(M, n, 2 * n, n, registro).Desbordamiento;
   if (PasosInversa.Visible()) MostrarPasosInversa();
-  if (desborda) {
-    ExcedeRango();
-    return;
-  }
+  Calculado calculado = InversaDeReducida(M, desborda, Forma());
   // Until C shows the inverse, the numbers behind it are the whole reduced
   // [I | X^-1]: what a change of decimals then writes into C.
-  Resultado = M;
-  if (!TodosFinitos(M)) {
-    LimpiarTabla(C);
-    Plat().MostrarError(u"Error desconocido");
-    return;
-  }
-  for (size_t i = 0; i < un; ++i) {
-    // An exact 1 reads "1" in every number form; only other values need their text.
-    if (M[i][i] != 1.0L && NumeroTexto(M[i][i]) != u"1") {
-      LimpiarTabla(C);
-      Plat().MostrarError(u"La matriz no es invertible");
-      AvisarSiInvertible();
-      return;
-    }
-  }
-  TMatrices inversa(un);
-  for (size_t i = 0; i < un; ++i) inversa[i].assign(M[i].begin() + n, M[i].end());
-  Presentar(Calculado::De(std::move(inversa), Texto()));
+  if (!desborda) Resultado = std::move(M);
+  const bool singular = calculado.rechazo;
+  if (!Presentar(std::move(calculado)) && singular) AvisarSiInvertible();
 }
 
 void TMatricialForm::RegistrarPasosInversa() {

@@ -1,11 +1,15 @@
 // Properties of one matrix: its trace, its rank, its eigenvalues and its
-// eigenvectors, each written into C through MostrarValoresEnC, so that C
-// shows them with the current decimals and Resultado keeps them whole.
+// eigenvectors. The functions compute on the values (workbench/Propiedades.h);
+// the window checks the operand, then C shows the result with the current
+// decimals while Resultado keeps it whole.
+
+#include "workbench/Propiedades.h"
 
 #include <cmath>
 
 #include "controls/Entero.h"
 #include "kernels/Escalonar.h"
+#include "kernels/Propios.h"
 #include "workbench/Composicion.h"
 #include "workbench/MatricialForm.h"
 
@@ -35,131 +39,75 @@ bool RangoDe(TMatrices M, int32_t filas, int32_t columnas, int32_t& rango) {
   return true;
 }
 
-}  // namespace
-
-// The square table named by the operands, validated (C blanked), with its
-// values in M; nullptr after a box.
-TablaCeldas* TMatricialForm::CuadradaConValores(const Operandos& o, TMatrices& M) {
-  TablaCeldas& T = o.x.T;
-  if (T.RowCount() != T.ColCount()) {
-    Plat().MostrarError(kCuadradaP);
-    return nullptr;
-  }
-  if (!PrepararOperandos({&T})) return nullptr;
-  CopiarAMatriz(T, M);
-  return &T;
+// A result C keeps at full precision.
+Calculado Completo(TMatrices valores, std::vector<Texto> columnas = {}, Texto rotulo = {}) {
+  Calculado c = Calculado::De(std::move(valores), std::move(rotulo));
+  c.resultado->precisionCompleta = true;
+  c.resultado->matrices.front().columnas = std::move(columnas);
+  return c;
 }
 
-void TMatricialForm::MostrarValoresEnC(TMatrices valores) {
-  const auto filas = static_cast<int32_t>(valores.size());
-  const auto columnas = filas == 0 ? 0 : static_cast<int32_t>(valores[0].size());
-  Resultado = std::move(valores);
-  LimpiarTabla(C);
-  C.SetRowCount(filas + 1);
-  C.SetColCount(columnas + 1);
-  MostrarResultado();
-  CFilas.SetText(EnteroATexto(filas));
-  CColumnas.SetText(EnteroATexto(columnas));
-  RotularTabla(C);
-  GuardarResultadoC({u"C", Resultado, {}, {}});
-}
-
-// "Traza(A)": C = a11 + a22 + ... + ann as a 1 x 1 result.
-//   [[1, 2], [3, 4]] -> 5
-void TMatricialForm::Traza(const Operandos& o) {
-  TMatrices M;
-  if (CuadradaConValores(o, M) == nullptr) return;
-  Extended s = 0.0L;
-  for (size_t i = 0; i < M.size(); ++i) {
-    if (!SumarTermino(s, M[i][i])) {
-      ExcedeRango();
-      return;
-    }
-  }
-  MostrarValoresEnC({{s}});
-}
-
-// "Rango(A)": C = the rank of A, of any shape, as a 1 x 1 result.
-//   [[1, 2, 3], [2, 4, 6]] -> 1
-void TMatricialForm::Rango(const Operandos& o) {
-  if (!PrepararOperandos({&o.x.T})) return;
-  TMatrices M;
-  int32_t filas = 0;
-  int32_t columnas = 0;
-  CopyTablaAMatriz(M, o.x.T, filas, columnas);
-  int32_t rango = 0;
-  if (!RangoDe(std::move(M), filas, columnas, rango)) {
-    ExcedeRango();
-    return;
-  }
-  MostrarValoresEnC({{static_cast<Extended>(rango)}});
-}
-
-// The box of a kernel's failure; false when there was one.
-bool TMatricialForm::PropiosCalculados(EstadoPropios estado) {
+// The failure of an eigen kernel, or nullopt when it computed.
+std::optional<Calculado> FalloDePropios(EstadoPropios estado) {
   switch (estado) {
     case EstadoPropios::Bien:
-      return true;
+      return std::nullopt;
     case EstadoPropios::Desbordamiento:
-      ExcedeRango();
-      return false;
+      return Calculado::Desbordamiento();
     case EstadoPropios::NoConverge:
-      Plat().MostrarError(kSinConvergencia);
-      return false;
+      return Calculado::Rechazo(kSinConvergencia);
     case EstadoPropios::Impreciso:
-      Plat().MostrarError(kVectoresImprecisos);
-      return false;
+      return Calculado::Fallo(kVectoresImprecisos);
   }
-  return false;
+  return Calculado::Fallo(kSinConvergencia);
 }
 
-// "ValoresPropios(A)": one row per distinct eigenvalue, real part,
-// imaginary part and multiplicity, sorted by real part, then imaginary
-// part, descending.
-//   [[2, 1], [0, 2]] -> 2, 0, 2
-//   [[0, -1], [1, 0]] -> 0, 1, 1 and 0, -1, 1
-void TMatricialForm::ValoresPropios(const Operandos& o) {
-  TMatrices M;
-  if (CuadradaConValores(o, M) == nullptr) return;
-  std::vector<ValorPropio> valores;
-  const auto n = static_cast<int32_t>(M.size());
-  const EstadoPropios estado = ValoresPropiosDe(M, n, valores);
-  if (estado == EstadoPropios::NoConverge) {
-    RechazarOExacto(o, &ValoresPropiosExactosDe, kSinConvergencia, {u"Real", u"Imag", u"Mult"});
-    return;
+}  // namespace
+
+Calculado CalcularTraza(const Entradas& e) {
+  Extended s = 0.0L;
+  for (size_t i = 0; i < e.x.size(); ++i) {
+    if (!SumarTermino(s, e.x[i][i])) return Calculado::Desbordamiento();
   }
-  if (!PropiosCalculados(estado)) return;
+  return Completo({{s}});
+}
+
+Calculado CalcularRango(const Entradas& e) {
+  const auto filas = static_cast<int32_t>(e.x.size());
+  const auto columnas = static_cast<int32_t>(e.x.empty() ? 0 : e.x.front().size());
+  int32_t rango = 0;
+  if (!RangoDe(e.x, filas, columnas, rango)) return Calculado::Desbordamiento();
+  return Completo({{static_cast<Extended>(rango)}});
+}
+
+Calculado CalcularValoresPropios(const Entradas& e) {
+  std::vector<ValorPropio> valores;
+  TMatrices M = e.x;
+  if (auto fallo = FalloDePropios(ValoresPropiosDe(M, static_cast<int32_t>(M.size()), valores))) {
+    return std::move(*fallo);
+  }
   TMatrices filas;
   for (const ValorPropio& v : valores) {
     filas.push_back({v.valor.real(), v.valor.imag(), static_cast<Extended>(v.multiplicidad)});
   }
-  MostrarValoresEnC(std::move(filas));
-  C.SetCells(1, 0, u"Real");
-  C.SetCells(2, 0, u"Imag");
-  C.SetCells(3, 0, u"Mult");
+  return Completo(std::move(filas), {u"Real", u"Imag", u"Mult"});
 }
 
-// The text that names an eigenvalue below C.
-Texto TMatricialForm::TextoDeValorPropio(Extended re, Extended im) const {
-  if (im == 0.0L) return NumeroTexto(re);
+Texto TextoDeValorPropio(Extended re, Extended im, const FormaNumero& f) {
+  if (im == 0.0L) return TextoDeCelda(re, f);
   // "i", not "1i".
-  const Texto modulo = NumeroTexto(std::fabs(im));
+  const Texto modulo = TextoDeCelda(std::fabs(im), f);
   const Texto parte = (modulo == u"1" ? Texto() : modulo) + u"i";
   if (re == 0.0L) return (im < 0.0L ? u"-" : u"") + parte;
-  return NumeroTexto(re) + (im < 0.0L ? u" - " : u" + ") + parte;
+  return TextoDeCelda(re, f) + (im < 0.0L ? u" - " : u" + ") + parte;
 }
 
-// "VectoresPropios(A)": one column per eigenvector (two, real part and
-// imaginary part, for a complex one), those of real eigenvalues first. The
-// column headers say which vector each column is ("v1", or "Re v2" and
-// "Im v2"), and the label below C names each vector's eigenvalue.
-//   [[2, 0], [0, 3]] -> columns v1 = (0, 1) for 3 and v2 = (1, 0) for 2
-void TMatricialForm::VectoresPropios(const Operandos& o) {
-  TMatrices M;
-  if (CuadradaConValores(o, M) == nullptr) return;
+// Those of real eigenvalues first.
+Calculado CalcularVectoresPropios(const Entradas& e) {
   std::vector<VectorPropio> vectores;
+  TMatrices M = e.x;
   const auto n = static_cast<int32_t>(M.size());
-  if (!PropiosCalculados(VectoresPropiosDe(M, n, vectores))) return;
+  if (auto fallo = FalloDePropios(VectoresPropiosDe(M, n, vectores))) return std::move(*fallo);
   TMatrices columnas(static_cast<size_t>(n));
   Texto rotulo;
   std::vector<Texto> cabeceras;
@@ -172,7 +120,7 @@ void TMatricialForm::VectoresPropios(const Operandos& o) {
     }
     const Texto v = u"v" + EnteroATexto(++numero);
     if (!rotulo.empty()) rotulo += u"; ";
-    rotulo += v + u": \u03BB = " + TextoDeValorPropio(p.valor.real(), p.valor.imag());
+    rotulo += v + u": \u03BB = " + TextoDeValorPropio(p.valor.real(), p.valor.imag(), e.forma);
     if (complejo) {
       cabeceras.push_back(u" Re " + v);
       cabeceras.push_back(u" Im " + v);
@@ -180,11 +128,54 @@ void TMatricialForm::VectoresPropios(const Operandos& o) {
       cabeceras.push_back(u" " + v);
     }
   }
-  MostrarValoresEnC(std::move(columnas));
-  for (size_t j = 0; j < cabeceras.size() && static_cast<int32_t>(j) + 1 < C.ColCount(); ++j) {
-    C.SetCells(static_cast<int32_t>(j) + 1, 0, cabeceras[j]);
+  return Completo(std::move(columnas), std::move(cabeceras), std::move(rotulo));
+}
+
+// --- In the window ---
+
+// The square table named by the operands, validated (C blanked); false after a box.
+bool TMatricialForm::CuadradaValida(const Operandos& o) {
+  TablaCeldas& T = o.x.T;
+  if (T.RowCount() != T.ColCount()) {
+    Plat().MostrarError(kCuadradaP);
+    return false;
   }
-  RotuloC.SetText(rotulo);
+  return PrepararOperandos({&T});
+}
+
+// A refusal is left to the exact road (which may answer in C); any other
+// outcome is shown.
+bool TMatricialForm::PresentarORechazar(const Operandos& o, Calculado calculado,
+                                        std::vector<Texto> columnas) {
+  if (!calculado.resultado && calculado.rechazo && o.operacion != nullptr) {
+    RechazarOExacto(o, CalculoExactoDe(*o.operacion), calculado.fallo, std::move(columnas));
+    return false;
+  }
+  return Presentar(std::move(calculado));
+}
+
+// "Traza(A)": C = a11 + a22 + ... + ann as a 1 x 1 result.
+void TMatricialForm::Traza(const Operandos& o) {
+  if (CuadradaValida(o)) Presentar(CalcularCon(o));
+}
+
+// "Rango(A)": C = the rank of A, of any shape, as a 1 x 1 result.
+void TMatricialForm::Rango(const Operandos& o) {
+  if (PrepararOperandos({&o.x.T})) Presentar(CalcularCon(o));
+}
+
+// "ValoresPropios(A)": [[2, 1], [0, 2]] -> 2, 0, 2; [[0, -1], [1, 0]] -> 0, 1, 1 and 0, -1, 1.
+void TMatricialForm::ValoresPropios(const Operandos& o) {
+  if (CuadradaValida(o)) PresentarORechazar(o, CalcularCon(o), {u"Real", u"Imag", u"Mult"});
+}
+
+// "VectoresPropios(A)": [[2, 0], [0, 3]] -> columns v1 = (0, 1) for 3 and
+// v2 = (1, 0) for 2; the label below C names each vector's eigenvalue.
+void TMatricialForm::VectoresPropios(const Operandos& o) {
+  if (!CuadradaValida(o)) return;
+  Calculado calculado = CalcularCon(o);
+  const Texto rotulo = calculado.resultado ? calculado.resultado->rotulo : Texto();
+  if (Presentar(std::move(calculado))) RotuloC.SetText(rotulo);
 }
 
 }  // namespace tessaru

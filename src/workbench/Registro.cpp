@@ -7,11 +7,14 @@
 #include <utility>
 
 #include "numeric/NumeroTexto.h"
+#include "workbench/Ajustes.h"
 #include "workbench/Catalogo.h"
 #include "workbench/Descomposiciones.h"
 #include "workbench/Elementales.h"
 #include "workbench/MatricialForm.h"
+#include "workbench/Polinomios.h"
 #include "workbench/ProductosInversa.h"
+#include "workbench/Propiedades.h"
 
 namespace tessaru {
 
@@ -51,7 +54,7 @@ constexpr Operacion Caja(std::u16string_view texto, std::u16string_view operando
 // An entry of the operation box that a menu item also runs.
 constexpr Operacion CajaYMenu(std::u16string_view texto, std::u16string_view operandos, Orden orden,
                               std::u16string_view item, std::u16string_view caption,
-                              std::u16string_view rotulo = {}) {
+                              std::u16string_view rotulo = {}, Calculadora calcular = nullptr) {
   return {.texto = texto,
           .operandos = operandos,
           .orden = orden,
@@ -59,7 +62,8 @@ constexpr Operacion CajaYMenu(std::u16string_view texto, std::u16string_view ope
           .menu = kMenuPropiedades,
           .item = item,
           .caption = caption,
-          .rotulo = rotulo};
+          .rotulo = rotulo,
+          .calcular = calcular};
 }
 
 // --- The A and B variants of one row ---
@@ -110,11 +114,11 @@ constexpr std::array<Operacion, 2> CajaAyB(Orden orden, Calculadora calcular = n
 
 // The same for an operation of the box that the "Propiedades" menu also runs.
 template <Plantilla texto, Plantilla item, Plantilla caption, Plantilla rotulo = u"">
-constexpr std::array<Operacion, 2> CajaYMenuAyB(Orden orden) {
+constexpr std::array<Operacion, 2> CajaYMenuAyB(Orden orden, Calculadora calcular = nullptr) {
   const auto de = [&]<char16_t L>() {
     return CajaYMenu(ConLetra<texto, L>::kVista, ConLetra<u"#", L>::kVista, orden,
                      ConLetra<item, L>::kVista, ConLetra<caption, L>::kVista,
-                     ConLetra<rotulo, L>::kVista);
+                     ConLetra<rotulo, L>::kVista, calcular);
   };
   return {de.template operator()<u'A'>(), de.template operator()<u'B'>()};
 }
@@ -185,6 +189,23 @@ constexpr Operacion Menu(std::u16string_view texto, std::u16string_view operando
           .escribeSistema = conducta.escribeSistema};
 }
 
+// One row for the A and B variants of a menu command: its two texts and its
+// two item names (the names follow no one pattern), then its caption and its
+// words under C with '#' for the table's letter.
+template <Plantilla caption, Plantilla rotulo = u"">
+constexpr std::array<Operacion, 2> MenuAyB(std::array<std::u16string_view, 2> textos, Orden orden,
+                                           std::u16string_view menu,
+                                           std::array<std::u16string_view, 2> items,
+                                           Conducta conducta, Calculadora calcular = nullptr) {
+  const auto de = [&]<char16_t L>(size_t i) {
+    Operacion op = Menu(textos[i], ConLetra<u"#", L>::kVista, orden, menu, items[i],
+                        ConLetra<caption, L>::kVista, conducta, ConLetra<rotulo, L>::kVista);
+    op.calcular = calcular;
+    return op;
+  };
+  return {de.template operator()<u'A'>(0), de.template operator()<u'B'>(1)};
+}
+
 // The box receives its entries in this order (it shows them sorted). The
 // menu texts follow in the order "&Aplicar" compares them; every menu lists
 // its items in the order they stand here.
@@ -213,50 +234,42 @@ constexpr auto kOperaciones = Unir(
          &CalcularVectorial),
     CajaAyB<u"Determinante(#)", u"#", u"Determinante de #: un solo n\u00FAmero">(
         &F::bDeterminante, &CalcularDeterminante),
-    CajaAyB<u"Inversa(#)", u"#", u"Inversa de #">(&F::bInversa),
+    CajaAyB<u"Inversa(#)", u"#", u"Inversa de #">(&F::bInversa, &CalcularInversa),
     CajaAyB<u"Potencia(#^k)", u"#", u"#^k, con k = {k}">(&F::DeCuadrada, &CalcularPotencia,
                                                          Primero::B),
     CajaYMenuAyB<u"Traza(#)", u"Trazade#1", u"Traza de #", u"Traza de #: un solo n\u00FAmero">(
-        &F::Traza),
+        &F::Traza, &CalcularTraza),
     CajaYMenuAyB<u"Rango(#)", u"Rangode#1", u"Rango de #", u"Rango de #: un solo n\u00FAmero">(
-        &F::Rango),
+        &F::Rango, &CalcularRango),
     CajaYMenuAyB<u"ValoresPropios(#)", u"ValoresPropiosde#1", u"Valores Propios de #",
                  u"Valores propios de #: parte real, imaginaria y multiplicidad">(
-        &F::ValoresPropios),
-    CajaYMenuAyB<u"VectoresPropios(#)", u"VectoresPropiosde#1", u"Vectores Propios de #">(
-        &F::VectoresPropios),
-    Menu(kPolinomioA, u"A", &F::PolinomioCaracteristico, kMenuPolinomio,
-         u"PolinomioCaracteristicodeA1", u"Polinomio Caracteristico de A",
-         kConservaCYBorraAlTeclear,
-         u"Coeficientes del polinomio caracter\u00EDstico de A, de \u03BB^n a \u03BB^0"),
-    Menu(kPolinomioB, u"B", &F::PolinomioCaracteristico, kMenuPolinomio,
-         u"PolinomioCaracteristicodeB1", u"Polinomio Caracteristico de B",
-         kConservaCYBorraAlTeclear,
-         u"Coeficientes del polinomio caracter\u00EDstico de B, de \u03BB^n a \u03BB^0"),
-    Menu(kRaicesA, u"A", &F::RaicesPolinomioDe, kMenuPolinomio, u"RaicesdePolinomioA1",
-         u"Raices del Polinomio A", kBorraCYAlTeclear, u"Ra\u00EDces: parte real e imaginaria"),
-    Menu(kRaicesB, u"B", &F::RaicesPolinomioDe, kMenuPolinomio, u"RaicesdePolinomioB1",
-         u"Raices del Polinomio B", kBorraCYAlTeclear, u"Ra\u00EDces: parte real e imaginaria"),
-    Menu(kAjusteA, u"A", &F::AjustePolinomial, kMenuAjuste, u"AjustePolinomialdeA1",
-         u"Ajuste Polinomial de A", kConservaCYBorraAlTeclear,
-         u"Coeficientes del ajuste, de x^n a x^0"),
-    Menu(kAjusteB, u"B", &F::AjustePolinomial, kMenuAjuste, u"AjustePolinomialdeB1",
-         u"Ajuste Polinomial de B", kConservaCYBorraAlTeclear,
-         u"Coeficientes del ajuste, de x^n a x^0"),
-    Menu(kGenerarA, u"A", &F::GenerarSistemaCaracteristico, kMenuPolinomio, u"GenerardetA1",
-         u"Generar el sistema (\u03BBI - A)X=0", kEscribeSistema),
-    Menu(kGenerarB, u"B", &F::GenerarSistemaCaracteristico, kMenuPolinomio,
-         u"GenerarelsistemadetBI01", u"Generar el sistema (\u03BBI - B)X=0", kEscribeSistema),
-    Menu(kSistemaAjusteA, u"A", &F::SistemaAjustePolinomial, kMenuAjuste,
-         u"SistemaAjustePolinomialdeA1", u"Sistema Ajuste Polinomial de A", kEscribeSistema),
-    Menu(kSistemaAjusteB, u"B", &F::SistemaAjustePolinomial, kMenuAjuste,
-         u"SistemaAjustePolinomialdeB1", u"Sistema Ajuste Polinomial de B", kEscribeSistema),
-    Menu(kMinimosA, u"A", &F::MinimosCuadrados, kMenuMinimos, u"LneaMnimosCuadradosdeA1",
-         u"L\u00EDnea M\u00EDnimos Cuadrados de A", kBorraCYAlTeclear,
-         u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]"),
-    Menu(kMinimosB, u"B", &F::MinimosCuadrados, kMenuMinimos, u"LneaMnimosCuadradosdeB1",
-         u"L\u00EDnea M\u00EDnimos Cuadrados de B", kBorraCYAlTeclear,
-         u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]"),
+        &F::ValoresPropios, &CalcularValoresPropios),
+    // Its words are followed by the eigenvalue of each column.
+    CajaYMenuAyB<u"VectoresPropios(#)", u"VectoresPropiosde#1", u"Vectores Propios de #",
+                 u"Vectores propios de #">(&F::VectoresPropios, &CalcularVectoresPropios),
+    MenuAyB<u"Polinomio Caracteristico de #",
+            u"Coeficientes del polinomio caracter\u00EDstico de #, de \u03BB^n a \u03BB^0">(
+        {kPolinomioA, kPolinomioB}, &F::PolinomioCaracteristico, kMenuPolinomio,
+        {u"PolinomioCaracteristicodeA1", u"PolinomioCaracteristicodeB1"}, kConservaCYBorraAlTeclear,
+        &CalcularCaracteristico),
+    MenuAyB<u"Raices del Polinomio #", u"Ra\u00EDces: parte real e imaginaria">(
+        {kRaicesA, kRaicesB}, &F::RaicesPolinomioDe, kMenuPolinomio,
+        {u"RaicesdePolinomioA1", u"RaicesdePolinomioB1"}, kBorraCYAlTeclear, &CalcularRaices),
+    MenuAyB<u"Ajuste Polinomial de #", u"Coeficientes del ajuste, de x^n a x^0">(
+        {kAjusteA, kAjusteB}, &F::AjustePolinomial, kMenuAjuste,
+        {u"AjustePolinomialdeA1", u"AjustePolinomialdeB1"}, kConservaCYBorraAlTeclear,
+        &CalcularAjuste),
+    MenuAyB<u"Generar el sistema (\u03BBI - #)X=0">(
+        {kGenerarA, kGenerarB}, &F::GenerarSistemaCaracteristico, kMenuPolinomio,
+        {u"GenerardetA1", u"GenerarelsistemadetBI01"}, kEscribeSistema),
+    MenuAyB<u"Sistema Ajuste Polinomial de #">(
+        {kSistemaAjusteA, kSistemaAjusteB}, &F::SistemaAjustePolinomial, kMenuAjuste,
+        {u"SistemaAjustePolinomialdeA1", u"SistemaAjustePolinomialdeB1"}, kEscribeSistema),
+    MenuAyB<u"L\u00EDnea M\u00EDnimos Cuadrados de #",
+            u"Recta y = m\u00B7x + b: m en C[1,1], b en C[2,1]">(
+        {kMinimosA, kMinimosB}, &F::MinimosCuadrados, kMenuMinimos,
+        {u"LneaMnimosCuadradosdeA1", u"LneaMnimosCuadradosdeB1"}, kBorraCYAlTeclear,
+        &CalcularRecta),
     MetodoAyB<u"LU(#)", u"LUde#1", u"LU de #", u"LU de #: P\u00B7# = L\u00B7U">(
         kMenuDescomposiciones, &CalcularLU),
     MetodoAyB<u"Cholesky(#)", u"Choleskyde#1", u"Cholesky de #",

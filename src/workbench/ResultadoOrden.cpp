@@ -28,7 +28,8 @@ bool MatrizNombrada::operator==(const MatrizNombrada& otra) const {
 }
 
 bool ResultadoOrden::operator==(const ResultadoOrden& otro) const {
-  return matrices == otro.matrices && rotulo == otro.rotulo && modo == otro.modo;
+  return matrices == otro.matrices && rotulo == otro.rotulo && modo == otro.modo &&
+         precisionCompleta == otro.precisionCompleta;
 }
 
 Calculado Calculado::Desbordamiento() {
@@ -41,6 +42,12 @@ Calculado Calculado::Desbordamiento() {
 Calculado Calculado::Fallo(Texto mensaje) {
   Calculado c;
   c.fallo = std::move(mensaje);
+  return c;
+}
+
+Calculado Calculado::Rechazo(Texto mensaje) {
+  Calculado c = Fallo(std::move(mensaje));
+  c.rechazo = true;
   return c;
 }
 

@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "controls/TablaCeldas.h"
 #include "controls/ValorCelda.h"
 #include "exact/Escalar.h"
 #include "numeric/Extended.h"
@@ -64,6 +65,11 @@ struct ResultadoOrden {
   std::vector<MatrizNombrada> matrices;  // at least one; C shows the first
   Texto rotulo;                          // the words under C
   ModoDeCalculo modo = ModoDeCalculo::Extendido;
+  // Whether C keeps these values at their full precision as its numbers
+  // (Resultado), so that more decimals show more of them; otherwise C keeps
+  // the value of each text it shows. The properties and the characteristic
+  // polynomial keep theirs whole.
+  bool precisionCompleta = false;
   bool operator==(const ResultadoOrden& otro) const;
 };
 
@@ -74,9 +80,14 @@ struct Calculado {
   // then left blank before the box, as every overflow leaves it).
   Texto fallo;
   bool desborda = false;
+  // A threshold of the 80-bit road refused (a pivot read as 0, an iteration
+  // that did not converge): the exact road may still have the answer, and C
+  // is left as it was for it.
+  bool rechazo = false;
 
   static Calculado Desbordamiento();
   static Calculado Fallo(Texto mensaje);
+  static Calculado Rechazo(Texto mensaje);
   static Calculado De(TMatrices valores, Texto rotulo);
 };
 
@@ -90,6 +101,9 @@ struct Entradas {
   ValorCelda t;
   int32_t k = 0;
   FormaNumero forma{};
+  // The table x was read from, for a function that reads its texts too (the
+  // polynomial fit raises each x's text as a whole).
+  const TablaCeldas* tablaX = nullptr;
 };
 
 using Calculadora = Calculado (*)(const Entradas&);

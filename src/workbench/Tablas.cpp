@@ -179,6 +179,7 @@ Entradas TMatricialForm::EntradasDe(const Operandos& o, ValorCelda t) const {
   e.t = std::move(t);
   e.k = Exponente.Value();
   e.forma = Forma();
+  e.tablaX = &o.x.T;
   return e;
 }
 
@@ -198,7 +199,8 @@ bool TMatricialForm::Presentar(Calculado calculado) {
       ExcedeRango();
     } else {
       LimpiarTabla(C);
-      Plat().MostrarError(calculado.fallo);
+      // A failure with no words leaves C blank and says nothing more.
+      if (!calculado.fallo.empty()) Plat().MostrarError(calculado.fallo);
     }
     return false;
   }
@@ -211,6 +213,7 @@ bool TMatricialForm::Presentar(Calculado calculado) {
     const Mientras presentando(presentando_);
     EscribirEnC(m);
   }
+  if (r.precisionCompleta) Resultado = m.valores;
   resultadoC_ = std::move(r);
   matrizC_ = 0;
   ++resultadosC_;
@@ -252,13 +255,6 @@ void TMatricialForm::EscribirEnC(const MatrizNombrada& m) {
   for (size_t j = 0; j < m.columnas.size(); ++j) {
     C.SetCells(static_cast<int32_t>(j + 1), 0, m.columnas[j]);
   }
-}
-
-void TMatricialForm::GuardarResultadoC(MatrizNombrada matriz) {
-  ++resultadosC_;
-  resultadoC_ =
-      ResultadoOrden{{std::move(matriz)},
-                     DescripcionDeResultado(ComboBox3.Text(), btnNumt.Text(), Exponente.Text())};
 }
 
 void TMatricialForm::ExcedeRango() {

@@ -8,8 +8,12 @@
 
 #include "Banco.h"
 #include "controls/LecturaTabla.h"
+#include "workbench/Ajustes.h"
+#include "workbench/Catalogo.h"
 #include "workbench/Elementales.h"
+#include "workbench/Polinomios.h"
 #include "workbench/ProductosInversa.h"
+#include "workbench/Propiedades.h"
 #include "workbench/Registro.h"
 
 namespace tessaru {
@@ -65,7 +69,171 @@ TEST(FuncionesDeOrden, UnDesbordamientoEsUnFalloSinResultado) {
   }
 }
 
+// Each function of a row, its main road and its refusals, on values alone.
+TEST(FuncionesDeOrden, LasDeUnaTablaCalculanSobreValores) {
+  struct Caso {
+    const char* nombre;
+    Calculadora calcular;
+    TMatrices x;
+    TMatrices esperado;
+    std::vector<Texto> columnas;
+    bool completo;  // C keeps the values whole
+  };
+  const Caso casos[] = {
+      {"traza", &CalcularTraza, {{1, 2}, {3, 4}}, {{5}}, {}, true},
+      {"rango", &CalcularRango, {{1, 2, 3}, {2, 4, 6}}, {{1}}, {}, true},
+      {"rango de ceros", &CalcularRango, {{0, 0}, {0, 0}}, {{0}}, {}, true},
+      {"valores propios",
+       &CalcularValoresPropios,
+       {{2, 1}, {0, 2}},
+       {{2, 0, 2}},
+       {u"Real", u"Imag", u"Mult"},
+       true},
+      {"inversa", &CalcularInversa, {{2, 0}, {0, 4}}, {{0.5L, 0}, {0, 0.25L}}, {}, false},
+      {"caracteristico", &CalcularCaracteristico, {{2, 0}, {0, 3}}, {{1}, {-5}, {6}}, {}, true},
+      {"raices", &CalcularRaices, {{1}, {-3}, {2}}, {{2, 0}, {1, 0}}, {u"Real", u"Imag"}, false},
+      {"recta", &CalcularRecta, {{0, 1}, {1, 3}, {2, 5}}, {{2}, {1}}, {}, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const Calculado r = c.calcular(DeX(c.x));
+    EXPECT_EQ(Unica(r), c.esperado);
+    EXPECT_EQ(r.resultado->matrices.front().columnas, c.columnas);
+    EXPECT_EQ(r.resultado->precisionCompleta, c.completo);
+  }
+}
+
+TEST(FuncionesDeOrden, CadaRechazoOFalloDiceSuMotivo) {
+  struct Caso {
+    const char* nombre;
+    Calculado calculado;
+    Texto fallo;
+    bool rechazo;  // the exact road may answer
+    bool desborda;
+  };
+  const Extended enorme = EvaluarCelda(kEnorme).valor;
+  const Caso casos[] = {
+      {"inversa singular", CalcularInversa(DeX({{1, 2}, {2, 4}})), u"La matriz no es invertible",
+       true, false},
+      {"traza que desborda", CalcularTraza(DeX({{enorme, 0}, {0, enorme}})), kExcede, false, true},
+      {"recta de una sola x", CalcularRecta(DeX({{1, 2}, {1, 3}})), u"Error en datos", true, false},
+      {"raices de grado 0", CalcularRaices(DeX({{1}})), u"El Grado debe ser menor o igual a 20",
+       false, false},
+      {"raices sin primer coeficiente", CalcularRaices(DeX({{0}, {1}, {2}})),
+       u"Error en los Coeficientes", false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_FALSE(c.calculado.resultado.has_value());
+    EXPECT_EQ(c.calculado.fallo, c.fallo);
+    EXPECT_EQ(c.calculado.rechazo, c.rechazo);
+    EXPECT_EQ(c.calculado.desborda, c.desborda);
+  }
+}
+
+TEST(FuncionesDeOrden, LaInversaMultiplicadaPorSuMatrizDaLaIdentidad) {
+  const TMatrices X = {{4, 7, 2}, {3, 6, 1}, {2, 5, 3}};
+  const Calculado calculado = CalcularInversa(DeX(X));
+  const TMatrices& inversa = Unica(calculado);
+  const auto producto = ProductoDeValores(X, inversa);
+  ASSERT_TRUE(producto.has_value());
+  for (size_t i = 0; i < 3; ++i) {
+    for (size_t j = 0; j < 3; ++j) {
+      EXPECT_NEAR(static_cast<double>((*producto)[i][j]), i == j ? 1.0 : 0.0, 1e-15);
+    }
+  }
+}
+
+// The eigenvectors' caption names each vector's eigenvalue in the form asked for.
+TEST(FuncionesDeOrden, LosVectoresPropiosNombranSuValorPropio) {
+  Entradas e = DeX({{2, 0}, {0, 3}});
+  const Calculado reales = CalcularVectoresPropios(e);
+  EXPECT_EQ(Unica(reales), (TMatrices{{0, 1}, {1, 0}}));
+  EXPECT_EQ(reales.resultado->rotulo, u"v1: \u03BB = 3; v2: \u03BB = 2");
+  EXPECT_EQ(reales.resultado->matrices.front().columnas, (std::vector<Texto>{u" v1", u" v2"}));
+  e.x = {{0, -1}, {1, 0}};
+  const Calculado complejos = CalcularVectoresPropios(e);
+  ASSERT_TRUE(complejos.resultado.has_value());
+  EXPECT_EQ(complejos.resultado->matrices.front().columnas,
+            (std::vector<Texto>{u" Re v1", u" Im v1", u" Re v2", u" Im v2"}));
+  EXPECT_EQ(TextoDeValorPropio(1, -2, {4, false}), u"1 - 2i");
+  EXPECT_EQ(TextoDeValorPropio(0, 1, {4, false}), u"i");
+  EXPECT_EQ(TextoDeValorPropio(0.5L, 0, {4, true}), u"1/2");
+}
+
+// The fit reads the texts of the points: an x written as an expression is
+// raised as a whole.
+TEST(FuncionesDeOrden, ElAjustePasaPorLosPuntosOLosRechaza) {
+  struct Caso {
+    std::vector<std::pair<Texto, Texto>> puntos;
+    std::vector<Extended> coeficientes;  // highest power first; empty: refused
+  };
+  const Caso casos[] = {
+      {{{u"1", u"2"}, {u"1+1", u"3"}, {u"3", u"6"}}, {1, -2, 3}},  // x^2 - 2x + 3
+      {{{u"0", u"1"}, {u"2", u"5"}}, {2, 1}},
+      {{{u"1", u"2"}, {u"2/2", u"3"}}, {}},  // one x twice
+  };
+  for (const Caso& c : casos) {
+    TablaCeldas T(u"A", static_cast<int32_t>(c.puntos.size()) + 1, 3);
+    for (size_t i = 0; i < c.puntos.size(); ++i) {
+      T.SetCells(1, static_cast<int32_t>(i + 1), c.puntos[i].first);
+      T.SetCells(2, static_cast<int32_t>(i + 1), c.puntos[i].second);
+    }
+    Entradas e = DeX(ValoresDeTabla(T));
+    e.tablaX = &T;
+    const Calculado r = CalcularAjuste(e);
+    SCOPED_TRACE(AUtf8(c.puntos.front().first));
+    if (c.coeficientes.empty()) {
+      EXPECT_FALSE(r.resultado.has_value());
+      EXPECT_TRUE(r.rechazo);
+      EXPECT_EQ(r.fallo, u"Hay error en los datos");
+      continue;
+    }
+    const TMatrices& valores = Unica(r);
+    ASSERT_EQ(valores.size(), c.coeficientes.size());
+    for (size_t i = 0; i < valores.size(); ++i) {
+      EXPECT_NEAR(static_cast<double>(valores[i][0]), static_cast<double>(c.coeficientes[i]),
+                  1e-15);
+    }
+  }
+}
+
 // --- The rows ---
+
+// Each pair of texts a menu command writes into the box is one row's two
+// variants: each reads its own table, and their captions and words differ
+// only in the table's letter.
+TEST(FilasDelRegistro, CadaTextoDeMenuEsUnaVarianteDeSuFila) {
+  const std::pair<std::u16string_view, std::u16string_view> pares[] = {
+      {kPolinomioA, kPolinomioB},
+      {kRaicesA, kRaicesB},
+      {kAjusteA, kAjusteB},
+      {kGenerarA, kGenerarB},
+      {kSistemaAjusteA, kSistemaAjusteB},
+      {kMinimosA, kMinimosB},
+  };
+  const auto conLetraB = [](std::u16string_view texto) {
+    Texto t(texto);
+    for (char16_t& c : t) c = c == u'A' && &c == &t[t.rfind(u'A')] ? u'B' : c;
+    return t;
+  };
+  for (const auto& [textoA, textoB] : pares) {
+    SCOPED_TRACE(AUtf8(Texto(textoA)));
+    const Operacion* a = BuscarOperacion(textoA);
+    const Operacion* b = BuscarOperacion(textoB);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b, a + 1);
+    EXPECT_TRUE(EsTextoDeMenu(*a) && EsTextoDeMenu(*b));
+    EXPECT_EQ(a->operandos, u"A");
+    EXPECT_EQ(b->operandos, u"B");
+    EXPECT_EQ(a->orden, b->orden);
+    EXPECT_EQ(a->calcular, b->calcular);
+    EXPECT_EQ(conLetraB(a->caption), b->caption);
+    EXPECT_EQ(a->rotulo.empty() ? Texto() : conLetraB(a->rotulo), b->rotulo);
+    EXPECT_NE(a->item, b->item);
+  }
+}
 
 TEST(FilasDelRegistro, CadaFilaQueCalculaDiceQueDejaEnC) {
   for (const Operacion& op : Operaciones()) {
@@ -132,8 +300,8 @@ TEST(FilasDelRegistro, LasVariantesDeUnaFilaDanCadaTextoEnSuOrden) {
       {u"Rango(B)", u"B", u"Rango de B: un solo n\u00FAmero"},
       {u"ValoresPropios(A)", u"A", u"Valores propios de A: parte real, imaginaria y multiplicidad"},
       {u"ValoresPropios(B)", u"B", u"Valores propios de B: parte real, imaginaria y multiplicidad"},
-      {u"VectoresPropios(A)", u"A", u""},
-      {u"VectoresPropios(B)", u"B", u""},
+      {u"VectoresPropios(A)", u"A", u"Vectores propios de A"},
+      {u"VectoresPropios(B)", u"B", u"Vectores propios de B"},
       {u"LU(A)", u"A", u"LU de A: P\u00B7A = L\u00B7U"},
       {u"LU(B)", u"B", u"LU de B: P\u00B7B = L\u00B7U"},
       {u"Cholesky(A)", u"A", u"Cholesky de A: A = L\u00B7L\u1D40"},
