@@ -12,8 +12,8 @@ bool EstadoSistema::operator==(const EstadoSistema& otro) const {
          decimales == otro.decimales && bloqueIdentidad == otro.bloqueIdentidad &&
          izquierdaIdentidad == otro.izquierdaIdentidad && textoLectura == otro.textoLectura &&
          exacta == otro.exacta && noRacional == otro.noRacional && aproximado == otro.aproximado &&
-         demasiadoGrande == otro.demasiadoGrande && cramer == otro.cramer && discusion == otro.discusion &&
-         MismosValores(a, otro.a);
+         demasiadoGrande == otro.demasiadoGrande && cramer == otro.cramer &&
+         discusion == otro.discusion && MismosValores(a, otro.a);
 }
 
 EstadoSistema TSistemaForm::Captura() const {
