@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "check/ReglasRedondeadas.h"
 #include "exact/Algebra.h"
 #include "exact/Descomposiciones.h"
 #include "exact/Escalonar.h"
@@ -456,6 +457,7 @@ Veredicto CompararEscalonada(const MatrizRacional& A, int32_t columnasPivote,
     return Bien(u"otra forma escalonada válida");
   }
   if (const auto r = ComoElDelProgramaRedondeado(MatrizRacional(programa), respuesta)) return *r;
+  if (auto r = EscalonadaRedondeada(A, columnasPivote, respuesta)) return *r;
   Veredicto v;
   if (!escalonada) {
     v.celdas = FueraDeEscalon(filas, columnasPivote);
@@ -507,6 +509,7 @@ Veredicto CompararBase(const MatrizRacional& base, bool porColumnas,
   for (size_t k = 0; k < vectores.size(); ++k) {
     if (EnEspacio(espacio, dimension, vectores[k]) && !EsCeroV(vectores[k])) continue;
     if (comoElDelPrograma) return *comoElDelPrograma;
+    if (auto r = BaseRedondeada(base, porColumnas, respuesta)) return *r;
     const auto candidatas = CeldasQueExplican(B, vectores[k]);
     for (int32_t c : Elegir(candidatas, Distintas(vectores[k], espacio[k]),
                             DistintasEscaladas(vectores[k], espacio[k]))) {
@@ -795,6 +798,9 @@ Veredicto CompararLU(const MatrizRacional& A, const std::vector<MatrizRacional>&
   if (formas && P * A == L * Uu)
     return Iguales(r, programa) ? Bien() : Bien(u"otra factorización válida");
   if (auto redondeado = ComoLosDelProgramaRedondeados(programa, respuesta)) return *redondeado;
+  if (formas) {
+    if (auto otra = LURedondeada(P * A, respuesta[1], respuesta[2])) return *otra;
+  }
   Veredicto v;
   if (!EsPermutacion(P)) {
     v.celdas = CeldasDistintas(P, programa[0], 0);
