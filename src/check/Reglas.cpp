@@ -469,6 +469,8 @@ Veredicto CompararEscalonada(const MatrizRacional& A, int32_t columnasPivote,
     const int32_t p = Principal(filas[i], n);
     const std::vector<Vector> W = EspacioDesde(reducida, p);
     if (EnEspacio(W, static_cast<int32_t>(W.size()), filas[i])) continue;
+    // A row right to its rounding is not where the slip is.
+    if (CercaDelEspacio(DeVectores(W, n), respuesta, false, static_cast<int32_t>(i))) continue;
     const auto candidatas = CeldasQueExplican(DeVectores(W, n), filas[i], p);
     for (int32_t k : Elegir(candidatas, Distintas(filas[i], programa[i]),
                             DistintasEscaladas(filas[i], programa[i]))) {
@@ -510,6 +512,10 @@ Veredicto CompararBase(const MatrizRacional& base, bool porColumnas,
     if (EnEspacio(espacio, dimension, vectores[k]) && !EsCeroV(vectores[k])) continue;
     if (comoElDelPrograma) return *comoElDelPrograma;
     if (auto r = BaseRedondeada(base, porColumnas, respuesta)) return *r;
+    if (!EsCeroV(vectores[k]) &&
+        CercaDelEspacio(B, respuesta, porColumnas, static_cast<int32_t>(k))) {
+      continue;
+    }
     const auto candidatas = CeldasQueExplican(B, vectores[k]);
     for (int32_t c : Elegir(candidatas, Distintas(vectores[k], espacio[k]),
                             DistintasEscaladas(vectores[k], espacio[k]))) {

@@ -140,6 +140,12 @@ std::optional<Veredicto> LUUnicaRedondeada(const MatrizRacional& PA, const Matri
 
 }  // namespace
 
+bool CercaDelEspacio(const MatrizRacional& espacio, const MatrizRespuesta& respuesta,
+                     bool porColumnas, int32_t k) {
+  const auto R = RacionalDe(respuesta);
+  return R && VectorCerca(espacio, *R, respuesta, porColumnas, k);
+}
+
 int32_t DecimalesMinimos(const std::vector<MatrizRespuesta>& respuestas) {
   int32_t minimo = -1;
   for (const MatrizRespuesta& r : respuestas) {

@@ -27,6 +27,12 @@ namespace tessaru {
 // none is a decimal numeral.
 int32_t DecimalesMinimos(const std::vector<MatrizRespuesta>& respuestas);
 
+// Whether vector k of the answer (row k, or column k when porColumnas) is
+// within the rounding of its cells of the space spanned by the rows of
+// `espacio`; exactly in it when no cell is a decimal numeral.
+bool CercaDelEspacio(const MatrizRacional& espacio, const MatrizRespuesta& respuesta,
+                     bool porColumnas, int32_t k);
+
 // Any echelon form of A written in rounded decimals: the echelon shape as
 // written, as many nonzero rows as A's rank, and each row within its
 // rounding of A's row space. Nothing when that does not hold.

@@ -55,6 +55,9 @@ TEST(EscalonadaRedondeada, OtraFormaALosDecimalesEscritos) {
       EXPECT_EQ(v.aceptado, u"otra forma escalonada válida");
     }
   }
+  // The slip is named alone: the rows right to their rounding are not.
+  EXPECT_EQ(DeVeredicto(CompararEscalonada(A, 3, R({{"1", "0.333", "0.667"}, {"0", "1", "0.300"}}))),
+            (Celdas{{2, 3}}));
   const Veredicto v = CompararEscalonada(A, 3, R({{"1", "0.333", "0.667"}, {"0", "1", "0.200"}}));
   EXPECT_EQ(LineaVeredicto(v, {u"C"}),
             u"Correcto, redondeado a 3 decimales: otra forma escalonada válida");
