@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/Conversion.h"
@@ -62,6 +63,23 @@ VistaComprobar::VistaComprobar(TComprobarForm& modelo, PlataformaQt& plataforma,
     return modelo_.TextoMarca(c, r);
   };
   columna->addWidget(tabla, 1);
+  // A pasted range grows «Mi respuesta» as it grows A and B, in one step
+  // that Ctrl+Z takes back.
+  tabla->SetPegador([this](const Texto& texto) { modelo_.PegarRango(texto); });
+  for (const auto& [teclas, rehacer] :
+       {std::pair{QKeySequence::Undo, false}, std::pair{QKeySequence::Redo, true}}) {
+    auto* atajo = new QShortcut(QKeySequence(teclas), this);
+    connect(atajo, &QShortcut::activated, this, [this, tabla, rehacer] {
+      Proteger(plataforma_, [this, rehacer] {
+        if (rehacer) {
+          modelo_.Historia().Rehacer();
+        } else {
+          modelo_.Historia().Deshacer();
+        }
+      });
+      tabla->viewport()->update();
+    });
+  }
 
   auto* veredicto = new QLineEdit;
   veredicto->setObjectName(QStringLiteral("Veredicto"));
