@@ -247,6 +247,9 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
         if (c->veredicto && c->nombres.size() != respuestas->size()) {
           std::string nombres;
           for (const Texto& n : c->nombres) nombres += (nombres.empty() ? "" : ", ") + AUtf8(n);
+          if (c->nombres.size() == 1) {
+            throw ErrorDeUso{p.operacion + " da una sola matriz: hace falta una sola --respuesta."};
+          }
           throw ErrorDeUso{p.operacion + " da " + std::to_string(c->nombres.size()) +
                            " matrices (" + nombres + "): hace falta una --respuesta por cada una."};
         }

@@ -56,8 +56,9 @@ TEST(EscalonadaRedondeada, OtraFormaALosDecimalesEscritos) {
     }
   }
   // The slip is named alone: the rows right to their rounding are not.
-  EXPECT_EQ(DeVeredicto(CompararEscalonada(A, 3, R({{"1", "0.333", "0.667"}, {"0", "1", "0.300"}}))),
-            (Celdas{{2, 3}}));
+  EXPECT_EQ(
+      DeVeredicto(CompararEscalonada(A, 3, R({{"1", "0.333", "0.667"}, {"0", "1", "0.300"}}))),
+      (Celdas{{2, 3}}));
   const Veredicto v = CompararEscalonada(A, 3, R({{"1", "0.333", "0.667"}, {"0", "1", "0.200"}}));
   EXPECT_EQ(LineaVeredicto(v, {u"C"}),
             u"Correcto, redondeado a 3 decimales: otra forma escalonada válida");
@@ -298,6 +299,23 @@ TEST(ReglaSVD, UnaMatrizDeRango1AdmiteCualquierComplementoOrtonormal) {
   EXPECT_TRUE(bien.correcto);
   EXPECT_EQ(bien.redondeo, 3);
   EXPECT_FALSE(CompararSVD(programa, {u, R({{"2", "0"}, {"0", "0.5"}}), v}).correcto);
+}
+
+// --- The names of the wrong cells on the command line ---
+
+TEST(LineasVeredicto, UnResultadoDeUnaMatrizSiempreDiceC) {
+  Veredicto v;
+  v.celdas = {{0, 1, 0, u"2"}, {0, 2, 2, u"3"}};
+  const std::vector<Texto> enC{u"incorrecto", u"C[2,1]", u"C[3,3]"};
+  for (const std::vector<Texto>& nombres : {std::vector<Texto>{}, std::vector<Texto>{u"C"},
+                                            std::vector<Texto>{u"B"}, std::vector<Texto>{u"x"}}) {
+    SCOPED_TRACE(nombres.empty() ? "sin nombre" : AUtf8(nombres[0]));
+    EXPECT_EQ(LineasVeredicto(v, nombres), enC);
+  }
+  // A result of several matrices names each cell by its matrix.
+  v.celdas = {{1, 2, 1, u"4"}, {2, 0, 0, u"1"}};
+  EXPECT_EQ(LineasVeredicto(v, {u"P", u"L", u"U"}),
+            (std::vector<Texto>{u"incorrecto", u"L[3,2]", u"U[1,1]"}));
 }
 
 }  // namespace
