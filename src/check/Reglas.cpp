@@ -617,6 +617,17 @@ bool MultiploRedondeado(const MatrizRespuesta& r, size_t j, const std::vector<Ex
   return decimales >= 0;
 }
 
+// The fewest decimals written in column j of the answer, or -1.
+int32_t DecimalesDeColumna(const MatrizRespuesta& r, size_t j) {
+  int32_t d = -1;
+  for (const auto& fila : r) {
+    if (j < fila.size() && fila[j].decimales >= 0) {
+      d = d < 0 ? fila[j].decimales : std::min(d, fila[j].decimales);
+    }
+  }
+  return d;
+}
+
 }  // namespace
 
 Veredicto CompararVectoresPropios(const MatrizRacional& A, const MatrizEsperada& programa,
@@ -659,6 +670,18 @@ Veredicto CompararVectoresPropios(const MatrizRacional& A, const MatrizEsperada&
       if (MultiploRedondeado(respuesta, j, e, decimales)) {
         grupo[j] = static_cast<int32_t>(l);
         AnotarRedondeo(v, decimales);
+      }
+    }
+    // Rounded decimals: within their rounding of the eigenspace of a
+    // rational eigenvalue, of any dimension.
+    const int32_t decimalesColumna = DecimalesDeColumna(respuesta, j);
+    for (size_t l = 0; l < distintos.size() && grupo[j] < 0 && decimalesColumna >= 0 && R; ++l) {
+      const Racional* q = distintos[l].ComoRacional();
+      if (q == nullptr || EsCeroV(Columna(*R, static_cast<int32_t>(j)))) continue;
+      const MatrizRacional N = VectoresPropiosExactos(A, *q).Traspuesta();
+      if (CercaDelEspacio(N, respuesta, true, static_cast<int32_t>(j))) {
+        grupo[j] = static_cast<int32_t>(l);
+        AnotarRedondeo(v, decimalesColumna);
       }
     }
     if (grupo[j] >= 0) continue;

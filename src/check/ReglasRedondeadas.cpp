@@ -8,6 +8,7 @@
 #include "exact/Algebra.h"
 #include "exact/Descomposiciones.h"
 #include "exact/Metodo.h"
+#include "exact/Raices.h"
 
 namespace tessaru {
 
@@ -109,7 +110,23 @@ bool VectorCerca(const MatrizRacional& W, const MatrizRacional& R, const MatrizR
     for (int32_t f = 0; f < W.Filas(); ++f) Ws.Poner(f, i, W.En(f, i) * peso);
   }
   const auto p = ProyeccionSobre(Ws);
-  return p && Residuo2(*p, v) <= Racional(redondeadas);
+  if (!p || Residuo2(*p, v) > Racional(redondeadas)) return false;
+  // Each y orthogonal to the space has y·w = 0, so |y·r| <= Σ |y_j|·h_j;
+  // with the space a hyperplane this alone is exact, and with a basis of its
+  // complement it sharpens the ball above in every direction it names.
+  const MatrizRacional complemento =
+      W.Filas() == 0 ? MatrizRacional::Identidad(n) : NucleoExacto(W);
+  for (int32_t c = 0; c < complemento.Columnas(); ++c) {
+    Racional producto;
+    Racional cota;
+    for (int32_t i = 0; i < n; ++i) {
+      const Racional y = complemento.En(i, c);
+      producto += y * (porColumnas ? R.En(i, k) : R.En(k, i));
+      cota += y.Abs() * Mitad(celda(i));
+    }
+    if (producto.Abs() > cota) return false;
+  }
+  return true;
 }
 
 // Whether every vector of the answer is within its rounding of the space

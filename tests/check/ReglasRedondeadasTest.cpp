@@ -170,6 +170,30 @@ TEST(LURedondeada, OtraPermutacionALosDecimalesEscritos) {
   }
 }
 
+// --- Eigenvectors of a repeated eigenvalue, in rounded decimals ---
+
+TEST(VectoresPropiosRedondeados, OtraBaseDeUnEspacioPropioDeDimension2) {
+  // λ = 4 with (1, 1, 1); λ = 1 twice, with the plane x + y + z = 0.
+  const MatrizRacional A = DeEnteros({{2, 1, 1}, {1, 2, 1}, {1, 1, 2}});
+  const std::vector<Escalar> valores{Escalar(Racional(4)), Escalar(Racional(1)),
+                                     Escalar(Racional(1))};
+  const MatrizEsperada programa = EsperadaDe(DeEnteros({{1, -1, -1}, {1, 1, 0}, {1, 0, 1}}));
+  const CasoRedondeado casos[] = {
+      {"otra base redondeada",
+       R({{"1", "0.707", "0.333"}, {"1", "-0.707", "0.333"}, {"1", "0", "-0.667"}}), true, 3},
+      {"fuera del plano",
+       R({{"1", "0.707", "0.333"}, {"1", "-0.707", "0.333"}, {"1", "0", "-0.6"}}), false, -1},
+      {"dependientes",
+       R({{"1", "0.333", "0.333"}, {"1", "0.333", "0.333"}, {"1", "-0.667", "-0.667"}}), false, -1},
+  };
+  for (const CasoRedondeado& c : casos) {
+    SCOPED_TRACE(c.que);
+    const Veredicto v = CompararVectoresPropios(A, programa, valores, c.respuesta);
+    EXPECT_EQ(v.correcto, c.correcto);
+    EXPECT_EQ(v.redondeo, c.redondeo);
+  }
+}
+
 // --- SVD ---
 
 MatrizEsperada Decimal(std::initializer_list<std::initializer_list<Extended>> filas) {
