@@ -930,6 +930,9 @@ Veredicto CompararDiagonalizacion(const MatrizRacional& A,
   }
   if (auto redondeado = ComoLosDelProgramaRedondeados(programa, respuesta)) return *redondeado;
   Veredicto v = SemejanzaCon(A, r[0], r[1], Iguales(r, programa));
+  if (!v.correcto) {
+    if (auto otra = DiagonalizacionRedondeada(A, programa[1], respuesta)) return *otra;
+  }
   v.motivo = v.correcto ? Texto()
                         : (v.motivo == u"P no es invertible" ? v.motivo : u"A·P no es igual a P·D");
   return v;

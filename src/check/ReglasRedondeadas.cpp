@@ -227,6 +227,31 @@ std::optional<Veredicto> LURedondeada(const MatrizRacional& PA, const MatrizResp
   return BienRedondeado(u"otra factorización válida", decimales);
 }
 
+std::optional<Veredicto> DiagonalizacionRedondeada(const MatrizRacional& A, const MatrizRacional& D,
+                                                   const std::vector<MatrizRespuesta>& respuesta) {
+  const int32_t decimales = DecimalesMinimos(respuesta);
+  if (respuesta.size() != 2 || decimales < 0) return std::nullopt;
+  const auto P = RacionalDe(respuesta[0]);
+  const auto Dr = RacionalDe(respuesta[1]);
+  const int32_t n = A.Filas();
+  if (!P || !Dr || P->Filas() != n || P->Columnas() != n || Dr->Filas() != n ||
+      Dr->Columnas() != n || DeterminanteExacto(*P).EsCero()) {
+    return std::nullopt;
+  }
+  std::vector<bool> usado(static_cast<size_t>(n), false);
+  for (int32_t j = 0; j < n; ++j) {
+    // The eigenvalue d_jj stands for, each of the program's taken once.
+    const Racional h = Mitad(respuesta[1][U(j)][U(j)]);
+    int32_t k = 0;
+    while (k < n && (usado[U(k)] || (Dr->En(j, j) - D.En(k, k)).Abs() > h)) ++k;
+    if (k == n) return std::nullopt;
+    usado[U(k)] = true;
+    const MatrizRacional N = VectoresPropiosExactos(A, D.En(k, k)).Traspuesta();
+    if (!CercaDelEspacio(N, respuesta[0], true, j)) return std::nullopt;
+  }
+  return BienRedondeado(u"otra base de vectores propios válida", decimales);
+}
+
 // --- SVD ---
 
 namespace {

@@ -51,6 +51,13 @@ std::optional<Veredicto> BaseRedondeada(const MatrizRacional& base, bool porColu
 std::optional<Veredicto> LURedondeada(const MatrizRacional& PA, const MatrizRespuesta& L,
                                       const MatrizRespuesta& U);
 
+// P and D written in rounded decimals (D diagonal as written): each d_jj
+// within its rounding of an eigenvalue of A (`D`, the program's, gives them
+// with their multiplicities), column j of P within its rounding of that
+// eigenvalue's eigenspace, and P invertible.
+std::optional<Veredicto> DiagonalizacionRedondeada(const MatrizRacional& A, const MatrizRacional& D,
+                                                   const std::vector<MatrizRespuesta>& respuesta);
+
 // A = U·S·Vᵀ: U (m x m) and V (n x n) with orthonormal columns, S (m x n)
 // diagonal with the singular values of A, non-negative and decreasing,
 // and U·S·Vᵀ = A, each to the rounding of the decimals written (or to the

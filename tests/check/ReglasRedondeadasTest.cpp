@@ -8,6 +8,7 @@
 #include "check/ReglasRedondeadas.h"
 #include "exact/Algebra.h"
 #include "exact/Descomposiciones.h"
+#include "exact/Espectral.h"
 #include "exact/Metodo.h"
 #include "exact/Raices.h"
 
@@ -192,6 +193,42 @@ TEST(VectoresPropiosRedondeados, OtraBaseDeUnEspacioPropioDeDimension2) {
     EXPECT_EQ(v.correcto, c.correcto);
     EXPECT_EQ(v.redondeo, c.redondeo);
   }
+}
+
+// --- Another diagonalisation, in rounded decimals ---
+
+TEST(DiagonalizacionRedondeada, OtrosVectoresYOtroOrdenALosDecimalesEscritos) {
+  // λ = 4 with (1, 1, 1); λ = 1 twice, with the plane x + y + z = 0.
+  const MatrizRacional A = DeEnteros({{2, 1, 1}, {1, 2, 1}, {1, 1, 2}});
+  const auto programa = Factores(DiagonalizarExacta(A));
+  const auto D = R({{"4", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}});
+  const CasoRedondeado casos[] = {
+      {"otra base del plano",
+       R({{"1", "0.707", "0.333"}, {"1", "-0.707", "0.333"}, {"1", "0", "-0.667"}}), true, 3},
+      {"fuera del plano",
+       R({{"1", "0.707", "0.333"}, {"1", "-0.707", "0.333"}, {"1", "0", "-0.6"}}), false, -1},
+  };
+  for (const CasoRedondeado& c : casos) {
+    SCOPED_TRACE(c.que);
+    const Veredicto v = CompararDiagonalizacion(A, programa, {c.respuesta, D});
+    EXPECT_EQ(v.correcto, c.correcto);
+    EXPECT_EQ(v.redondeo, c.redondeo);
+  }
+  // The eigenvalues of D in another order than the columns: wrong.
+  EXPECT_FALSE(
+      CompararDiagonalizacion(
+          A, programa, {casos[0].respuesta, R({{"1", "0", "0"}, {"0", "4", "0"}, {"0", "0", "1"}})})
+          .correcto);
+  // λ = 1/3 written as 0.333 in D.
+  const MatrizRacional B = prueba::Q({{"1/3", "0"}, {"0", "1"}});
+  const auto tercio = Factores(DiagonalizarExacta(B));
+  const Veredicto v = CompararDiagonalizacion(
+      B, tercio, {R({{"0", "0.500"}, {"2", "0"}}), R({{"1", "0"}, {"0", "0.333"}})});
+  EXPECT_TRUE(v.correcto);
+  EXPECT_EQ(v.redondeo, 3);
+  EXPECT_FALSE(CompararDiagonalizacion(
+                   B, tercio, {R({{"0", "0.500"}, {"2", "0"}}), R({{"1", "0"}, {"0", "0.334"}})})
+                   .correcto);
 }
 
 // --- SVD ---
