@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/Conversion.h"
@@ -62,6 +63,26 @@ VistaComprobar::VistaComprobar(TComprobarForm& modelo, PlataformaQt& plataforma,
     return modelo_.TextoMarca(c, r);
   };
   columna->addWidget(tabla, 1);
+  // A pasted range grows «Mi respuesta» as it grows A and B, in one step
+  // that Ctrl+Z takes back.
+  tabla->SetPegador([this](const Texto& texto) { modelo_.PegarRango(texto); });
+  // The keys of the other windows' undo: Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z.
+  for (const auto& [teclas, rehacer] :
+       {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Z), false},
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_Y), true},
+        std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), true}}) {
+    auto* atajo = new QShortcut(teclas, this);
+    connect(atajo, &QShortcut::activated, this, [this, tabla, rehacer] {
+      Proteger(plataforma_, [this, rehacer] {
+        if (rehacer) {
+          modelo_.Historia().Rehacer();
+        } else {
+          modelo_.Historia().Deshacer();
+        }
+      });
+      tabla->viewport()->update();
+    });
+  }
 
   auto* veredicto = new QLineEdit;
   veredicto->setObjectName(QStringLiteral("Veredicto"));

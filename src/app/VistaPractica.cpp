@@ -71,7 +71,8 @@ VistaPractica::VistaPractica(TPracticaForm& modelo, PlataformaQt& plataforma, QW
       {"btnDeshacer", "&Deshacer paso", &TPracticaForm::btnDeshacerClick},
       {"btnTerminado", "¿&Terminado?", &TPracticaForm::btnTerminadoClick},
       {"btnCopiar", "&Copiar", &TPracticaForm::btnCopiarClick},
-      {"btnExportar", "E&xportar…", &TPracticaForm::btnExportarClick},
+      {"btnExportar", "E&xportar solución…", &TPracticaForm::btnExportarClick},
+      {"btnImprimir", "&Imprimir…", &TPracticaForm::btnImprimirClick},
   };
   auto* fila = new QHBoxLayout;
   for (const auto& b : botones) {

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "app/Conversion.h"
+#include "app/Documentos.h"
 #include "app/EditorDeDatos.h"
 #include "app/Enlaces.h"
 #include "app/Estilo.h"
@@ -54,6 +55,11 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   AplicarEstiloVentana(this);
   plataforma_.Vincular(modelo_, this);
   practica_ = std::make_unique<TPracticaForm>(plataforma_);
+  // The practice writes its solution as PDF and prints it as the steps windows do.
+  practica_->Documento().Pdf = &PdfDeHtml;
+  practica_->Documento().Imprimir = [this](const Texto& html) {
+    ImprimirHtml(plataforma_, QApplication::activeWindow(), html);
+  };
 
   auto* centro = new QWidget;
   auto* columna = new QVBoxLayout(centro);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "check/ReglasRedondeadas.h"
 #include "exact/Algebra.h"
 #include "exact/Descomposiciones.h"
 #include "exact/Escalonar.h"
@@ -456,6 +457,7 @@ Veredicto CompararEscalonada(const MatrizRacional& A, int32_t columnasPivote,
     return Bien(u"otra forma escalonada válida");
   }
   if (const auto r = ComoElDelProgramaRedondeado(MatrizRacional(programa), respuesta)) return *r;
+  if (auto r = EscalonadaRedondeada(A, columnasPivote, respuesta)) return *r;
   Veredicto v;
   if (!escalonada) {
     v.celdas = FueraDeEscalon(filas, columnasPivote);
@@ -467,6 +469,8 @@ Veredicto CompararEscalonada(const MatrizRacional& A, int32_t columnasPivote,
     const int32_t p = Principal(filas[i], n);
     const std::vector<Vector> W = EspacioDesde(reducida, p);
     if (EnEspacio(W, static_cast<int32_t>(W.size()), filas[i])) continue;
+    // A row right to its rounding is not where the slip is.
+    if (CercaDelEspacio(DeVectores(W, n), respuesta, false, static_cast<int32_t>(i))) continue;
     const auto candidatas = CeldasQueExplican(DeVectores(W, n), filas[i], p);
     for (int32_t k : Elegir(candidatas, Distintas(filas[i], programa[i]),
                             DistintasEscaladas(filas[i], programa[i]))) {
@@ -507,6 +511,11 @@ Veredicto CompararBase(const MatrizRacional& base, bool porColumnas,
   for (size_t k = 0; k < vectores.size(); ++k) {
     if (EnEspacio(espacio, dimension, vectores[k]) && !EsCeroV(vectores[k])) continue;
     if (comoElDelPrograma) return *comoElDelPrograma;
+    if (auto r = BaseRedondeada(base, porColumnas, respuesta)) return *r;
+    if (!EsCeroV(vectores[k]) &&
+        CercaDelEspacio(B, respuesta, porColumnas, static_cast<int32_t>(k))) {
+      continue;
+    }
     const auto candidatas = CeldasQueExplican(B, vectores[k]);
     for (int32_t c : Elegir(candidatas, Distintas(vectores[k], espacio[k]),
                             DistintasEscaladas(vectores[k], espacio[k]))) {
@@ -608,6 +617,17 @@ bool MultiploRedondeado(const MatrizRespuesta& r, size_t j, const std::vector<Ex
   return decimales >= 0;
 }
 
+// The fewest decimals written in column j of the answer, or -1.
+int32_t DecimalesDeColumna(const MatrizRespuesta& r, size_t j) {
+  int32_t d = -1;
+  for (const auto& fila : r) {
+    if (j < fila.size() && fila[j].decimales >= 0) {
+      d = d < 0 ? fila[j].decimales : std::min(d, fila[j].decimales);
+    }
+  }
+  return d;
+}
+
 }  // namespace
 
 Veredicto CompararVectoresPropios(const MatrizRacional& A, const MatrizEsperada& programa,
@@ -650,6 +670,18 @@ Veredicto CompararVectoresPropios(const MatrizRacional& A, const MatrizEsperada&
       if (MultiploRedondeado(respuesta, j, e, decimales)) {
         grupo[j] = static_cast<int32_t>(l);
         AnotarRedondeo(v, decimales);
+      }
+    }
+    // Rounded decimals: within their rounding of the eigenspace of a
+    // rational eigenvalue, of any dimension.
+    const int32_t decimalesColumna = DecimalesDeColumna(respuesta, j);
+    for (size_t l = 0; l < distintos.size() && grupo[j] < 0 && decimalesColumna >= 0 && R; ++l) {
+      const Racional* q = distintos[l].ComoRacional();
+      if (q == nullptr || EsCeroV(Columna(*R, static_cast<int32_t>(j)))) continue;
+      const MatrizRacional N = VectoresPropiosExactos(A, *q).Traspuesta();
+      if (CercaDelEspacio(N, respuesta, true, static_cast<int32_t>(j))) {
+        grupo[j] = static_cast<int32_t>(l);
+        AnotarRedondeo(v, decimalesColumna);
       }
     }
     if (grupo[j] >= 0) continue;
@@ -795,6 +827,9 @@ Veredicto CompararLU(const MatrizRacional& A, const std::vector<MatrizRacional>&
   if (formas && P * A == L * Uu)
     return Iguales(r, programa) ? Bien() : Bien(u"otra factorización válida");
   if (auto redondeado = ComoLosDelProgramaRedondeados(programa, respuesta)) return *redondeado;
+  if (formas) {
+    if (auto otra = LURedondeada(P * A, respuesta[1], respuesta[2])) return *otra;
+  }
   Veredicto v;
   if (!EsPermutacion(P)) {
     v.celdas = CeldasDistintas(P, programa[0], 0);
@@ -895,6 +930,9 @@ Veredicto CompararDiagonalizacion(const MatrizRacional& A,
   }
   if (auto redondeado = ComoLosDelProgramaRedondeados(programa, respuesta)) return *redondeado;
   Veredicto v = SemejanzaCon(A, r[0], r[1], Iguales(r, programa));
+  if (!v.correcto) {
+    if (auto otra = DiagonalizacionRedondeada(A, programa[1], respuesta)) return *otra;
+  }
   v.motivo = v.correcto ? Texto()
                         : (v.motivo == u"P no es invertible" ? v.motivo : u"A·P no es igual a P·D");
   return v;

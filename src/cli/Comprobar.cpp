@@ -247,6 +247,9 @@ int Ejecutar(std::span<const std::string> argumentos, Consola& consola) {
         if (c->veredicto && c->nombres.size() != respuestas->size()) {
           std::string nombres;
           for (const Texto& n : c->nombres) nombres += (nombres.empty() ? "" : ", ") + AUtf8(n);
+          if (c->nombres.size() == 1) {
+            throw ErrorDeUso{p.operacion + " da una sola matriz: hace falta una sola --respuesta."};
+          }
           throw ErrorDeUso{p.operacion + " da " + std::to_string(c->nombres.size()) +
                            " matrices (" + nombres + "): hace falta una --respuesta por cada una."};
         }
@@ -277,7 +280,9 @@ Suborden SubordenComprobar() {
       "      0.333 vale por 1/3 redondeado a 3 decimales); uno que no lo es vale en\n"
       "      cualquiera de sus formas: otra forma escalonada, vectores propios\n"
       "      escalados, otra base del mismo espacio, el polinomio det(λI − A) o\n"
-      "      det(A − λI), valores propios en otro orden, otra P·A = L·U.\n"
+      "      det(A − λI), valores propios en otro orden, otra P·A = L·U; y\n"
+      "      \"SVD(A)\" vale con cualquier U y V ortonormales y U·S·Vᵀ = A, a los\n"
+      "      decimales escritos (como otra forma o base escrita con decimales).\n"
       "      Escribe \"correcto\" (y en otra línea lo que se aceptó) o \"incorrecto\"\n"
       "      y una línea \"C[i,j]\" por celda errónea (\"L[i,j]\" con varias matrices),\n"
       "      o \"tamaño RxC, se esperaba RxC\". Estado 0 con cualquier veredicto, 1\n"

@@ -107,6 +107,16 @@ class Historial : public HistorialBase {
   // Takes the window's present state as settled (at start-up).
   void Asentar() { asentado_ = std::make_shared<const Estado>(capturar_()); }
 
+  // Forgets every step and takes the present state as settled (a window
+  // that starts over on other data).
+  void Vaciar() {
+    hechos_.clear();
+    deshechos_.clear();
+    fusionAbierta_ = false;
+    Asentar();
+    Avisar();
+  }
+
   bool PuedeDeshacer() const override { return !hechos_.empty(); }
   bool PuedeRehacer() const override { return !deshechos_.empty(); }
   Texto NombreDeshacer() const override {

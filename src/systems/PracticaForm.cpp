@@ -50,7 +50,18 @@ Texto Filas(const MatrizRacional& M) {
 
 }  // namespace
 
-TPracticaForm::TPracticaForm(Plataforma& plataforma) : Ventana(plataforma, u"Comprobar mis pasos") {
+TPracticaForm::TPracticaForm(Plataforma& plataforma)
+    : Ventana(plataforma, u"Comprobar mis pasos"), documento_(plataforma, u"Comprobar mis pasos") {
+  documento_.Completar = [this](SolucionEscrita& s) {
+    if (!matrices_.empty() && matrices_.front().Columnas() > variables_) {
+      s.Barra = static_cast<size_t>(variables_);
+    }
+    // The verdicts that are not steps: attempts, undone steps, readings.
+    for (const Texto& l : Pasos.Lineas()) {
+      if (!l.starts_with(u"Paso ") && l != u"Sistema inicial") s.Lectura.push_back(l);
+    }
+    if (s.Lectura.empty() && !Veredicto.Text().empty()) s.Lectura.push_back(Veredicto.Text());
+  };
   Matriz.SetEdicionEnSitio(true);
   Solucion.SetEdicionEnSitio(true);
   for (const Texto& c : {kDeterminado, kIndeterminado, kIncompatible}) Clasificacion.Agregar(c);
@@ -217,26 +228,65 @@ Texto TPracticaForm::TextoPractica() const {
   return t;
 }
 
-void TPracticaForm::btnCopiarClick() { Plat().PonerPortapapeles(TextoPractica()); }
+namespace {
 
-void TPracticaForm::btnExportarClick() {
-  const auto ruta =
-      Plat().ElegirArchivoGuardar({u"Archivo de Texto (*.txt)|*.txt|", RutaArchivo(), u"txt"});
-  if (!ruta || !PuedeReemplazar(Plat(), *ruta)) return;
-  std::vector<Texto> lineas{Texto()};
-  for (char16_t c : TextoPractica()) {
-    if (c == u'\n') {
-      lineas.emplace_back();
-    } else {
-      lineas.back() += c;
+std::vector<std::vector<Texto>> Celdas(const MatrizRacional& M) {
+  std::vector<std::vector<Texto>> c(static_cast<size_t>(M.Filas()));
+  for (int32_t i = 0; i < M.Filas(); ++i) {
+    for (int32_t j = 0; j < M.Columnas(); ++j) {
+      c[static_cast<size_t>(i)].push_back(M.En(i, j).TextoFraccion());
     }
   }
-  if (lineas.back().empty()) lineas.pop_back();
-  try {
-    EscribirLineas(*ruta, lineas);
-  } catch (const ErrorArchivo& e) {
-    Plat().MostrarError(e.Mensaje());
+  return c;
+}
+
+// The rows of M that differ from the same row of `antes`.
+std::vector<bool> Cambiadas(const MatrizRacional& antes, const MatrizRacional& M) {
+  std::vector<bool> c(static_cast<size_t>(M.Filas()), false);
+  for (int32_t i = 0; i < M.Filas(); ++i) {
+    for (int32_t j = 0; j < M.Columnas(); ++j) {
+      if (M.En(i, j) != antes.En(i, j)) c[static_cast<size_t>(i)] = true;
+    }
   }
+  return c;
+}
+
+}  // namespace
+
+void TPracticaForm::PonerDocumento() {
+  std::vector<TPasoVista> pasos;
+  if (!matrices_.empty()) {
+    pasos.push_back({u"Sistema inicial", Celdas(matrices_.front()),
+                     std::vector<bool>(static_cast<size_t>(matrices_.front().Filas()), false)});
+  }
+  for (size_t i = 1; i < matrices_.size(); ++i) {
+    pasos.push_back({u"Paso " + Numero(static_cast<int64_t>(i)) + u": " + lineas_[i - 1],
+                     Celdas(matrices_[i]), Cambiadas(matrices_[i - 1], matrices_[i])});
+  }
+  std::vector<Texto> columnas;
+  for (int32_t j = 1; j < Matriz.ColCount(); ++j) columnas.push_back(u" " + Matriz.Cells(j, 0));
+  documento_.Poner(matrices_.empty() ? Texto(u"A\u00FAn no hay una pr\u00E1ctica.")
+                                     : Texto(u"Comprobar mis pasos"),
+                   std::move(columnas), std::move(pasos));
+}
+
+SolucionEscrita TPracticaForm::Documentada() {
+  PonerDocumento();
+  return documento_.Solucion();
+}
+
+void TPracticaForm::btnCopiarClick() {
+  Plat().PonerPortapapelesConHtml(TextoPractica(), SolucionEnHtml(Documentada()));
+}
+
+void TPracticaForm::btnExportarClick() {
+  PonerDocumento();
+  documento_.ExportarSolucionClick();
+}
+
+void TPracticaForm::btnImprimirClick() {
+  PonerDocumento();
+  documento_.ImprimirSolucionClick();
 }
 
 }  // namespace tessaru

@@ -29,6 +29,8 @@
 #include "controls/Ventana.h"
 #include "exact/MatrizRacional.h"
 #include "numeric/Texto.h"
+#include "systems/DocumentoSolucion.h"
+#include "systems/TPasosForm.h"
 
 namespace tessaru {
 
@@ -56,10 +58,20 @@ class TPracticaForm : public Ventana {
   void btnTerminadoClick();
   void btnLecturaClick();
   // The practice as plain text: the system, each step with the matrix after
-  // it and its verdict. Copied to the clipboard, or saved to a file.
+  // it and its verdict. Copied to the clipboard, with the same as an HTML
+  // page beside it.
   Texto TextoPractica() const;
   void btnCopiarClick();
+  // «Exportar solución…» and «Imprimir…», as the other steps windows: the
+  // starting system, each step with the matrix after it (the rows it
+  // changed marked) and the verdicts, as PDF, HTML or LaTeX.
   void btnExportarClick();
+  void btnImprimirClick();
+  // The practice as a worked solution.
+  SolucionEscrita Documentada();
+  // What writes the documents; the desktop program gives it its PDF writer
+  // and its printing.
+  TPasosForm& Documento() { return documento_; }
 
   int32_t NumeroPasos() const { return static_cast<int32_t>(matrices_.size()) - 1; }
   const MatrizRacional& Actual() const { return matrices_.back(); }
@@ -74,6 +86,9 @@ class TPracticaForm : public Ventana {
   int32_t variables_ = 0;
   std::vector<MatrizRacional> matrices_;  // the start, then the matrix after each step
   std::vector<Texto> lineas_;             // the line of each step
+  TPasosForm documento_;                  // never shown: writes the documents
+  // Puts the practice in documento_.
+  void PonerDocumento();
 };
 
 }  // namespace tessaru

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "controls/CopiarPegar.h"
 #include "controls/Entero.h"
 #include "eval/Motivo.h"
 #include "systems/VentanasSistemas.h"
@@ -60,6 +61,55 @@ TComprobarForm::TComprobarForm(TMatricialForm& principal)
   Matriz.OnChange = [this] { MatrizChange(); };
   RFilas.OnExit = [this] { RFilasExit(); };
   RColumnas.OnExit = [this] { RFilasExit(); };
+  Respuesta.OnSetEditText = [this](int32_t, int32_t, const Texto&) {
+    const HistorialBase::Evento escrito(historial_, HistorialBase::Tipo::Fusionable,
+                                        Texto(u"escribir en Mi respuesta"));
+  };
+}
+
+TComprobarForm::Estado TComprobarForm::Captura() const {
+  Estado e{textos_, actual_, Respuesta.RowCount() - 1, Respuesta.ColCount() - 1};
+  if (actual_ < e.textos.size()) e.textos[actual_] = Respuesta.TodosLosTextos();
+  return e;
+}
+
+void TComprobarForm::Restaurar(const Estado& e) {
+  textos_ = e.textos;
+  actual_ = e.actual;
+  if (actual_ < nombres_.size()) Matriz.SetText(nombres_[actual_]);
+  if (actual_ < textos_.size()) Respuesta.PonerTextos(textos_[actual_]);
+  Dimensionar(e.filas, e.columnas);
+  Marcar();
+}
+
+void TComprobarForm::PegarRango(const Texto& texto) {
+  constexpr int32_t kMaximo = 11;
+  auto filas = PartirPegado(texto);
+  const auto [m, n] = TamanoDeRango(filas);
+  const int32_t col = std::max(Respuesta.Col(), 1);
+  const int32_t row = std::max(Respuesta.Row(), 1);
+  const int32_t filasNecesarias = row - 1 + m;
+  const int32_t columnasNecesarias = col - 1 + n;
+  if (filasNecesarias > kMaximo || columnasNecesarias > kMaximo) {
+    Plat().MostrarError(
+        u"No se peg\u00F3 nada: el rango copiado es de " + Numero(m) + u" x " + Numero(n) +
+        u" (filas x columnas) y, pegado desde la celda [" + Numero(row) + u"," + Numero(col) +
+        u"], tu respuesta tendr\u00EDa que ser de " + Numero(filasNecesarias) + u" x " +
+        Numero(columnasNecesarias) + u". El tama\u00F1o m\u00E1ximo de tu respuesta es 11 x 11");
+    return;
+  }
+  const HistorialBase::Evento paso(historial_, HistorialBase::Tipo::Paso,
+                                   u"pegar " + Numero(m) + u"x" + Numero(n) + u" en Mi respuesta");
+  if (filasNecesarias > Respuesta.RowCount() - 1 || columnasNecesarias > Respuesta.ColCount() - 1) {
+    Dimensionar(std::max(filasNecesarias, Respuesta.RowCount() - 1),
+                std::max(columnasNecesarias, Respuesta.ColCount() - 1));
+  }
+  Respuesta.SetCol(col);
+  Respuesta.SetRow(row);
+  CambiarComasDecimales(filas);
+  EscribirRango(Respuesta, col, row, filas);
+  Respuesta.SetCol(col);
+  Respuesta.SetRow(row);
 }
 
 std::optional<ComprobacionRespuesta> TComprobarForm::Calcular(
@@ -124,6 +174,11 @@ void TComprobarForm::Abrir() {
   for (const Texto& n : nombres_) Matriz.Agregar(n);
   Matriz.SetText(nombres_.empty() ? Texto() : nombres_[actual_]);
   CargarTextos(actual_);
+  if (misma) {
+    historial_.Asentar();
+  } else {
+    historial_.Vaciar();
+  }
   Mostrar();
 }
 
@@ -149,6 +204,8 @@ void TComprobarForm::CargarTextos(size_t matriz) {
 }
 
 void TComprobarForm::RFilasExit() {
+  const HistorialBase::Evento paso(historial_, HistorialBase::Tipo::Paso,
+                                   Texto(u"tamaño de Mi respuesta"));
   constexpr int32_t kMaximo = 11;
   const auto filas = TextoAEntero(RFilas.Text());
   const auto columnas = TextoAEntero(RColumnas.Text());

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "controls/Edicion.h"
+#include "controls/Historial.h"
 #include "controls/ListaDesplegable.h"
 #include "controls/TablaCeldas.h"
 #include "controls/Ventana.h"
@@ -56,6 +57,14 @@ class TComprobarForm : public Ventana {
   // other text is refused with a box and the size stays.
   void RFilasExit();
 
+  // Pastes a copied range from the current cell of «Mi respuesta», growing
+  // it to hold the range (up to 11 x 11; a larger one pastes nothing and
+  // says its size and the limit). The paste, growth included, is one step.
+  void PegarRango(const Texto& texto);
+  // Undo and redo of what was typed or pasted into «Mi respuesta» and of its
+  // sizes, since the window opened.
+  HistorialBase& Historia() { return historial_; }
+
   // Of data cell (c, r) of «Mi respuesta», from 1: whether it is marked
   // wrong (only once the solution is shown), and its tooltip then.
   bool Marcada(int32_t c, int32_t r) const;
@@ -73,6 +82,18 @@ class TComprobarForm : public Ventana {
   size_t MatrizActual() const;
   void Marcar();
 
+  // What undo puts back: every matrix's answer, which one is shown, and the
+  // size of its table.
+  struct Estado {
+    std::vector<TablaCeldas::Textos> textos;
+    size_t actual = 0;
+    int32_t filas = 0;
+    int32_t columnas = 0;
+    bool operator==(const Estado&) const = default;
+  };
+  Estado Captura() const;
+  void Restaurar(const Estado& e);
+
   TMatricialForm& principal_;
   Texto operacion_;
   std::vector<Texto> nombres_;
@@ -81,6 +102,8 @@ class TComprobarForm : public Ventana {
   std::optional<tessaru::Veredicto> ultimo_;
   bool mostrada_ = false;
   size_t actual_ = 0;
+  Historial<Estado> historial_{[this] { return Captura(); },
+                               [this](const Estado& e) { Restaurar(e); }};
 };
 
 }  // namespace tessaru

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "check/ReglasRedondeadas.h"
 #include "controls/Entero.h"
 #include "controls/LecturaTabla.h"
 #include "exact/Algebra.h"
@@ -40,6 +41,7 @@ const ReglaDeOperacion kReglas[] = {
     {u"BaseNucleo", R::BaseColumnas, &BaseNucleoExacta},
     {u"BaseColumnas", R::BaseColumnas, &BaseColumnasExacta},
     {u"BaseFilas", R::BaseFilas, &BaseFilasExacta},
+    {u"SVD", R::SVD},
 };
 
 MatrizEsperada EsperadaDeResultado(const MatrizNombrada& m) {
@@ -165,6 +167,10 @@ ComprobacionRespuesta ComprobarResultado(const Texto& operacion, const Resultado
   }
   const ReglaDeOperacion* regla = ReglaDe(operacion);
   const ReglaRespuesta r = regla != nullptr ? regla->regla : R::Unica;
+  if (r == R::SVD) {
+    c.veredicto = CompararSVD(c.solucion, respuestas);
+    return c;
+  }
   if (r == R::Unica || respuestas.size() != 1) {
     c.veredicto = CompararUnica(c.solucion, respuestas);
     return c;

@@ -38,6 +38,7 @@ enum class ReglaRespuesta : uint8_t {
   Jordan,
   BaseColumnas,  // a basis as columns
   BaseFilas,     // a basis as rows
+  SVD,           // U, S, V with orthonormal columns and U·S·Vᵀ = A, in 80 bits
 };
 
 struct ReglaDeOperacion {

@@ -191,8 +191,11 @@ TEST(ReglaEscalonada, LaDelProgramaEnDecimalesRedondeadosVale) {
       CompararEscalonada(A, 3, R({{"3", "0", "1"}, {"0", "1", "0.6666666666666667"}}));
   EXPECT_TRUE(v.correcto);
   EXPECT_EQ(v.redondeo, 16);
-  // Rounded, but another form than the program's: judged exactly.
-  EXPECT_FALSE(CompararEscalonada(A, 3, R({{"3", "0", "1"}, {"0", "2", "1.33"}})).correcto);
+  // Another form than the program's, rounded: right to the decimals written.
+  const Veredicto otra = CompararEscalonada(A, 3, R({{"3", "0", "1"}, {"0", "2", "1.33"}}));
+  EXPECT_TRUE(otra.correcto);
+  EXPECT_EQ(otra.redondeo, 2);
+  EXPECT_EQ(otra.aceptado, u"otra forma escalonada válida");
   EXPECT_FALSE(CompararEscalonada(A, 3, R({{"3", "0", "1"}, {"0", "1", "0.6"}})).correcto);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Ayudas.h"
 #include "systems/PracticaForm.h"
 
@@ -115,10 +117,29 @@ TEST_F(Practica, LaPracticaSeCopiaYSeExportaConSusPasos) {
   practica.btnCopiarClick();
   const Texto copiado = p.Portapapeles();
   EXPECT_NE(copiado.find(u"Paso 1: F2 <- F2 + (-2)*F1\n1\t2\t-1\t3\n0\t-1\t3\t-2\n"), Texto::npos);
+  // The solution documents of the steps windows: HTML and LaTeX, with each
+  // step, the matrix after it and the verdicts.
+  practica.Matriz.UsuarioEdita(3, 2, u"9");
+  practica.btnComprobarPasoClick();
+  p.ElegirArchivo(Ruta("practica.html"));
+  practica.btnExportarClick();
+  const std::string html = Bytes("practica.html");
+  EXPECT_NE(html.find("Comprobar mis pasos"), std::string::npos);
+  EXPECT_NE(html.find("Sistema inicial"), std::string::npos);
+  EXPECT_NE(html.find("Paso 1: F2 &lt;- F2 + (-2)*F1"), std::string::npos);
+  EXPECT_NE(html.find("Intento: "), std::string::npos);
+  p.ElegirArchivo(Ruta("practica.tex"));
+  practica.btnExportarClick();
+  const std::string tex = Bytes("practica.tex");
+  EXPECT_NE(tex.find("\\documentclass"), std::string::npos);
+  EXPECT_NE(tex.find("Paso 1"), std::string::npos);
+  EXPECT_NE(tex.find("\\begin{array}"), std::string::npos);
+  // A plain-text name is refused with a box, and no file is written.
   p.ElegirArchivo(Ruta("practica.txt"));
   practica.btnExportarClick();
-  const std::string bytes = Bytes("practica.txt");
-  EXPECT_NE(bytes.find("Paso 1: F2 <- F2 + (-2)*F1\r\n1\t2\t-1\t3\r\n"), std::string::npos);
+  ASSERT_FALSE(p.Errores().empty());
+  EXPECT_NE(p.Errores().back().find(u".pdf, .html o .tex"), Texto::npos);
+  EXPECT_FALSE(std::filesystem::exists(Ruta("practica.txt")));
 }
 
 TEST_F(Practica, UnSistemaConUnaCeldaNoRacionalNoEmpiezaYLoDice) {

@@ -140,6 +140,89 @@ TEST_F(Comprobar, LasTresMatricesDeLUSeRespondenUnaTrasOtra) {
   EXPECT_FALSE(r.Marcada(1, 2));
 }
 
+TEST_F(Comprobar, UnRangoPegadoMayorAgrandaMiRespuestaEnUnSoloPaso) {
+  PonerA({{u"2", u"1"}, {u"1", u"1"}});
+  f.ComboBox3.SetText(u"Inversa(A)");
+  r.Abrir();
+  Escribir({{u"7", u"8"}, {u"9", u"10"}});
+  const auto antes = r.Respuesta.TodosLosTextos();
+  // From cell [2,1]: a 2 x 3 range needs a 3 x 3 table; decimal commas turn to points.
+  r.Respuesta.SetCol(1);
+  r.Respuesta.SetRow(2);
+  r.PegarRango(u"1\t2\t3\n4\t5,5\t6\n");
+  EXPECT_EQ(r.Respuesta.RowCount(), 4);
+  EXPECT_EQ(r.Respuesta.ColCount(), 4);
+  EXPECT_EQ(r.RFilas.Text(), u"3");
+  EXPECT_EQ(r.RColumnas.Text(), u"3");
+  EXPECT_EQ(r.Respuesta.Cells(1, 1), u"7");
+  EXPECT_EQ(r.Respuesta.Cells(1, 2), u"1");
+  EXPECT_EQ(r.Respuesta.Cells(2, 3), u"5.5");
+  EXPECT_EQ(r.Respuesta.Cells(3, 3), u"6");
+  EXPECT_EQ(r.Historia().NombreDeshacer(), u"pegar 2x3 en Mi respuesta");
+  EXPECT_EQ(r.Respuesta.Cells(3, 1), u"");
+  r.Respuesta.UsuarioEdita(3, 1, u"0");
+  r.btnComprobarClick();
+  EXPECT_EQ(r.Veredicto.Text(), u"Tu respuesta es 3 × 3; el resultado es 2 × 2");
+  // One undo takes back the typing, one more the paste: its texts and the
+  // size together.
+  EXPECT_EQ(r.Historia().NombreDeshacer(), u"escribir en Mi respuesta");
+  r.Historia().Deshacer();
+  EXPECT_EQ(r.Respuesta.Cells(3, 1), u"");
+  r.Historia().Deshacer();
+  EXPECT_EQ(r.Respuesta.RowCount(), 3);
+  EXPECT_EQ(r.Respuesta.ColCount(), 3);
+  EXPECT_EQ(r.RFilas.Text(), u"2");
+  EXPECT_EQ(r.Respuesta.TodosLosTextos(), antes);
+  r.Historia().Rehacer();
+  EXPECT_EQ(r.Respuesta.Cells(3, 3), u"6");
+  EXPECT_EQ(r.RColumnas.Text(), u"3");
+  EXPECT_TRUE(p.Errores().empty());
+}
+
+TEST_F(Comprobar, UnRangoQueNoCabeEn11x11NoPegaNadaYLoDice) {
+  PonerA({{u"2", u"1"}, {u"1", u"1"}});
+  f.ComboBox3.SetText(u"Inversa(A)");
+  r.Abrir();
+  Escribir({{u"1", u"-1"}, {u"-1", u"2"}});
+  const auto antes = r.Respuesta.TodosLosTextos();
+  r.Respuesta.SetCol(2);
+  r.Respuesta.SetRow(1);
+  Texto fila;
+  for (int i = 0; i < 11; ++i) fila += u"1\t";
+  r.PegarRango(fila + u"\n");
+  ASSERT_EQ(p.Errores().size(), 1U);
+  EXPECT_NE(p.Errores()[0].find(u"1 x 11"), Texto::npos);
+  EXPECT_NE(p.Errores()[0].find(u"1 x 12"), Texto::npos);
+  EXPECT_NE(p.Errores()[0].find(u"11 x 11"), Texto::npos);
+  EXPECT_EQ(r.Respuesta.TodosLosTextos(), antes);
+  EXPECT_EQ(r.Respuesta.ColCount(), 3);
+  EXPECT_FALSE(r.Historia().PuedeDeshacer() && r.Historia().NombreDeshacer().starts_with(u"pegar"));
+}
+
+TEST_F(Comprobar, LaSVDSeRespondeConOtrosSignosARedondeo) {
+  PonerA({{u"3", u"2", u"2"}, {u"2", u"3", u"-2"}});
+  f.ComboBox3.SetText(u"SVD(A)");
+  r.Abrir();
+  ASSERT_EQ(r.Matriz.Count(), 3);
+  Elegir(u"U");
+  Escribir({{u"0.7071", u"0.7071"}, {u"0.7071", u"-0.7071"}});
+  Elegir(u"S");
+  Escribir({{u"5", u"0", u"0"}, {u"0", u"3", u"0"}});
+  Elegir(u"V");
+  Escribir({{u"0.7071", u"0.2357", u"0.6667"},
+            {u"0.7071", u"-0.2357", u"-0.6667"},
+            {u"0", u"0.9428", u"-0.3333"}});
+  r.btnComprobarClick();
+  EXPECT_EQ(r.Veredicto.Text(), u"Correcto, redondeado a 4 decimales: otros U y V válidos");
+  Elegir(u"S");
+  r.Respuesta.UsuarioEdita(2, 2, u"2");
+  r.btnComprobarClick();
+  r.btnSolucionClick();
+  EXPECT_TRUE(r.Veredicto.Text().starts_with(u"Incorrecto: 1 celda errónea"));
+  EXPECT_TRUE(r.Marcada(2, 2));
+  EXPECT_TRUE(p.Errores().empty());
+}
+
 }  // namespace
 }  // namespace tessaru
 
