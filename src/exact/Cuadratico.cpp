@@ -68,31 +68,9 @@ Cuadratico::Cuadratico(Racional a, Racional b, const Racional& n)
 
 Cuadratico Cuadratico::Raiz(const Racional& q) {
   if (q.Signo() < 0) throw std::domain_error("Cuadratico: raíz de un negativo");
-  // raiz(p/d) = raiz(p·d)/d, with p and d split apart: they are coprime, so
-  // the square-free part of p·d is the product of theirs, and each is
-  // smaller to factor than p·d.
-  fmpz_t cp;
-  fmpz_t lp;
-  fmpz_t cd;
-  fmpz_t ld;
-  fmpz_init(cp);
-  fmpz_init(lp);
-  fmpz_init(cd);
-  fmpz_init(ld);
-  SepararCuadrados(fmpq_numref(q.Puntero()), cp, lp);
-  SepararCuadrados(fmpq_denref(q.Puntero()), cd, ld);
-  fmpz_mul(cp, cp, cd);
-  fmpz_mul(lp, lp, ld);
-  Racional b;
-  fmpq_set_fmpz_frac(b.Puntero(), cp, fmpq_denref(q.Puntero()));
-  Racional r;
-  fmpq_set_fmpz_frac(r.Puntero(), lp, fmpq_denref(Racional(1).Puntero()));
-  fmpz_clear(cp);
-  fmpz_clear(lp);
-  fmpz_clear(cd);
-  fmpz_clear(ld);
-  if (r.EsCero()) return {};
-  return DeRadicandoLibre(Racional(), std::move(b), std::move(r));
+  Racional den;
+  fmpq_set_fmpz_frac(den.Puntero(), fmpq_denref(q.Puntero()), fmpq_denref(Racional(1).Puntero()));
+  return Cuadratico(Racional(), den.Inverso(), q * den * den);
 }
 
 Cuadratico Cuadratico::DeRadicandoLibre(Racional a, Racional b, Racional r) {
@@ -275,8 +253,30 @@ Texto Cuadratico::TextoDecimal(uint8_t N) const {
   return tessaru::TextoDecimal(fuente, N);
 }
 
+namespace {
+
+// At least the decimal digits of |z| (z != 0): a b-bit integer has at
+// least floor((b - 1)·log10 2) + 1 of them.
+size_t CifrasAlMenos(const fmpz_t z) {
+  return static_cast<size_t>(static_cast<double>(fmpz_bits(z) - 1) * 0.30102) + 1;
+}
+
+// A length the surd's text reaches at least: "raiz(r)" and, over a
+// denominator d (at least each part's), "/d".
+size_t LongitudAlMenos(const Racional& a, const Racional& b, const Racional& r) {
+  size_t n = 6 + CifrasAlMenos(fmpq_numref(r.Puntero()));
+  const fmpz* da = fmpq_denref(a.Puntero());
+  const fmpz* db = fmpq_denref(b.Puntero());
+  const fmpz* d = fmpz_cmp(da, db) > 0 ? da : db;
+  if (!fmpz_is_one(d)) n += 1 + CifrasAlMenos(d);
+  return n;
+}
+
+}  // namespace
+
 Texto Cuadratico::TextoEnForma(const FormaNumero& forma) const {
-  if (forma.Fracciones) {
+  // A text sure to be too long is not written only to be measured.
+  if (forma.Fracciones && (b_.EsCero() || LongitudAlMenos(a_, b_, r_) <= kMaximoFraccion)) {
     Texto t = TextoExacto();
     if (t.size() <= kMaximoFraccion) return t;
   }

@@ -11,7 +11,9 @@ namespace {
 // rest of them in about 25 µs more, spent only when something is left.
 constexpr ulong kPrimosBaratos = 564;    // the primes below 2^12
 constexpr ulong kPrimosDePrueba = 3512;  // the primes below 2^15
+constexpr ulong kMayorPrimoBarato = 4093;
 constexpr ulong kMayorPrimoProbado = 32749;
+constexpr ulong kPasosRho = 8192;
 
 class Entero {
  public:
@@ -48,43 +50,95 @@ struct Separacion {
     for (int i = 0; i < f.num; ++i) Anadir(f.p[i], static_cast<ulong>(f.exp[i]));
   }
 
-  // m >= 1 with no prime factor up to kMayorPrimoProbado.
-  void Resto(const fmpz_t m) {
+  // m >= 1 with no prime factor up to p, the last prime divided out.
+  void Resto(const fmpz_t m, ulong p) {
     if (fmpz_is_one(m)) return;
     Entero raiz;
-    const int e = fmpz_is_perfect_power(*raiz, m);
-    if (e > 1) {
-      // m = t^e: the square-free part of t, e times over.
-      if (e % 2 == 0) {
-        fmpz_pow_ui(*raiz, *raiz, static_cast<ulong>(e / 2));
-        fmpz_mul(c, c, *raiz);
-        return;
-      }
-      Entero ct;
-      Entero lt;
-      fmpz_one(*ct);
-      fmpz_one(*lt);
-      Separacion{*ct, *lt}.Resto(*raiz);  // t is smaller than m
-      // t = ct²·lt, so t^e = (ct^e · lt^((e-1)/2))² · lt.
-      fmpz_pow_ui(*ct, *ct, static_cast<ulong>(e));
-      fmpz_mul(c, c, *ct);
-      fmpz_pow_ui(*ct, *lt, static_cast<ulong>(e / 2));
-      fmpz_mul(c, c, *ct);
-      fmpz_mul(libre, libre, *lt);
+    if (const int e = fmpz_is_perfect_power(*raiz, m); e > 1) {
+      Potencia(*raiz, static_cast<ulong>(e), p);
       return;
     }
+    // Below p³: one prime or two distinct ones (a square was seen above).
     Entero cubo;
-    fmpz_set_ui(*cubo, kMayorPrimoProbado);
+    fmpz_set_ui(*cubo, p);
     fmpz_pow_ui(*cubo, *cubo, 3);
-    // Below P³ with no prime up to P: one prime or two distinct ones.
-    if (fmpz_cmp(m, *cubo) < 0 || !fmpz_abs_fits_ui(m) || n_is_prime(fmpz_get_ui(m)) != 0) {
+    if (fmpz_cmp(m, *cubo) < 0 || fmpz_is_probabprime(m) != 0) {
       fmpz_mul(libre, libre, m);
+      return;
+    }
+    if (p < kMayorPrimoProbado) {
+      Entero resto;
+      fmpz_set(*resto, m);
+      Dividir(*resto, kPrimosBaratos, kPrimosDePrueba - kPrimosBaratos);
+      Resto(*resto, kMayorPrimoProbado);
+    } else if (fmpz_abs_fits_ui(m)) {
+      Palabra(fmpz_get_ui(m));
+    } else {
+      fmpz_mul(libre, libre, m);  // past the bound
+    }
+  }
+
+  // m of one word, composite, with no prime factor below 2^15 and not a
+  // power. A square factor p² has p < 2^25 (m / p² > 2^15): Pollard's rho
+  // finds such a p in a few thousand steps, and then m / p^e is settled
+  // alike; when it finds none, the complete factoring (at worst a few ms).
+  void Palabra(ulong m) {
+    flint_rand_t estado;
+    flint_randinit(estado);
+    ulong p = 0;
+    const int hallado = n_factor_pollard_brent(&p, estado, m, 2, kPasosRho);
+    flint_randclear(estado);
+    if (hallado != 0 && p > 1 && p < m && n_is_prime(p) != 0) {
+      ulong e = 0;
+      while (m % p == 0) {
+        m /= p;
+        ++e;
+      }
+      Anadir(p, e);
+      Entero resto;
+      fmpz_set_ui(*resto, m);
+      Resto(*resto, kMayorPrimoProbado);
       return;
     }
     n_factor_t f;
     n_factor_init(&f);
-    n_factor(&f, fmpz_get_ui(m), 0);
+    n_factor(&f, m, 0);
     Anadir(f);
+  }
+
+  // m = t^e: the square-free part of t, e times over.
+  void Potencia(const fmpz_t t, ulong e, ulong p) {
+    Entero ct;
+    Entero lt;
+    fmpz_one(*ct);
+    fmpz_one(*lt);
+    Separacion{*ct, *lt}.Resto(t, p);  // t is smaller than m
+    // t = ct²·lt, so t^e = (ct^e · lt^(e div 2))² · lt^(e mod 2).
+    fmpz_pow_ui(*ct, *ct, e);
+    fmpz_mul(c, c, *ct);
+    fmpz_pow_ui(*ct, *lt, e / 2);
+    fmpz_mul(c, c, *ct);
+    if (e % 2 == 1) fmpz_mul(libre, libre, *lt);
+  }
+
+  // Divides the primes of indices [desde, desde + cuantos) out of m.
+  void Dividir(fmpz_t m, ulong desde, ulong cuantos) {
+    if (fmpz_abs_fits_ui(m)) {
+      // FLINT's trial division of a one-word fmpz factors it completely.
+      n_factor_t f;
+      n_factor_init(&f);
+      fmpz_set_ui(m, n_factor_trial_range(&f, fmpz_get_ui(m), desde, cuantos));
+      Anadir(f);
+      return;
+    }
+    fmpz_factor_t f;
+    fmpz_factor_init(f);
+    fmpz_factor_trial_range(f, m, desde, cuantos);
+    for (slong i = 0; i < f->num; ++i) {
+      for (ulong e = 0; e < f->exp[i]; ++e) fmpz_divexact(m, m, f->p + i);
+    }
+    Anadir(f);
+    fmpz_factor_clear(f);
   }
 };
 
@@ -102,31 +156,13 @@ void SepararCuadrados(const fmpz_t n, fmpz_t c, fmpz_t libre) {
   if (fmpz_abs_fits_ui(n)) {
     n_factor_t f;
     n_factor_init(&f);
-    fmpz_set_ui(*resto, n_factor_trial(&f, fmpz_get_ui(n), kPrimosDePrueba));
+    fmpz_set_ui(*resto, n_factor_trial(&f, fmpz_get_ui(n), kPrimosBaratos));
     s.Anadir(f);
-    s.Resto(*resto);
-    return;
+  } else {
+    fmpz_set(*resto, n);
+    s.Dividir(*resto, 0, kPrimosBaratos);
   }
-  fmpz_factor_t f;
-  fmpz_factor_init(f);
-  fmpz_factor_trial_range(f, n, 0, kPrimosBaratos);
-  fmpz_set(*resto, n);
-  for (slong i = 0; i < f->num; ++i) {
-    for (ulong e = 0; e < f->exp[i]; ++e) fmpz_divexact(*resto, *resto, f->p + i);
-  }
-  s.Anadir(f);
-  fmpz_factor_clear(f);
-  if (!fmpz_is_one(*resto)) {
-    fmpz_factor_t g;
-    fmpz_factor_init(g);
-    fmpz_factor_trial_range(g, *resto, kPrimosBaratos, kPrimosDePrueba - kPrimosBaratos);
-    for (slong i = 0; i < g->num; ++i) {
-      for (ulong e = 0; e < g->exp[i]; ++e) fmpz_divexact(*resto, *resto, g->p + i);
-    }
-    s.Anadir(g);
-    fmpz_factor_clear(g);
-  }
-  s.Resto(*resto);
+  s.Resto(*resto, kMayorPrimoBarato);
 }
 
 }  // namespace tessaru
