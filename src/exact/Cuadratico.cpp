@@ -156,6 +156,8 @@ std::optional<Cuadratico> Cuadratico::Sumar(const Cuadratico& o) const {
 }
 
 std::optional<Cuadratico> Cuadratico::Multiplicar(const Cuadratico& o) const {
+  // By a rational: each part times it (what the kernels do most).
+  if (o.EsRacional()) return DeRadicandoLibre(a_ * o.a_, b_ * o.a_, r_);
   if (const auto r = Comun(*this, o)) {
     return DeRadicandoLibre(a_ * o.a_ + b_ * o.b_ * *r, a_ * o.b_ + b_ * o.a_, *r);
   }
