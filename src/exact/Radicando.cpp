@@ -8,11 +8,11 @@ namespace tessaru {
 namespace {
 
 // The first primes divide a radicand of a hundred bits in about 5 µs, the
-// rest of them in about 25 µs more, spent only when something is left.
+// rest of them in about 12 µs more, spent only when something is left.
 constexpr ulong kPrimosBaratos = 564;    // the primes below 2^12
-constexpr ulong kPrimosDePrueba = 3512;  // the primes below 2^15
+constexpr ulong kPrimosDePrueba = 1900;  // the primes below 2^14
 constexpr ulong kMayorPrimoBarato = 4093;
-constexpr ulong kMayorPrimoProbado = 32749;
+constexpr ulong kMayorPrimoProbado = 16381;
 constexpr ulong kPasosRho = 8192;
 
 class Entero {
@@ -62,7 +62,8 @@ struct Separacion {
     Entero cubo;
     fmpz_set_ui(*cubo, p);
     fmpz_pow_ui(*cubo, *cubo, 3);
-    if (fmpz_cmp(m, *cubo) < 0 || fmpz_is_probabprime(m) != 0) {
+    // A prime is sought only once the last primes are divided out.
+    if (fmpz_cmp(m, *cubo) < 0 || (p == kMayorPrimoProbado && fmpz_is_probabprime(m) != 0)) {
       fmpz_mul(libre, libre, m);
       return;
     }
@@ -78,8 +79,8 @@ struct Separacion {
     }
   }
 
-  // m of one word, composite, with no prime factor below 2^15 and not a
-  // power. A square factor p² has p < 2^25 (m / p² > 2^15): Pollard's rho
+  // m of one word, composite, with no prime factor below 2^14 and not a
+  // power. A square factor p² has p < 2^25 (m / p² > 2^14): Pollard's rho
   // finds such a p in a few thousand steps, and then m / p^e is settled
   // alike; when it finds none, the complete factoring (at worst a few ms).
   void Palabra(ulong m) {

@@ -2,14 +2,15 @@
 // The square-free part of a radicand: n = c²·libre, so that raiz(n) is
 // written c·raiz(libre) and one value has one text.
 //
-// Factoring is bounded so that no radicand hangs a command. Primes below
-// 2^15 are divided out; what is left (no prime factor below 2^15) is
-// settled when it is 1, a perfect power, below 2^45 (then it is a prime, a
-// product of two distinct primes or a square), a prime, or at most 64 bits
-// (factored completely, a few milliseconds at worst). Beyond that (more than
-// 64 bits left, with no small factor, not a perfect power) it stays in libre
-// as it is: libre is then exact and never a perfect square, but may keep the
-// square of a prime above 2^15, so that the same surd may come with another
+// Factoring is bounded so that no radicand hangs a command, and costs a
+// command of 11 x 11 surds a few tens of µs. Primes below 2^14 are divided
+// out; what is left (no prime factor below 2^14) is settled when it is 1, a
+// perfect power, below 2^42 (then it is a prime, a product of two distinct
+// primes or a square), a (probable) prime, or at most 64 bits (Pollard's rho,
+// then the complete factoring: a few milliseconds at worst). Beyond that
+// (more than 64 bits left, composite, no perfect power) it stays in libre as
+// it is: libre is then exact and never a perfect square, but may keep the
+// square of a prime above 2^14, so that the same surd may come with another
 // radicand from another computation. Cuadratico compares values, not texts,
 // so equality stays sound then.
 //

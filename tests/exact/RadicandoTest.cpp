@@ -58,20 +58,29 @@ TEST(Radicando, SeparaElCuadradoDeCadaRadicandoDentroDeLaCota) {
   const Racional p30 = Primo(1U << 30);
   const Racional p65537(65537);
   const Racional p1000003(1000003);
-  const Racional p32749(32749);  // the largest prime divided out
-  const Racional p32771(32771);  // the next one
+  const Racional p16381(16381);  // the largest prime divided out
+  const Racional p16411(16411);  // the next one
   const std::vector<CasoRadicando> casos = {
       {"cero", Racional(), Racional(1), Racional()},
       {"uno", Racional(1), Racional(1), Racional(1)},
       {"72", Racional(72), Racional(6), Racional(2)},
       {"cuadrado de un primo de 14 bits por uno de 39", Cuadrado(p9719) * p316, p9719, p316},
-      {"el mayor primo probado", Cuadrado(p32749) * 7, p32749, Racional(7)},
-      {"el primero sin probar, por uno pequeño", Cuadrado(p32771) * 3, p32771, Racional(3)},
+      {"el mayor primo probado", Cuadrado(p16381) * 7, p16381, Racional(7)},
+      {"el primero sin probar, por uno pequeño", Cuadrado(p16411) * 3, p16411, Racional(3)},
+      // Past the bound: its square stays in a radicand of more than 64 bits.
+      {"el primero sin probar, en un radicando de 108 bits",
+       Cuadrado(p16411) * Primo(1ULL << 40) * Primo(3ULL << 39), Racional(1),
+       Cuadrado(p16411) * Primo(1ULL << 40) * Primo(3ULL << 39)},
+      {"un cuadrado de 14 bits en 65", Cuadrado(p9719) * p316 * 1, p9719, p316},
       {"p²q de 52 bits sin factores pequeños", Cuadrado(p65537) * p1000003, p65537, p1000003},
       {"un cuadrado de 122 bits", Cuadrado(m61) * 12, m61 * 2, Racional(3)},
       {"un cubo de 93 bits", p30 * p30 * p30 * 5, p30, p30 * 5},
-      {"una quinta potencia", Cuadrado(Cuadrado(p32771)) * p32771 * 8, p32771 * p32771 * 2,
-       p32771 * 2},
+      {"una quinta potencia", Cuadrado(Cuadrado(p16411)) * p16411 * 8, p16411 * p16411 * 2,
+       p16411 * 2},
+      {"un primo de 64 bits por un cuadrado pequeño", Racional(Entero("18446744073709551557")) * 9,
+       Racional(3), Racional(Entero("18446744073709551557"))},
+      {"p²q de 45 bits que rho separa", Cuadrado(Racional(262651)) * 16411, Racional(262651),
+       Racional(16411)},
       {"dos primos de 40 bits", Primo(1ULL << 40) * Primo(3ULL << 39), Racional(1),
        Primo(1ULL << 40) * Primo(3ULL << 39)},
   };
@@ -83,7 +92,7 @@ TEST(Radicando, SeparaElCuadradoDeCadaRadicandoDentroDeLaCota) {
 }
 
 TEST(Radicando, PasadaLaCotaElValorSigueExactoYNuncaEsUnCuadrado) {
-  // (p·q)²·t with three primes of 60 bits: nothing below 2^15 divides it and
+  // (p·q)²·t with three primes of 60 bits: nothing below 2^14 divides it and
   // it is no perfect power, so it stays as it is, at once.
   const Racional p = Primo(1ULL << 60);
   const Racional q = Primo(3ULL << 59);
@@ -111,12 +120,12 @@ class Azar {
   Racional Fraccion() {
     return Racional(static_cast<int64_t>(Hasta(2000)) - 1000, static_cast<int64_t>(Hasta(97)));
   }
-  // A product of distinct primes below 2^15, not 1.
+  // A product of distinct primes below 2^14, not 1.
   Racional LibrePequeno() {
     Racional r(1);
     uint64_t p = 1;
     for (int i = 0; i < 3; ++i) {
-      p = n_nextprime(p + Hasta(8000), 1);
+      p = n_nextprime(p + Hasta(5000), 1);
       r *= Racional(static_cast<int64_t>(p));
     }
     return r;
