@@ -23,8 +23,11 @@ void Encerrar(arb_t x, const Cuadratico& q, slong prec) {
   arb_sqrt_fmpz(x, fmpq_numref(q.R().Puntero()), prec);
   arb_set_fmpq(t, q.B().Puntero(), prec);
   arb_mul(x, x, t, prec);
-  arb_set_fmpq(t, q.A().Puntero(), prec);
-  arb_add(x, x, t, prec);
+  // Adding an exact 0 changes no ball: a pure surd skips it.
+  if (!q.A().EsCero()) {
+    arb_set_fmpq(t, q.A().Puntero(), prec);
+    arb_add(x, x, t, prec);
+  }
   arb_clear(t);
 }
 
