@@ -1,6 +1,9 @@
 #include "exact/Bolas.h"
 
+#include <mpfr.h>
+
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "exact/Racional.h"
@@ -17,11 +20,19 @@ void Diez(arb_t p, int64_t k, slong prec) {
 
 }  // namespace
 
+const arb_struct* FuenteEncerrada::Bola(slong prec) const {
+  if (precision_ != prec) {
+    encerrar_(bola_, prec);
+    precision_ = prec;
+  }
+  return bola_;
+}
+
 int FuenteEncerrada::Decidir(const std::function<int(arb_t x, slong prec)>& paso) const {
   for (slong prec = 128; prec <= kPrecisionMaxima; prec *= 2) {
     arb_t x;
     arb_init(x);
-    encerrar_(x, prec);
+    arb_set(x, Bola(prec));
     const int r = paso(x, prec);
     arb_clear(x);
     if (r != 0) return r;
@@ -49,8 +60,7 @@ int FuenteEncerrada::Comparar10(int64_t k) const {
 double FuenteEncerrada::Log10Aproximado() const {
   arb_t x;
   arb_init(x);
-  encerrar_(x, 128);
-  arb_abs(x, x);
+  arb_abs(x, Bola(128));
   arb_log(x, x, 128);
   const double l = arf_get_d(arb_midref(x), ARF_RND_NEAR) / std::log(10.0);
   arb_clear(x);
@@ -84,9 +94,13 @@ std::string FuenteEncerrada::Redondeo(int64_t s) const {
 }
 
 Extended CentroExtended(const arb_t x) {
-  Racional m;
-  arf_get_fmpq(m.Puntero(), arb_midref(x));
-  return m.AExtended();
+  // The midpoint rounded once to Extended's 64 bits, as from its exact fraction.
+  mpfr_t r;
+  mpfr_init2(r, std::numeric_limits<Extended>::digits);
+  arf_get_mpfr(r, arb_midref(x), MPFR_RNDN);
+  const Extended v = mpfr_get_ld(r, MPFR_RNDN);
+  mpfr_clear(r);
+  return v;
 }
 
 }  // namespace tessaru::detail

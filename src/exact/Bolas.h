@@ -22,7 +22,10 @@ using Encierro = std::function<void(arb_t x, slong prec)>;
 
 class FuenteEncerrada : public FuenteDecimal {
  public:
-  explicit FuenteEncerrada(Encierro encerrar) : encerrar_(std::move(encerrar)) {}
+  explicit FuenteEncerrada(Encierro encerrar) : encerrar_(std::move(encerrar)) { arb_init(bola_); }
+  FuenteEncerrada(const FuenteEncerrada&) = delete;
+  FuenteEncerrada& operator=(const FuenteEncerrada&) = delete;
+  ~FuenteEncerrada() override { arb_clear(bola_); }
   int Signo() const override;
   int Comparar10(int64_t k) const override;
   double Log10Aproximado() const override;
@@ -32,8 +35,13 @@ class FuenteEncerrada : public FuenteDecimal {
   // Runs paso on enclosures of doubling precision until it answers non-zero;
   // std::runtime_error beyond kPrecisionMaxima.
   int Decidir(const std::function<int(arb_t x, slong prec)>& paso) const;
+  // The enclosure at prec bits, made once: the questions of one text ask
+  // at the same precisions, and an enclosure costs more than a question.
+  const arb_struct* Bola(slong prec) const;
 
   Encierro encerrar_;
+  mutable arb_t bola_;
+  mutable slong precision_ = 0;
 };
 
 // The midpoint of x as an Extended (x far finer than Extended's 64 bits).

@@ -2,7 +2,6 @@
 
 #include <arb.h>
 #include <flint/fmpz.h>
-#include <flint/fmpz_factor.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -11,55 +10,11 @@
 
 #include "exact/Bolas.h"
 #include "exact/Decimal.h"
+#include "exact/Radicando.h"
 
 namespace tessaru {
 
 namespace {
-
-constexpr ulong kBitsFactorizacion = 64;
-constexpr ulong kPrimosDePrueba = 564;  // the primes below 4096
-
-// n = c^2 · libre with libre square-free (see the header for huge n).
-void SepararCuadrados(const fmpz_t n, fmpz_t c, fmpz_t libre) {
-  fmpz_one(c);
-  fmpz_one(libre);
-  if (fmpz_is_zero(n)) {
-    fmpz_zero(libre);
-    return;
-  }
-  fmpz_factor_t f;
-  fmpz_factor_init(f);
-  fmpz_t resto;
-  fmpz_init_set(resto, n);
-  if (fmpz_bits(n) <= kBitsFactorizacion) {
-    fmpz_factor(f, n);
-    fmpz_one(resto);
-  } else {
-    fmpz_factor_trial_range(f, n, 0, kPrimosDePrueba);
-    for (slong i = 0; i < f->num; ++i) {
-      for (ulong e = 0; e < f->exp[i]; ++e) fmpz_divexact(resto, resto, f->p + i);
-    }
-  }
-  for (slong i = 0; i < f->num; ++i) {
-    fmpz_t p;
-    fmpz_init(p);
-    fmpz_pow_ui(p, f->p + i, f->exp[i] / 2);
-    fmpz_mul(c, c, p);
-    if (f->exp[i] % 2 == 1) fmpz_mul(libre, libre, f->p + i);
-    fmpz_clear(p);
-  }
-  if (fmpz_is_square(resto)) {
-    fmpz_t s;
-    fmpz_init(s);
-    fmpz_sqrt(s, resto);
-    fmpz_mul(c, c, s);
-    fmpz_clear(s);
-  } else {
-    fmpz_mul(libre, libre, resto);
-  }
-  fmpz_clear(resto);
-  fmpz_factor_clear(f);
-}
 
 // a + b·raiz(r) enclosed at prec bits.
 void Encerrar(arb_t x, const Cuadratico& q, slong prec) {
@@ -68,8 +23,11 @@ void Encerrar(arb_t x, const Cuadratico& q, slong prec) {
   arb_sqrt_fmpz(x, fmpq_numref(q.R().Puntero()), prec);
   arb_set_fmpq(t, q.B().Puntero(), prec);
   arb_mul(x, x, t, prec);
-  arb_set_fmpq(t, q.A().Puntero(), prec);
-  arb_add(x, x, t, prec);
+  // Adding an exact 0 changes no ball: a pure surd skips it.
+  if (!q.A().EsCero()) {
+    arb_set_fmpq(t, q.A().Puntero(), prec);
+    arb_add(x, x, t, prec);
+  }
   arb_clear(t);
 }
 
@@ -156,21 +114,90 @@ std::optional<Racional> Comun(const Cuadratico& x, const Cuadratico& y) {
   return std::nullopt;
 }
 
+// raiz(r/s) when it is rational (r, s positive integers): two radicands of
+// one surd, one of them beyond the factoring bound (exact/Radicando.h).
+std::optional<Racional> RaizDelCociente(const Racional& r, const Racional& s) {
+  fmpz_t g;
+  fmpz_t u;
+  fmpz_t v;
+  fmpz_init(g);
+  fmpz_init(u);
+  fmpz_init(v);
+  fmpz_gcd(g, fmpq_numref(r.Puntero()), fmpq_numref(s.Puntero()));
+  fmpz_divexact(u, fmpq_numref(r.Puntero()), g);
+  fmpz_divexact(v, fmpq_numref(s.Puntero()), g);
+  std::optional<Racional> q;
+  if (fmpz_is_square(u) != 0 && fmpz_is_square(v) != 0) {
+    fmpz_sqrt(u, u);
+    fmpz_sqrt(v, v);
+    q.emplace();
+    fmpq_set_fmpz_frac(q->Puntero(), u, v);
+  }
+  fmpz_clear(g);
+  fmpz_clear(u);
+  fmpz_clear(v);
+  return q;
+}
+
 }  // namespace
 
+std::optional<Cuadratico> Cuadratico::SobreRadicando(const Racional& r) const {
+  const auto k = RaizDelCociente(r_, r);
+  if (!k) return std::nullopt;
+  return DeRadicandoLibre(a_, b_ * *k, r);
+}
+
 std::optional<Cuadratico> Cuadratico::Sumar(const Cuadratico& o) const {
-  const auto r = Comun(*this, o);
-  if (!r) return std::nullopt;
-  return DeRadicandoLibre(a_ + o.a_, b_ + o.b_, *r);
+  if (const auto r = Comun(*this, o)) return DeRadicandoLibre(a_ + o.a_, b_ + o.b_, *r);
+  // One surd under two radicands: over the smaller one.
+  if (o.r_ < r_) {
+    const auto x = SobreRadicando(o.r_);
+    return x ? x->Sumar(o) : std::nullopt;
+  }
+  const auto y = o.SobreRadicando(r_);
+  return y ? Sumar(*y) : std::nullopt;
 }
 
 std::optional<Cuadratico> Cuadratico::Multiplicar(const Cuadratico& o) const {
+  // By a rational: each part times it (what the kernels do most).
+  if (o.EsRacional()) return DeRadicandoLibre(a_ * o.a_, b_ * o.a_, r_);
   if (const auto r = Comun(*this, o)) {
     return DeRadicandoLibre(a_ * o.a_ + b_ * o.b_ * *r, a_ * o.b_ + b_ * o.a_, *r);
   }
-  // Two pure surds: b·raiz(r)·d·raiz(s) = b·d·raiz(r·s).
-  if (a_.EsCero() && o.a_.EsCero()) return Cuadratico(Racional(), b_ * o.b_, r_ * o.r_);
+  if (const auto x = o.r_ < r_ ? SobreRadicando(o.r_) : std::nullopt) return x->Multiplicar(o);
+  if (const auto y = r_ < o.r_ ? o.SobreRadicando(r_) : std::nullopt) return Multiplicar(*y);
+  // Two pure surds: b·raiz(r)·d·raiz(s) = b·d·g·raiz((r/g)·(s/g)), g = gcd(r, s):
+  // of two square-free radicands, a square-free one without factoring.
+  if (a_.EsCero() && o.a_.EsCero()) {
+    fmpz_t g;
+    fmpz_t u;
+    fmpz_t v;
+    fmpz_init(g);
+    fmpz_init(u);
+    fmpz_init(v);
+    fmpz_gcd(g, fmpq_numref(r_.Puntero()), fmpq_numref(o.r_.Puntero()));
+    fmpz_divexact(u, fmpq_numref(r_.Puntero()), g);
+    fmpz_divexact(v, fmpq_numref(o.r_.Puntero()), g);
+    fmpz_mul(u, u, v);
+    Racional factor;
+    Racional radicando;
+    fmpq_set_fmpz_frac(factor.Puntero(), g, fmpq_denref(Racional(1).Puntero()));
+    fmpq_set_fmpz_frac(radicando.Puntero(), u, fmpq_denref(Racional(1).Puntero()));
+    fmpz_clear(g);
+    fmpz_clear(u);
+    fmpz_clear(v);
+    return Cuadratico(Racional(), b_ * o.b_ * factor, radicando);
+  }
   return std::nullopt;
+}
+
+bool operator==(const Cuadratico& x, const Cuadratico& y) {
+  // a + b·raiz(r) with r never a square: equal exactly when the rational
+  // parts are, and b·raiz(r) too, which is b and d of one sign and
+  // b²·r = d²·s (so that a radicand that kept a square still compares).
+  if (x.a_ != y.a_ || x.b_.Signo() != y.b_.Signo()) return false;
+  if (x.r_ == y.r_) return x.b_ == y.b_;
+  return x.b_ * x.b_ * x.r_ == y.b_ * y.b_ * y.r_;
 }
 
 std::optional<Cuadratico> Cuadratico::Dividir(const Cuadratico& o) const {
@@ -231,8 +258,30 @@ Texto Cuadratico::TextoDecimal(uint8_t N) const {
   return tessaru::TextoDecimal(fuente, N);
 }
 
+namespace {
+
+// At least the decimal digits of |z| (z != 0): a b-bit integer has at
+// least floor((b - 1)·log10 2) + 1 of them.
+size_t CifrasAlMenos(const fmpz_t z) {
+  return static_cast<size_t>(static_cast<double>(fmpz_bits(z) - 1) * 0.30102) + 1;
+}
+
+// A length the surd's text reaches at least: "raiz(r)" and, over a
+// denominator d (at least each part's), "/d".
+size_t LongitudAlMenos(const Racional& a, const Racional& b, const Racional& r) {
+  size_t n = 6 + CifrasAlMenos(fmpq_numref(r.Puntero()));
+  const fmpz* da = fmpq_denref(a.Puntero());
+  const fmpz* db = fmpq_denref(b.Puntero());
+  const fmpz* d = fmpz_cmp(da, db) > 0 ? da : db;
+  if (!fmpz_is_one(d)) n += 1 + CifrasAlMenos(d);
+  return n;
+}
+
+}  // namespace
+
 Texto Cuadratico::TextoEnForma(const FormaNumero& forma) const {
-  if (forma.Fracciones) {
+  // A text sure to be too long is not written only to be measured.
+  if (forma.Fracciones && (b_.EsCero() || LongitudAlMenos(a_, b_, r_) <= kMaximoFraccion)) {
     Texto t = TextoExacto();
     if (t.size() <= kMaximoFraccion) return t;
   }

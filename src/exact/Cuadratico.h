@@ -6,11 +6,11 @@
 // Its text is in the evaluator's own syntax, so that it reads back to the
 // same value: "raiz(2)", "-3raiz(2)/4", "1+raiz(2)", "(5-raiz(5))/2".
 //
-// A radicand is made square-free by factoring it; one of more than 64 bits
-// (whose factoring could take seconds) loses only its square factors below
-// 4096 and the square of what is left
-// when that is a square, which keeps the value exact but may leave the
-// surd in a form another radicand of the same value would not share.
+// A radicand is made square-free by factoring it within a bound
+// (exact/Radicando.h): past it a radicand may keep the square of a large
+// prime, so that one value may have two texts; == compares values, and sums
+// and products meet such a surd over its smaller radicand, so that nothing
+// else depends on the form.
 
 #include <optional>
 
@@ -42,7 +42,8 @@ class Cuadratico {
   std::optional<Cuadratico> Multiplicar(const Cuadratico& o) const;
   // Throws std::domain_error when o is 0.
   std::optional<Cuadratico> Dividir(const Cuadratico& o) const;
-  friend bool operator==(const Cuadratico&, const Cuadratico&) = default;
+  // Equal values, whatever their radicands.
+  friend bool operator==(const Cuadratico& x, const Cuadratico& y);
 
   // The text the evaluator reads, of any length.
   Texto TextoExacto() const;
@@ -57,6 +58,8 @@ class Cuadratico {
   // a + b·raiz(r) for an r already square-free (a surd's own radicand): no
   // factoring again.
   static Cuadratico DeRadicandoLibre(Racional a, Racional b, Racional r);
+  // This surd with the radicand r, when raiz(r_/r) is rational.
+  std::optional<Cuadratico> SobreRadicando(const Racional& r) const;
 
   Racional a_;
   Racional b_;

@@ -220,7 +220,7 @@ TMetodoExacto CholeskyExacta(const MatrizRacional& A) {
                             NombreEntrada(u"L", j, j) + u" = raiz(" + Resta(j, j, false, true) +
                                 u") = raiz({0}) = {1}");
     paso.Numeros = {Escalar(dj), L[jj][jj]};
-    paso.Matrices = {{u"L", L}};
+    paso.Matrices.push_back({u"L", L});  // one copy: a list would copy again
     r.Pasos.push_back(std::move(paso));
     for (int32_t i = j + 1; i < n; ++i) {
       const Racional& l = f.L[static_cast<size_t>(i)][jj];
@@ -230,11 +230,11 @@ TMetodoExacto CholeskyExacta(const MatrizRacional& A) {
                             NombreEntrada(u"L", i, j) + u" = (" + Resta(i, j, false, false) +
                                 u") / " + NombreEntrada(u"L", j, j) + u" = ({0}) / ({1}) = {2}");
       pl.Numeros = {Escalar(l * dj), L[jj][jj], Lij};
-      pl.Matrices = {{u"L", L}};
+      pl.Matrices.push_back({u"L", L});
       r.Pasos.push_back(std::move(pl));
     }
   }
-  r.Matrices = {{u"L", std::move(L)}};
+  r.Matrices.push_back({u"L", std::move(L)});
   return r;
 }
 
@@ -374,12 +374,13 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
       v[static_cast<size_t>(i)] = Cociente(W.En(i, k), uno.Puntero()) * inversa;
       columna[static_cast<size_t>(i)].emplace_back(v[static_cast<size_t>(i)]);
     }
-    proy.Matrices = {{vk, std::move(columna)}};
+    proy.Matrices.push_back({vk, std::move(columna)});
     r.Pasos.push_back(std::move(proy));
     // v_k·v_k = n_k / s_k²; q_k = v_k / ‖v_k‖ = (v_k / (v_k·v_k))·‖v_k‖.
     const Racional norma = Cociente(nk, uno.Puntero()) * inversa * inversa;
     const Racional inversaNorma = norma.Inverso();
-    const Cuadratico raiz = Cuadratico::Raiz(norma);
+    // ‖v_k‖ = raiz(n_k) / s_k: the integer n_k is the smallest radicand to factor.
+    const Cuadratico raiz(Racional(), inversa, Cociente(nk, uno.Puntero()));
     for (int32_t i = 0; i < m; ++i) {
       Q[static_cast<size_t>(i)][uk] = PorRaiz(v[static_cast<size_t>(i)] * inversaNorma, raiz);
     }
@@ -389,12 +390,14 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
     normal.Columna = k;
     normal.Plantilla = Normalizacion(k, u"raiz({0}) = {1}");
     normal.Numeros = {Escalar(norma), R[uk][uk]};
-    normal.Matrices = {{u"Q", Q}, {u"R", R}};
+    normal.Matrices.push_back({u"Q", Q});
+    normal.Matrices.push_back({u"R", R});
     r.Pasos.push_back(std::move(normal));
     escalas.push_back(escala);
     raices.push_back(raiz);
   }
-  r.Matrices = {{u"Q", std::move(Q)}, {u"R", std::move(R)}};
+  r.Matrices.push_back({u"Q", std::move(Q)});
+  r.Matrices.push_back({u"R", std::move(R)});
   return r;
 }
 

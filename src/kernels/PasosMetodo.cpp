@@ -8,9 +8,29 @@ namespace {
 
 Texto Numero(int32_t k) { return DesdeAscii(std::to_string(static_cast<int64_t>(k) + 1)); }
 
+bool EsDigito(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// A letter or digit of a word: ASCII, or a Latin letter ("ú", "ñ").
+bool DePalabra(char16_t c) {
+  if (EsDigito(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) return true;
+  return c >= u'\u00C0' && c <= u'\u024F' && c != u'\u00D7' && c != u'\u00F7';
+}
+
 }  // namespace
 
 Texto TextoEntero(int64_t k) { return DesdeAscii(std::to_string(k)); }
+
+Texto NombrandoTabla(const Texto& texto, char16_t tabla) {
+  Texto t = texto;
+  const auto minuscula = static_cast<char16_t>(tabla - u'A' + u'a');
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (i > 0 && DePalabra(t[i - 1])) continue;
+    const char16_t siguiente = i + 1 < t.size() ? t[i + 1] : u' ';
+    if (t[i] == u'A' && !DePalabra(siguiente)) t[i] = tabla;
+    if (t[i] == u'a' && (EsDigito(siguiente) || siguiente == u'(')) t[i] = minuscula;
+  }
+  return t;
+}
 
 Texto NombreFila(int32_t fila) { return u"F" + Numero(fila); }
 

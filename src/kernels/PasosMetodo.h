@@ -119,6 +119,13 @@ Texto NombreEntrada(std::u16string_view matriz, int32_t fila, int32_t columna);
 // Gram-Schmidt's normalisation of column k: "q2 = v2 / ‖v2‖,  ‖v2‖ = "
 // followed by norma and " = R22".
 Texto Normalizacion(int32_t k, std::u16string_view norma);
+// A step's text, or a matrix's name, for a method run on the table named
+// tabla (an upper-case letter) instead of A: the word "A" ("det A", "A⁻¹",
+// "A = P·D·P⁻¹") becomes tabla, and "a" before an index ("a21", "a(10,2)",
+// the column "a3") its lower case; other words keep their letters ("AdjT",
+// "a la").
+Texto NombrandoTabla(const Texto& texto, char16_t tabla);
+
 // The plain text of a row operation with its factor as {0}:
 // "F1 <-> F3", "F3 <- ({0})*F3", "F2 <- F2 + ({0})*F1".
 Texto PlantillaFila(TipoPaso tipo, int32_t fila, int32_t otra);

@@ -260,9 +260,9 @@ std::vector<Texto> LineasDePasos(const MetodoEnC& metodo, const FormaNumero& for
     return LineasDePasos(desarrollo, forma);
   }
   std::vector<Texto> lineas;
-  const auto numerar = [&lineas](Texto texto) {
+  const auto numerar = [&lineas, &metodo](const Texto& texto) {
     lineas.push_back(TextoEntero(static_cast<int64_t>(lineas.size() + 1)) + u". " +
-                     std::move(texto));
+                     NombrandoTabla(texto, metodo.tabla));
   };
   if (metodo.exacto) {
     for (const auto& p : metodo.exacto->Pasos) {

@@ -84,6 +84,7 @@ struct MetodoEnC {
   // "Determinante(A)": its rational table, whose steps are made when asked
   // for (the command itself records none).
   std::shared_ptr<const MatrizRacional> determinante;
+  char16_t tabla = u'A';  // the table it read, which its steps name ("b21", "det B")
 };
 
 // How the steps of a determinant are made.

@@ -38,22 +38,25 @@ TPasoVista Vista(Texto linea, std::vector<std::vector<Texto>> celdas) {
 }
 
 // Each step's line, then each matrix it changed under its name.
+// The texts name the table the method read (tabla).
 template <class T, class F>
-void AnadirPasos(std::vector<TPasoVista>& vista, const TMetodoDe<T>& metodo, const F& numero) {
+void AnadirPasos(std::vector<TPasoVista>& vista, const TMetodoDe<T>& metodo, char16_t tabla,
+                 const F& numero) {
   int64_t k = 0;
   for (const auto& paso : metodo.Pasos) {
-    const Texto linea = TextoEntero(++k) + u". " + TextoDePaso(paso, numero);
+    const Texto linea = TextoEntero(++k) + u". " + NombrandoTabla(TextoDePaso(paso, numero), tabla);
     if (paso.Matrices.empty()) {
       vista.push_back(Vista(linea, {}));
       continue;
     }
     for (size_t i = 0; i < paso.Matrices.size(); ++i) {
       const auto& m = paso.Matrices[i];
-      vista.push_back(Vista((i == 0 ? linea + u"   " : Texto(u"   ")) + u"[" + m.Nombre + u"]",
-                            CeldasDe(m.Valores, numero)));
+      vista.push_back(Vista(
+          (i == 0 ? linea + u"   " : Texto(u"   ")) + u"[" + NombrandoTabla(m.Nombre, tabla) + u"]",
+          CeldasDe(m.Valores, numero)));
     }
   }
-  if (!metodo.Bien()) vista.push_back(Vista(metodo.Fallo, {}));
+  if (!metodo.Bien()) vista.push_back(Vista(NombrandoTabla(metodo.Fallo, tabla), {}));
 }
 
 // The kernels name their matrix A; the box names the table it read.
@@ -90,7 +93,7 @@ void TMatricialForm::bMetodo(const Operandos& o) {
   TablaCeldas& T = o.x.T;
   if (metodo->cuadrada ? OperandoCuadrado(T) == nullptr : !PrepararOperandos({&T})) return;
   LimpiarTabla(C);
-  MetodoEnC enC{ComboBox3.Text(), nullptr, nullptr, TextosDe(T), nullptr};
+  MetodoEnC enC{ComboBox3.Text(), nullptr, nullptr, TextosDe(T), nullptr, o.x.nombre};
   Texto noRacional;
   const std::optional<MatrizRacional> racional =
       metodo->exacta != nullptr ? ValoresExactosDe(T, o.x.nombre, noRacional) : std::nullopt;
@@ -173,7 +176,7 @@ void TMatricialForm::VerMatrizC(int32_t i) {
 void TMatricialForm::RegistrarDeterminante(const Operandos& o) {
   Texto noRacional;
   std::optional<MatrizRacional> racional = ValoresExactosDe(o.x.T, o.x.nombre, noRacional);
-  MetodoEnC enC{ComboBox3.Text(), nullptr, nullptr, TextosDe(o.x.T), nullptr};
+  MetodoEnC enC{ComboBox3.Text(), nullptr, nullptr, TextosDe(o.x.T), nullptr, o.x.nombre};
   if (racional) enC.determinante = std::make_shared<const MatrizRacional>(std::move(*racional));
   metodoC_ = std::make_shared<const MetodoEnC>(std::move(enC));
   if (PasosMetodo.Visible()) MostrarPasosMetodo();
@@ -216,12 +219,14 @@ void TMatricialForm::MostrarPasosMetodo() {
   } else if (determinante) {
     const TMetodoExacto pasos =
         MetodoDeDeterminante(*metodoC_->determinante, ComoPasosDeterminante);
-    AnadirPasos(vista, pasos, [&forma](const Escalar& x) { return x.TextoEnForma(forma); });
+    AnadirPasos(vista, pasos, metodoC_->tabla,
+                [&forma](const Escalar& x) { return x.TextoEnForma(forma); });
   } else if (metodoC_->exacto) {
-    AnadirPasos(vista, *metodoC_->exacto,
+    AnadirPasos(vista, *metodoC_->exacto, metodoC_->tabla,
                 [&forma](const Escalar& x) { return x.TextoEnForma(forma); });
   } else if (metodoC_->decimal) {
-    AnadirPasos(vista, *metodoC_->decimal, [&forma](Extended x) { return TextoEnForma(x, forma); });
+    AnadirPasos(vista, *metodoC_->decimal, metodoC_->tabla,
+                [&forma](Extended x) { return TextoEnForma(x, forma); });
   }
   PasosMetodo.Poner(u"Pasos de \u00AB" + metodoC_->operacion + u"\u00BB", {}, std::move(vista));
 }

@@ -260,3 +260,40 @@ TEST(CofactoresDecimales, CramerDiceCuandoNoSeAplicaYPorQue) {
 
 }  // namespace
 }  // namespace tessaru
+
+namespace tessaru {
+namespace {
+
+struct CasoNombre {
+  const char16_t* texto;  // as a kernel writes it, for A
+  const char16_t* paraB;  // for a method run on B
+};
+
+TEST(NombrandoTabla, LosPasosNombranLaTablaQueSeLeyo) {
+  const std::vector<CasoNombre> casos = {
+      {u"det A = {0}", u"det B = {0}"},
+      {u"A⁻¹ = AdjT / det A = AdjT / ({0})", u"B⁻¹ = AdjT / det B = AdjT / ({0})"},
+      {u"det A = 0: A no tiene inversa", u"det B = 0: B no tiene inversa"},
+      {u"L11 = raiz(a11) = raiz({0}) = {1}", u"L11 = raiz(b11) = raiz({0}) = {1}"},
+      {u"L32 = (a32 − L31·L21) / L22", u"L32 = (b32 − L31·L21) / L22"},
+      {u"D(10,10) = a(10,10) − L(10,1)²·D11", u"D(10,10) = b(10,10) − L(10,1)²·D11"},
+      {u"v3 = a3 − ({0})·v1 − ({1})·v2", u"v3 = b3 − ({0})·v1 − ({1})·v2"},
+      {u"A = P·D·P⁻¹", u"B = P·D·P⁻¹"},
+      {u"a12·(−1)^(1+2)·M12", u"b12·(−1)^(1+2)·M12"},
+      // Words that are not the table keep their letters.
+      {u"Adj12 = (−1)^(1+2)·M12", u"Adj12 = (−1)^(1+2)·M12"},
+      {u"AdjT", u"AdjT"},
+      {u"Aún no hay un método", u"Aún no hay un método"},
+      {u"a la columna 2", u"a la columna 2"},
+      {u"q2 = v2 / ‖v2‖,  ‖v2‖ = raiz({0}) = R22", u"q2 = v2 / ‖v2‖,  ‖v2‖ = raiz({0}) = R22"},
+      {u"F2 <- F2 + ({0})*F1;  L21 = {1}", u"F2 <- F2 + ({0})*F1;  L21 = {1}"},
+      {u"Ma1 = ÁA", u"Ma1 = ÁA"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(AUtf8(NombrandoTabla(c.texto, u'B')), AUtf8(c.paraB)) << AUtf8(c.texto);
+    EXPECT_EQ(AUtf8(NombrandoTabla(c.texto, u'A')), AUtf8(c.texto));
+  }
+}
+
+}  // namespace
+}  // namespace tessaru

@@ -800,3 +800,85 @@ TEST_F(Metodos, UnRangoQueDecidioElCorteLoDiceLaNota) {
 
 }  // namespace
 }  // namespace tessaru
+
+namespace tessaru {
+namespace {
+
+// Whether a text names table A: the word "A" ("det A", "A⁻¹") or an entry
+// or column of it ("a21", "a(10,2)", "a3").
+bool NombraA(const Texto& t) {
+  const auto letra = [](char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+           (c >= u'\u00C0' && c <= u'\u024F');
+  };
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (i > 0 && letra(t[i - 1])) continue;
+    const char16_t s = i + 1 < t.size() ? t[i + 1] : u' ';
+    if (t[i] == u'A' && !letra(s)) return true;
+    if (t[i] == u'a' && ((s >= u'0' && s <= u'9') || s == u'(')) return true;
+  }
+  return false;
+}
+
+struct CasoEnB {
+  const char16_t* operacion;
+  bool fracciones;
+  const char* esperado;  // a piece of the steps' text
+};
+
+TEST_F(Metodos, LosPasosDeUnMetodoSobreBNombranBYSusEntradas) {
+  const Filas simetrica = {{u"4", u"2", u"0"}, {u"2", u"5", u"1"}, {u"0", u"1", u"3"}};
+  const std::vector<CasoEnB> casos = {
+      {u"LU(B)", true, "L21 = 1/2"},
+      {u"Cholesky(B)", true, "L11 = raiz(b11)"},
+      {u"Cholesky(B)", false, "L33 = raiz(2.75)"},
+      {u"LDL(B)", true, "D22 = b22 − L21²·D11"},
+      {u"QR(B)", true, "v2 = b2 − "},
+      {u"QR(B)", false, "v2 = b2 − "},
+      {u"Adjuntos(B)", true, "det B = "},
+      {u"Adjuntos(B)", true, "[B⁻¹]"},
+      {u"Adjuntos(B)", false, "B⁻¹ = AdjT / det B"},
+      {u"Determinante(B)", true, "det B = "},
+  };
+  for (const auto& c : casos) {
+    const std::string que = AUtf8(c.operacion) + (c.fracciones ? " exacto" : " en decimales");
+    Banco::PonerA({{u"1", u"2"}, {u"3", u"4"}});
+    Banco::PonerB(simetrica);
+    f.Fracciones.SetChecked(c.fracciones);
+    Orden(c.operacion);
+    ASSERT_THAT(Errores(), ::testing::IsEmpty()) << que;
+    f.btnPasosMetodoClick();
+    Texto todo;
+    for (const TPasoVista& paso : f.PasosMetodo.Pasos()) {
+      EXPECT_FALSE(NombraA(paso.Linea)) << que << ": " << AUtf8(paso.Linea);
+      todo += paso.Linea + u"\n";
+    }
+    EXPECT_THAT(AUtf8(todo), ::testing::HasSubstr(c.esperado)) << que;
+    ASSERT_NE(f.MetodoDeC(), nullptr) << que;
+    const std::vector<Texto> lineas = LineasDePasos(*f.MetodoDeC(), f.Forma());
+    EXPECT_FALSE(lineas.empty()) << que;
+    for (const Texto& l : lineas) EXPECT_FALSE(NombraA(l)) << que << ": " << AUtf8(l);
+  }
+  // The same method on A still names A.
+  Banco::PonerA(simetrica);
+  f.Fracciones.SetChecked(true);
+  Orden(u"Cholesky(A)");
+  const std::vector<Texto> enA = LineasDePasos(*f.MetodoDeC(), f.Forma());
+  ASSERT_FALSE(enA.empty());
+  EXPECT_THAT(AUtf8(enA.front()), ::testing::StartsWith("1. L11 = raiz(a11)"));
+}
+
+TEST_F(Metodos, LaDiagonalizacionDeBSeEnunciaConB) {
+  Banco::PonerB({{u"2", u"1"}, {u"0", u"3"}});
+  f.Fracciones.SetChecked(true);
+  Orden(u"Diagonalizar(B)");
+  ASSERT_THAT(Errores(), ::testing::IsEmpty());
+  const std::vector<Texto> lineas = LineasDePasos(*f.MetodoDeC(), f.Forma());
+  std::vector<std::string> utf8;
+  for (const Texto& l : lineas) utf8.push_back(AUtf8(l));
+  EXPECT_THAT(utf8, ::testing::Contains(::testing::EndsWith("B = P·D·P⁻¹")));
+  for (const Texto& l : lineas) EXPECT_FALSE(NombraA(l)) << AUtf8(l);
+}
+
+}  // namespace
+}  // namespace tessaru
