@@ -423,7 +423,7 @@ void PrintTo(const CasoMensaje& c, std::ostream* os) { *os << c.nombre; }
 
 class MensajeDeMetodo : public Metodos, public ::testing::WithParamInterface<CasoMensaje> {};
 
-TEST_P(MensajeDeMetodo, SinResultadoLaCajaDiceElPorqueYCQuedaEnBlanco) {
+TEST_P(MensajeDeMetodo, SinResultadoDiceElPorque) {
   const CasoMensaje& c = GetParam();
   Banco::PonerA(c.a);
   Banco::PonerB(c.a);
