@@ -57,6 +57,9 @@ Texto Numero(int64_t n) { return DesdeAscii(std::to_string(n)); }
 TComprobarForm::TComprobarForm(TMatricialForm& principal)
     : Ventana(principal.Plat(), u"Comprobar mi respuesta"), principal_(principal) {
   Respuesta.SetEdicionEnSitio(true);
+  // The two lines only tell: what is checked and the verdict.
+  Operacion.SetReadOnly(true);
+  Veredicto.SetReadOnly(true);
   Matriz.OnChange = [this] { MatrizChange(); };
   RFilas.OnExit = [this] { RFilasExit(); };
   RColumnas.OnExit = [this] { RFilasExit(); };
@@ -125,6 +128,8 @@ void TComprobarForm::Abrir() {
   Matriz.SetText(nombres_.empty() ? Texto() : nombres_[actual_]);
   CargarTextos(actual_);
   Mostrar();
+  // The student types the answer at once.
+  FocoVentana().Enfocar(Respuesta);
 }
 
 size_t TComprobarForm::MatrizActual() const {

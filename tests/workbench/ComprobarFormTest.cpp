@@ -61,6 +61,25 @@ TEST_F(Comprobar, ElVeredictoSeDiceYLasCeldasSeMarcanSoloTrasMostrarLaSolucion) 
   EXPECT_TRUE(p.Errores().empty());
 }
 
+// The window opens with the focus in «Mi respuesta», and the lines that
+// name the operation and the verdict take no typing.
+TEST_F(Comprobar, AbreConElFocoEnLaRespuestaYLasLineasDeTextoNoSeEscriben) {
+  PonerA({{u"2", u"1"}, {u"1", u"1"}});
+  f.ComboBox3.SetText(u"Inversa(A)");
+  r.Abrir();
+  ASSERT_TRUE(r.Visible());
+  EXPECT_TRUE(r.FocoVentana().Tiene(r.Respuesta));
+  for (Edicion* linea : {&r.Operacion, &r.Veredicto}) {
+    const Texto antes = linea->Text();
+    EXPECT_TRUE(linea->ReadOnly());
+    linea->SelectAll();
+    EXPECT_FALSE(linea->Pegar(u"1"));
+    EXPECT_EQ(linea->Text(), antes);
+  }
+  EXPECT_EQ(r.Operacion.Text(), u"Operación: Inversa(A)");
+  EXPECT_TRUE(p.Errores().empty());
+}
+
 TEST_F(Comprobar, UnaRespuestaDeOtroTamanoLoDice) {
   PonerA({{u"2", u"1"}, {u"1", u"1"}});
   f.ComboBox3.SetText(u"Inversa(A)");
