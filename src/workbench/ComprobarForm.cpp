@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "controls/CopiarPegar.h"
 #include "controls/Entero.h"
 #include "eval/Motivo.h"
 #include "systems/VentanasSistemas.h"
@@ -51,6 +52,9 @@ void CopiarTabla(const TablaCeldas& de, TablaCeldas& a) {
 }
 
 Texto Numero(int64_t n) { return DesdeAscii(std::to_string(n)); }
+
+// The largest answer: as many rows and columns as the tables of the main window.
+constexpr int32_t kMaximoRespuesta = 11;
 
 }  // namespace
 
@@ -154,7 +158,7 @@ void TComprobarForm::CargarTextos(size_t matriz) {
 }
 
 void TComprobarForm::RFilasExit() {
-  constexpr int32_t kMaximo = 11;
+  constexpr int32_t kMaximo = kMaximoRespuesta;
   const auto filas = TextoAEntero(RFilas.Text());
   const auto columnas = TextoAEntero(RColumnas.Text());
   if (!filas || !columnas || *filas < 1 || *columnas < 1 || *filas > kMaximo ||
@@ -164,6 +168,29 @@ void TComprobarForm::RFilasExit() {
     return;
   }
   Dimensionar(*filas, *columnas);
+}
+
+void TComprobarForm::PegarRango(const Texto& texto) {
+  auto filas = PartirPegado(texto);
+  const auto [m, n] = TamanoDeRango(filas);
+  const int32_t col = std::max(Respuesta.Col(), 1);
+  const int32_t row = std::max(Respuesta.Row(), 1);
+  const int32_t filasNecesarias = row - 1 + m;
+  const int32_t columnasNecesarias = col - 1 + n;
+  if (filasNecesarias > kMaximoRespuesta || columnasNecesarias > kMaximoRespuesta) {
+    Plat().MostrarError(u"No se peg\u00F3 nada: el rango copiado es de " + Numero(m) + u" x " +
+                        Numero(n) + u" (filas x columnas) y, pegado desde Mi respuesta[" +
+                        Numero(row) + u"," + Numero(col) +
+                        u"], tu respuesta tendr\u00EDa que ser de " + Numero(filasNecesarias) +
+                        u" x " + Numero(columnasNecesarias) + u"; es de 11 x 11 como mucho");
+    return;
+  }
+  Dimensionar(std::max(filasNecesarias, Respuesta.RowCount() - 1),
+              std::max(columnasNecesarias, Respuesta.ColCount() - 1));
+  Respuesta.SetCol(col);
+  Respuesta.SetRow(row);
+  CambiarComasDecimales(filas);
+  EscribirRango(Respuesta, col, row, filas);
 }
 
 void TComprobarForm::MatrizChange() {

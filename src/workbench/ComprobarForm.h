@@ -55,6 +55,10 @@ class TComprobarForm : public Ventana {
   // Leaving RFilas or RColumnas: the table takes that size (1 to 11); any
   // other text is refused with a box and the size stays.
   void RFilasExit();
+  // Ctrl+V of a range into «Mi respuesta», from its current cell: the table
+  // grows to hold it (up to 11 x 11); a larger range pastes nothing and the
+  // box says its size, so that no cell of the answer is silently dropped.
+  void PegarRango(const Texto& texto);
 
   // Of data cell (c, r) of «Mi respuesta», from 1: whether it is marked
   // wrong (only once the solution is shown), and its tooltip then.
