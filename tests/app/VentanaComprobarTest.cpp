@@ -116,5 +116,29 @@ TEST_F(VentanaComprobar, LaPracticaAplicaUnaOperacionConIntro) {
   EXPECT_EQ(matriz->model()->data(matriz->model()->index(1, 1)).toString(), QStringLiteral("-3"));
 }
 
+// The caption of the classification sits right above its box, however tall
+// the solution table beside it is.
+TEST_F(VentanaComprobar, LaEtiquetaDeLaClaseEstaJuntoASuCaja) {
+  M().E1Click();
+  Click(En<QPushButton>(Sistemas(), "btnPractica"));
+  auto* dialogo = Sistemas().findChild<VistaPractica*>();
+  ASSERT_NE(dialogo, nullptr);
+  dialogo->resize(640, 600);
+  QApplication::processEvents();
+  auto* caja = En<QWidget>(*dialogo, "Clasificacion");
+  QLabel* rotulo = nullptr;
+  for (QLabel* l : dialogo->findChildren<QLabel*>()) {
+    if (l->buddy() == caja) rotulo = l;
+  }
+  ASSERT_NE(rotulo, nullptr);
+  // The label is not stretched to the row's height (its text would float
+  // halfway down, far from its box).
+  EXPECT_LE(rotulo->height(), rotulo->sizeHint().height() + 2);
+  const int bajoRotulo = rotulo->mapTo(dialogo, QPoint(0, rotulo->height())).y();
+  const int sobreCaja = caja->mapTo(dialogo, QPoint(0, 0)).y();
+  EXPECT_GE(sobreCaja, bajoRotulo);
+  EXPECT_LE(sobreCaja - bajoRotulo, 6);
+}
+
 }  // namespace
 }  // namespace tessaru
