@@ -28,8 +28,9 @@ Programa::Programa(Texto titulo, QString carpeta, FabricaVistaGrafica fabricaGra
       carpeta_(std::move(carpeta)),
       fabricaGrafica_(fabricaGrafica) {
   MatricialForm.SetVentanaSistemas(&SistemaForm);
-  // Both steps windows write their solution as PDF and print it with Qt.
-  for (TPasosForm* pasos : {&MatricialForm.PasosInversa, &SistemaForm.Pasos}) {
+  // Every steps window writes its solution as PDF and prints it with Qt.
+  for (TPasosForm* pasos : {&MatricialForm.PasosInversa, &SistemaForm.Pasos,
+                            &MatricialForm.PasosMetodo, &MatricialForm.PasosDiscusion}) {
     pasos->Pdf = &PdfDeHtml;
     pasos->Imprimir = [this](const Texto& html) {
       ImprimirHtml(plataforma, QApplication::activeWindow(), html);

@@ -91,7 +91,8 @@ VistaPractica::VistaPractica(TPracticaForm& modelo, PlataformaQt& plataforma, QW
   auto* clase = new CajaLista;
   clase->setObjectName(QStringLiteral("Clasificacion"));
   Enlazar(modelo_, plataforma_, modelo_.Clasificacion, clase);
-  lectura->addWidget(ConEtiqueta(QStringLiteral("C&lase del sistema"), clase), 1);
+  // At the top beside the taller solution table, the caption right above its box.
+  lectura->addWidget(ConEtiqueta(QStringLiteral("C&lase del sistema"), clase), 1, Qt::AlignTop);
   auto* solucion = new VistaTabla(modelo_, plataforma_, modelo_.Solucion);
   solucion->setObjectName(QStringLiteral("Solucion"));
   solucion->setMinimumHeight(110);

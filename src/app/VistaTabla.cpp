@@ -288,6 +288,7 @@ VistaTabla::VistaTabla(Ventana& ventana, PlataformaQt& plataforma, TablaCeldas& 
   connect(modelo_, &QAbstractItemModel::headerDataChanged, this,
           [this](Qt::Orientation orientacion, int primera, int ultima) {
             if (orientacion == Qt::Horizontal) AjustarColumnas(primera, ultima);
+            if (orientacion == Qt::Vertical) AjustarCabeceraDeFilas();
           });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int seccion, int, int ancho) {
@@ -306,7 +307,18 @@ void VistaTabla::AplicarMedidas() {
   horizontalHeader()->setDefaultSectionSize(ancho);
   verticalHeader()->setDefaultSectionSize(alto);
   horizontalHeader()->setFixedHeight(alto);
-  verticalHeader()->setFixedWidth(ancho);
+  AjustarCabeceraDeFilas();
+}
+
+void VistaTabla::AjustarCabeceraDeFilas() {
+  // As wide as a column, or as its longest row header (" general", " a = -2").
+  const QFontMetrics cabecera(verticalHeader()->font());
+  int ancho = tabla_.AnchoColumna();
+  for (int i = 0; i < modelo_->rowCount(); ++i) {
+    const int texto = cabecera.horizontalAdvance(AQString(tabla_.Cells(0, i + 1)));
+    if (texto > 0) ancho = std::max(ancho, texto + kMargenTexto);
+  }
+  if (verticalHeader()->width() != ancho) verticalHeader()->setFixedWidth(ancho);
 }
 
 void VistaTabla::AjustarTodasLasColumnas() { AjustarColumnas(0, modelo_->columnCount() - 1); }

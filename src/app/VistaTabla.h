@@ -129,6 +129,7 @@ class VistaTabla : public QTableView {
  private:
   void MostrarCeldaActual();
   void AplicarMedidas();
+  void AjustarCabeceraDeFilas();
   // Columns first..last (view sections) as wide as their texts.
   void AjustarColumnas(int primera, int ultima);
   void AjustarTodasLasColumnas();

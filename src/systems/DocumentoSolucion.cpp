@@ -31,6 +31,13 @@ Texto MatrizEnLatex(const TablaDeTextos& tabla) {
 
 Texto Parrafo(const Texto& linea) { return u"\\noindent " + TextoEnLatex(linea) + u"\n"; }
 
+// The first step is the data ("Matriz inicial") unless it is numbered as a
+// step itself, as Cramer's first determinant is: then there is no data part.
+size_t PrimerPaso(const SolucionEscrita& s) {
+  const Texto& linea = s.Pasos.front().Linea;
+  return !linea.empty() && linea[0] >= u'0' && linea[0] <= u'9' ? 0 : 1;
+}
+
 }  // namespace
 
 TablaDeTextos TablaDePaso(const SolucionEscrita& s, const TPasoVista& paso) {
@@ -40,13 +47,15 @@ TablaDeTextos TablaDePaso(const SolucionEscrita& s, const TPasoVista& paso) {
 Texto PasosEnLatex(const SolucionEscrita& s) {
   Texto t = u"\\section*{" + TextoEnLatex(s.Titulo) + u"}\n";
   if (s.Pasos.empty()) return t;
-  t += u"\\subsection*{Datos}\n" + Parrafo(s.Pasos.front().Linea) +
-       MatrizEnLatex(TablaDePaso(s, s.Pasos.front()));
+  // A step that is only a line (x1 = det(A1) / det(A)) has no matrix to show.
+  const auto paso = [&s](const TPasoVista& p) {
+    return Parrafo(p.Linea) + (p.Celdas.empty() ? Texto() : MatrizEnLatex(TablaDePaso(s, p)));
+  };
+  const size_t primero = PrimerPaso(s);
+  if (primero == 1) t += u"\\subsection*{Datos}\n" + paso(s.Pasos.front());
   t += u"\\subsection*{Pasos}\n";
-  if (s.Pasos.size() == 1) t += Parrafo(u"No hace falta ning\u00FAn paso.");
-  for (size_t i = 1; i < s.Pasos.size(); ++i) {
-    t += Parrafo(s.Pasos[i].Linea) + MatrizEnLatex(TablaDePaso(s, s.Pasos[i]));
-  }
+  if (s.Pasos.size() == primero) t += Parrafo(u"No hace falta ning\u00FAn paso.");
+  for (size_t i = primero; i < s.Pasos.size(); ++i) t += paso(s.Pasos[i]);
   if (s.Lectura.empty() && !s.Resultado) return t;
   t += u"\\subsection*{Resultado}\n";
   for (const Texto& linea : s.Lectura) t += Parrafo(linea) + u"\n";
@@ -75,6 +84,7 @@ Texto CeldaHtml(const char16_t* etiqueta, const Texto& texto, bool barra) {
 }
 
 Texto MatrizEnHtml(const SolucionEscrita& s, const TPasoVista& paso) {
+  if (paso.Celdas.empty()) return {};
   const size_t columnas = std::max(ColumnasDe(paso), s.Columnas.size());
   const auto conBarra = [&](size_t c) { return s.Barra > 0 && c == s.Barra && c < columnas; };
   Texto t = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
@@ -109,11 +119,14 @@ Texto SolucionEnHtml(const SolucionEscrita& s) {
             u"td,th{padding:2px 8px}</style>\n</head>\n<body>\n<h1>" +
             EscaparHtml(s.Titulo) + u"</h1>\n";
   if (!s.Pasos.empty()) {
-    t +=
-        u"<h2>Datos</h2>\n" + ParrafoHtml(s.Pasos.front().Linea) + MatrizEnHtml(s, s.Pasos.front());
+    const size_t primero = PrimerPaso(s);
+    if (primero == 1) {
+      t += u"<h2>Datos</h2>\n" + ParrafoHtml(s.Pasos.front().Linea) +
+           MatrizEnHtml(s, s.Pasos.front());
+    }
     t += u"<h2>Pasos</h2>\n";
-    if (s.Pasos.size() == 1) t += ParrafoHtml(u"No hace falta ning\u00FAn paso.");
-    for (size_t i = 1; i < s.Pasos.size(); ++i) {
+    if (s.Pasos.size() == primero) t += ParrafoHtml(u"No hace falta ning\u00FAn paso.");
+    for (size_t i = primero; i < s.Pasos.size(); ++i) {
       t += ParrafoHtml(s.Pasos[i].Linea) + MatrizEnHtml(s, s.Pasos[i]);
     }
     if (!s.Lectura.empty() || s.Resultado) {
@@ -129,12 +142,15 @@ Texto SolucionEnMarkdown(const SolucionEscrita& s) {
   const auto linea = [](const Texto& texto) { return TextoEnMarkdown(texto) + u"\n\n"; };
   Texto t = u"# " + linea(s.Titulo);
   if (s.Pasos.empty()) return t;
-  t += u"## Datos\n\n" + linea(s.Pasos.front().Linea) +
-       TablaEnMarkdown(TablaDePaso(s, s.Pasos.front())) + u"\n## Pasos\n\n";
-  if (s.Pasos.size() == 1) t += linea(u"No hace falta ning\u00FAn paso.");
-  for (size_t i = 1; i < s.Pasos.size(); ++i) {
-    t += linea(s.Pasos[i].Linea) + TablaEnMarkdown(TablaDePaso(s, s.Pasos[i])) + u"\n";
-  }
+  const auto paso = [&](const TPasoVista& p) {
+    return linea(p.Linea) +
+           (p.Celdas.empty() ? Texto() : TablaEnMarkdown(TablaDePaso(s, p)) + u"\n");
+  };
+  const size_t primero = PrimerPaso(s);
+  if (primero == 1) t += u"## Datos\n\n" + paso(s.Pasos.front());
+  t += u"## Pasos\n\n";
+  if (s.Pasos.size() == primero) t += linea(u"No hace falta ning\u00FAn paso.");
+  for (size_t i = primero; i < s.Pasos.size(); ++i) t += paso(s.Pasos[i]);
   if (s.Lectura.empty() && !s.Resultado) return t;
   t += u"## Resultado\n\n";
   for (const Texto& l : s.Lectura) t += linea(l);

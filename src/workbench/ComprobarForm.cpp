@@ -53,11 +53,17 @@ void CopiarTabla(const TablaCeldas& de, TablaCeldas& a) {
 
 Texto Numero(int64_t n) { return DesdeAscii(std::to_string(n)); }
 
+// The largest answer: as many rows and columns as the tables of the main window.
+constexpr int32_t kMaximoRespuesta = 11;
+
 }  // namespace
 
 TComprobarForm::TComprobarForm(TMatricialForm& principal)
     : Ventana(principal.Plat(), u"Comprobar mi respuesta"), principal_(principal) {
   Respuesta.SetEdicionEnSitio(true);
+  // The two lines only tell: what is checked and the verdict.
+  Operacion.SetReadOnly(true);
+  Veredicto.SetReadOnly(true);
   Matriz.OnChange = [this] { MatrizChange(); };
   RFilas.OnExit = [this] { RFilasExit(); };
   RColumnas.OnExit = [this] { RFilasExit(); };
@@ -83,7 +89,7 @@ void TComprobarForm::Restaurar(const Estado& e) {
 }
 
 void TComprobarForm::PegarRango(const Texto& texto) {
-  constexpr int32_t kMaximo = 11;
+  constexpr int32_t kMaximo = kMaximoRespuesta;
   auto filas = PartirPegado(texto);
   const auto [m, n] = TamanoDeRango(filas);
   const int32_t col = std::max(Respuesta.Col(), 1);
@@ -180,6 +186,8 @@ void TComprobarForm::Abrir() {
     historial_.Vaciar();
   }
   Mostrar();
+  // The student types the answer at once.
+  FocoVentana().Enfocar(Respuesta);
 }
 
 size_t TComprobarForm::MatrizActual() const {
@@ -206,7 +214,7 @@ void TComprobarForm::CargarTextos(size_t matriz) {
 void TComprobarForm::RFilasExit() {
   const HistorialBase::Evento paso(historial_, HistorialBase::Tipo::Paso,
                                    Texto(u"tamaño de Mi respuesta"));
-  constexpr int32_t kMaximo = 11;
+  constexpr int32_t kMaximo = kMaximoRespuesta;
   const auto filas = TextoAEntero(RFilas.Text());
   const auto columnas = TextoAEntero(RColumnas.Text());
   if (!filas || !columnas || *filas < 1 || *columnas < 1 || *filas > kMaximo ||

@@ -56,7 +56,6 @@ class TComprobarForm : public Ventana {
   // Leaving RFilas or RColumnas: the table takes that size (1 to 11); any
   // other text is refused with a box and the size stays.
   void RFilasExit();
-
   // Pastes a copied range from the current cell of «Mi respuesta», growing
   // it to hold the range (up to 11 x 11; a larger one pastes nothing and
   // says its size and the limit). The paste, growth included, is one step.

@@ -9,6 +9,7 @@
 #include "controls/LecturaTabla.h"
 #include "eval/Evaluador.h"
 #include "eval/Motivo.h"
+#include "exact/Parametro.h"
 #include "numeric/Fraccion.h"
 #include "numeric/NumeroTexto.h"
 #include "workbench/Composicion.h"
@@ -38,10 +39,16 @@ void TMatricialForm::ValidarTabla(TablaCeldas& T) {
 }
 
 void TMatricialForm::MarcarDatoErroneo(TablaCeldas& T, int32_t c, int32_t r, uint8_t codigo) {
-  Plat().MostrarError(ConMotivo(u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," +
-                                    EnteroATexto(c) + u"]",
-                                codigo) +
-                      PistaComaDecimal(T.Cells(c, r)));
+  const Texto dato =
+      u"Error en dato " + T.Name() + u"[" + EnteroATexto(r) + u"," + EnteroATexto(c) + u"]";
+  // A parameter cell (`a`, `2a+1`) of A or B is read only by the discussion of its table.
+  const Texto discutir = u"\u00ABDiscutir(" + T.Name() + u")\u00BB";
+  const auto parametro = &T == &C ? std::nullopt : MotivoDeParametro(T.Cells(c, r), discutir);
+  if (parametro) {
+    Plat().MostrarError(dato + u"\n" + *parametro);
+  } else {
+    Plat().MostrarError(ConMotivo(dato, codigo) + PistaComaDecimal(T.Cells(c, r)));
+  }
   // Column first, then row: for A and B each move binds the data editor.
   T.SetCol(c);
   T.SetRow(r);

@@ -217,6 +217,48 @@ TEST_F(Documentos, ImprimirPasaPorElDialogoDeImpresionYLlevaCadaPaso) {
   }
 }
 
+// «Pasos del método» and the steps of a discussion in the main window print
+// and write PDF as the other steps windows do.
+TEST_F(Documentos, LosPasosDelMetodoSeImprimenYSeExportanEnPdf) {
+  EXPECT_TRUE(M().PasosDiscusion.Pdf && M().PasosDiscusion.Imprimir);
+  M().AFilas.SetText(u"2");
+  M().AColumnas.SetText(u"2");
+  M().AFilasExit();
+  const char16_t* textos[2][2] = {{u"0", u"1"}, {u"2", u"3"}};
+  for (int32_t r = 1; r <= 2; ++r) {
+    for (int32_t c = 1; c <= 2; ++c) M().A.SetCells(c, r, textos[r - 1][c - 1]);
+  }
+  M().ComboBox3.SetText(u"LU(A)");
+  Click(En<QPushButton>(Principal(), "btnAplicar"));
+  ASSERT_TRUE(cajas.empty());
+  const QString impreso = carpeta.filePath(QStringLiteral("metodo-impreso.pdf"));
+  int dialogosDeImpresion = 0;
+  programa->plataforma.PonerGanchos([&] {
+    PlataformaQt::Ganchos g = Ganchos();
+    g.impresion = [&](QPrintDialog& dialogo) {
+      ++dialogosDeImpresion;
+      dialogo.printer()->setOutputFormat(QPrinter::PdfFormat);
+      dialogo.printer()->setOutputFileName(impreso);
+      return true;
+    };
+    return g;
+  }());
+  Click(En<QPushButton>(Principal(), "btnPasosMetodo"));
+  QWidget* pasos = programa->plataforma.WidgetDe(M().PasosMetodo);
+  ASSERT_NE(pasos, nullptr);
+  Click(En<QPushButton>(*pasos, "btnImprimir"));
+  EXPECT_EQ(dialogosDeImpresion, 1);
+  EXPECT_TRUE(cajas.empty());
+  EXPECT_TRUE(TextoDePdf(impreso).contains(QStringLiteral("Pasos de «LU(A)»")));
+  const QString ruta = carpeta.filePath(QStringLiteral("metodo"));
+  archivos.push_back(ruta);
+  Click(En<QPushButton>(*pasos, "btnExportar"));
+  EXPECT_TRUE(cajas.empty()) << (cajas.empty() ? "" : cajas[0].texto.toStdString());
+  const QByteArray pdf = Leer(ruta + QStringLiteral(".pdf"));
+  ASSERT_TRUE(pdf.startsWith("%PDF-")) << pdf.left(20).toStdString();
+  EXPECT_TRUE(TextoDePdf(ruta + QStringLiteral(".pdf")).contains(QStringLiteral("Matriz inicial")));
+}
+
 TEST_F(Documentos, SinPasosExportarEImprimirDicenQueHacerYNoAbrenDialogo) {
   Click(En<QPushButton>(Principal(), "btnPasosInversa"));
   QWidget* pasos = programa->plataforma.WidgetDe(M().PasosInversa);

@@ -837,5 +837,36 @@ TEST_F(ProgramaPrueba, LaDemostracionCabeEnLaPantalla) {
   EXPECT_GE(marco.left(), libre.left());
 }
 
+// The row headers of C that a discussion writes (" general", " a = -2")
+// are shown whole: the header column grows to the longest; a plain table
+// keeps its header as wide as a column.
+TEST_F(VentanaPrincipal, LasCabecerasDeFilaDeLaDiscusionSeVenEnteras) {
+  VistaTabla* c = Tabla("C");
+  const int anchoComun = c->verticalHeader()->width();
+  M().AFilas.SetText(u"3");
+  M().AColumnas.SetText(u"3");
+  M().AFilasExit();
+  for (int r = 1; r <= 3; ++r) {
+    for (int k = 1; k <= 3; ++k) M().A.SetCells(k, r, r == k ? u"a" : u"1");
+  }
+  M().ComboBox3.SetText(u"Discutir(A)");
+  Click(En<QPushButton>(Principal(), "btnAplicar"));
+  ASSERT_TRUE(cajas.empty());
+  ASSERT_EQ(M().C.Cells(0, 1), u" general");
+  const QFontMetrics letras(c->verticalHeader()->font());
+  for (int r = 0; r < c->model()->rowCount(); ++r) {
+    const QString cabecera = c->model()->headerData(r, Qt::Vertical).toString();
+    EXPECT_LT(letras.horizontalAdvance(cabecera), c->verticalHeader()->width())
+        << cabecera.toStdString();
+  }
+  EXPECT_GT(c->verticalHeader()->width(), anchoComun);
+  M().ComboBox3.SetText(u"Traspuesta(A)");
+  M().A.SetCells(1, 1, u"2");
+  M().A.SetCells(2, 2, u"2");
+  M().A.SetCells(3, 3, u"2");
+  Click(En<QPushButton>(Principal(), "btnAplicar"));
+  EXPECT_EQ(c->verticalHeader()->width(), anchoComun);
+}
+
 }  // namespace
 }  // namespace tessaru

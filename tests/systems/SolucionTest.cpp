@@ -94,6 +94,37 @@ TEST_F(Solucion, ElMarkdownTieneUnaTablaPorPaso) {
   EXPECT_NE(md.find("\n1\\. F"), std::string::npos);
 }
 
+// Cramer's steps begin with the first determinant, not with the data, and
+// each xI = det(AI) / det(A) is a line without a matrix: no document calls
+// that determinant the data, nor draws an empty table for a line.
+TEST_F(Solucion, LosPasosDeCramerNoTienenDatosNiTablasVacias) {
+  Poner(3, kSistema);
+  s.Fracciones.SetChecked(true);
+  s.CramerClick();
+  ASSERT_TRUE(p.Errores().empty());
+  const SolucionEscrita sol = s.SolucionActual();
+  ASSERT_FALSE(sol.Pasos.empty());
+  ASSERT_EQ(sol.Pasos.front().Linea.rfind(u"1. det(A) = ", 0), 0u);
+  size_t conMatriz = 0;
+  for (const TPasoVista& paso : sol.Pasos) conMatriz += paso.Celdas.empty() ? 0 : 1;
+  ASSERT_LT(conMatriz, sol.Pasos.size());
+  const std::string html = AUtf8(SolucionEnHtml(sol));
+  const std::string tex = AUtf8(SolucionEnLatex(sol));
+  const std::string md = AUtf8(SolucionEnMarkdown(sol));
+  EXPECT_EQ(Cuenta(html, "<table"), conMatriz);
+  EXPECT_EQ(Cuenta(tex, "\\begin{pmatrix}") + Cuenta(tex, "\\begin{array}"), conMatriz);
+  EXPECT_EQ(Cuenta(md, "\n| ---: |"), conMatriz);
+  for (const std::string& doc : {html, tex, md}) {
+    EXPECT_EQ(doc.find("Datos"), std::string::npos);
+    EXPECT_EQ(doc.find("No hace falta"), std::string::npos);
+  }
+  for (const TPasoVista& paso : sol.Pasos) {
+    EXPECT_NE(html.find("<p>" + AUtf8(EscaparHtml(paso.Linea)) + "</p>"), std::string::npos)
+        << AUtf8(paso.Linea);
+  }
+  EXPECT_NE(html.find("<h2>Resultado</h2>"), std::string::npos);
+}
+
 TEST_F(Solucion, LosTextosHostilesDeLasCeldasSeEscapanEnCadaDocumento) {
   SolucionEscrita sol{u"<b>T&</b>",
                       {u" x1", u" b"},

@@ -61,6 +61,83 @@ TEST_F(Comprobar, ElVeredictoSeDiceYLasCeldasSeMarcanSoloTrasMostrarLaSolucion) 
   EXPECT_TRUE(p.Errores().empty());
 }
 
+// The window opens with the focus in «Mi respuesta», and the lines that
+// name the operation and the verdict take no typing.
+TEST_F(Comprobar, AbreConElFocoEnLaRespuestaYLasLineasDeTextoNoSeEscriben) {
+  PonerA({{u"2", u"1"}, {u"1", u"1"}});
+  f.ComboBox3.SetText(u"Inversa(A)");
+  r.Abrir();
+  ASSERT_TRUE(r.Visible());
+  EXPECT_TRUE(r.FocoVentana().Tiene(r.Respuesta));
+  for (Edicion* linea : {&r.Operacion, &r.Veredicto}) {
+    const Texto antes = linea->Text();
+    EXPECT_TRUE(linea->ReadOnly());
+    linea->SelectAll();
+    EXPECT_FALSE(linea->Pegar(u"1"));
+    EXPECT_EQ(linea->Text(), antes);
+  }
+  EXPECT_EQ(r.Operacion.Text(), u"Operación: Inversa(A)");
+  EXPECT_TRUE(p.Errores().empty());
+}
+
+// A range pasted into «Mi respuesta» grows it to fit (so that a larger
+// answer is judged at its own size), and one beyond 11 x 11 pastes nothing:
+// no cell of what the student copied is dropped without a word.
+TEST_F(Comprobar, PegarUnRangoAgrandaLaRespuestaOLoRehusaEntero) {
+  const auto rango = [](int32_t filas, int32_t columnas) {
+    Texto t;
+    for (int32_t i = 0; i < filas; ++i) {
+      for (int32_t j = 0; j < columnas; ++j) {
+        t += (j > 0 ? u"\t" : u"") + DesdeAscii(std::to_string(i == j ? 1 : 0));
+      }
+      t += u"\n";
+    }
+    return t;
+  };
+  struct Caso {
+    int32_t desdeFila, desdeColumna, filas, columnas;
+    bool pega;
+    int32_t filasDespues, columnasDespues;
+  };
+  for (const Caso& k :
+       {Caso{1, 1, 3, 3, true, 3, 3}, Caso{1, 1, 2, 2, true, 3, 3}, Caso{1, 1, 4, 5, true, 4, 5},
+        Caso{2, 3, 9, 9, true, 10, 11}, Caso{1, 1, 20, 20, false, 3, 3},
+        Caso{3, 1, 10, 1, false, 3, 3}, Caso{1, 1, 11, 11, true, 11, 11}}) {
+    SCOPED_TRACE(std::to_string(k.filas) + "x" + std::to_string(k.columnas) + " desde [" +
+                 std::to_string(k.desdeFila) + "," + std::to_string(k.desdeColumna) + "]");
+    PonerA({{u"2", u"1", u"0"}, {u"1", u"1", u"0"}, {u"0", u"0", u"1"}});
+    f.ComboBox3.SetText(u"Inversa(A)");
+    r.Abrir();
+    Escribir({{u"7", u"7", u"7"}, {u"7", u"7", u"7"}, {u"7", u"7", u"7"}});
+    const auto antes = r.Respuesta.TodosLosTextos();
+    const size_t errores = p.Errores().size();
+    r.Respuesta.SetCol(k.desdeColumna);
+    r.Respuesta.SetRow(k.desdeFila);
+    r.PegarRango(rango(k.filas, k.columnas));
+    EXPECT_EQ(p.Errores().size(), errores + (k.pega ? 0 : 1));
+    EXPECT_EQ(r.Respuesta.RowCount() - 1, k.filasDespues);
+    EXPECT_EQ(r.Respuesta.ColCount() - 1, k.columnasDespues);
+    EXPECT_EQ(r.RFilas.Text(), DesdeAscii(std::to_string(k.filasDespues)));
+    if (!k.pega) {
+      EXPECT_EQ(r.Respuesta.TodosLosTextos(), antes);
+      EXPECT_NE(p.Errores().back().find(u"No se peg\u00F3 nada"), Texto::npos);
+      continue;
+    }
+    EXPECT_EQ(r.Respuesta.Cells(k.desdeColumna, k.desdeFila), u"1");
+    EXPECT_EQ(r.Respuesta.Cells(k.desdeColumna + k.columnas - 1, k.desdeFila + k.filas - 1),
+              k.filas == k.columnas ? u"1" : u"0");
+  }
+  // A 4 x 4 identity pasted over the 3 x 3 answer is judged at its size.
+  r.Respuesta.SetCol(1);
+  r.Respuesta.SetRow(1);
+  r.RFilas.SetText(u"3");
+  r.RColumnas.SetText(u"3");
+  r.RFilasExit();
+  r.PegarRango(rango(4, 4));
+  r.btnComprobarClick();
+  EXPECT_EQ(r.Veredicto.Text(), u"Tu respuesta es 4 × 4; el resultado es 3 × 3");
+}
+
 TEST_F(Comprobar, UnaRespuestaDeOtroTamanoLoDice) {
   PonerA({{u"2", u"1"}, {u"1", u"1"}});
   f.ComboBox3.SetText(u"Inversa(A)");

@@ -103,18 +103,38 @@ TEST_F(DiscusionMatrizTest, DiscutirSinParametroLoDice) {
   EXPECT_EQ(f.DiscusionActual(), nullptr);
 }
 
-// Every other operation meets a parameter cell as it meets any text without
-// a value: the same box as always, and no result.
-TEST_F(DiscusionMatrizTest, LasOtrasOperacionesNombranLaCeldaComoSiempre) {
+// Every other operation meets a parameter cell as a text without a value:
+// no result, and the box names the cell and says which command reads it, as
+// the systems window does. A text that is no parameter polynomial keeps the
+// reason of the evaluator.
+TEST_F(DiscusionMatrizTest, LasOtrasOperacionesNombranLaCeldaYQuienLeeElParametro) {
   for (const char16_t* operacion :
        {u"Inversa(A)", u"Determinante(A)", u"Rango(A)", u"Suma(A+A)", u"Producto(AA)"}) {
     SCOPED_TRACE(AUtf8(operacion));
     p.OlvidarRegistro();
     PonerA({{u"1", u"2a+1"}, {u"3", u"4"}});
     Aplicar(operacion);
+    EXPECT_THAT(p.Cajas(), ElementsAre(Caja{TipoCaja::Error,
+                                            u"Error en dato A[1,2]\ncontiene el par\u00E1metro a: "
+                                            u"solo \u00ABDiscutir(A)\u00BB lee celdas con "
+                                            u"par\u00E1metro"}));
+    EXPECT_EQ(Datos(f.A), (Filas{{u"1", u"2a+1"}, {u"3", u"4"}}));
+  }
+  p.OlvidarRegistro();
+  PonerA({{u"1", u"2"}, {u"3", u"4"}});
+  PonerB({{u"k", u"0"}, {u"0", u"1"}});
+  Aplicar(u"Inversa(B)");
+  EXPECT_THAT(p.Cajas(), ElementsAre(Caja{TipoCaja::Error,
+                                          u"Error en dato B[1,1]\ncontiene el par\u00E1metro k: "
+                                          u"solo \u00ABDiscutir(B)\u00BB lee celdas con "
+                                          u"par\u00E1metro"}));
+  for (const char16_t* celda : {u"sen(a)", u"1/a", u"ab"}) {
+    SCOPED_TRACE(AUtf8(celda));
+    p.OlvidarRegistro();
+    PonerA({{u"1", celda}, {u"3", u"4"}});
+    Aplicar(u"Inversa(A)");
     EXPECT_THAT(p.Cajas(),
                 ElementsAre(Caja{TipoCaja::Error, u"Error en dato A[1,2]\ntexto mal formado"}));
-    EXPECT_EQ(Datos(f.A), (Filas{{u"1", u"2a+1"}, {u"3", u"4"}}));
   }
 }
 

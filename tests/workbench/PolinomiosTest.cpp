@@ -354,8 +354,10 @@ TEST_F(PolinomiosTest, GenerarEscribeElSistemaCaracteristico) {
 TEST_F(PolinomiosTest, GenerarDeBCopiaLosTextosTalCual) {
   PonerB({{u"a", u"2*pi", u"0"}, {u"1", u"Raiz(2)", u" 3"}, {u"", u"e", u"-1"}});
   f.GenerarelsistemadetBI01Click();
-  EXPECT_THAT(p.Cajas(),
-              ElementsAre(Caja{TipoCaja::Error, u"Error en dato B[1,1]\ntexto mal formado"}));
+  EXPECT_THAT(p.Cajas(), ElementsAre(Caja{TipoCaja::Error,
+                                          u"Error en dato B[1,1]\ncontiene el par\u00E1metro a: "
+                                          u"solo \u00ABDiscutir(B)\u00BB lee celdas con "
+                                          u"par\u00E1metro"}));
   f.B.SetCells(1, 1, u"5");
   f.B.SetCells(1, 3, u"7");
   p.OlvidarRegistro();
