@@ -255,7 +255,12 @@ BENCHMARK(Raices20)->Unit(benchmark::kMillisecond);
 
 // Reduced row echelon form of 10 equations over 20 columns: 10 variables and
 // an identity block beside them, which is how the systems window inverts.
-void ReduccionSistema10x20(benchmark::State& state) {
+// «Escalonada Reducida» of 10 equations over 20 columns, the first 10 of
+// each row given by coeficiente and an identity block beside them, timed
+// alone: each run writes the cells again first, as the reduction wrote
+// number texts over them. A box, or a reduction that is not exact when
+// «Fracciones» asked for one, stops the benchmark with its reason.
+void MedirReduccion10x20(benchmark::State& state, Texto (*coeficiente)(int, int), bool fracciones) {
   PlataformaFalsa p;
   VentanasSistemas v{p};
   TSistemaForm& s = v.Sistema;
@@ -263,10 +268,11 @@ void ReduccionSistema10x20(benchmark::State& state) {
   s.MVariables.SetText(u"10");
   s.MColumnas.SetText(u"20");
   s.MFilasExit();
-  const auto poner = [&s] {
+  s.Fracciones.SetChecked(fracciones);
+  const auto poner = [&s, coeficiente] {
     for (int r = 1; r <= 10; ++r) {
       for (int c = 1; c <= 20; ++c) {
-        const Texto texto = c <= 10 ? ExpresionDominante(r, c) : Texto(c - 10 == r ? u"1" : u"0");
+        const Texto texto = c <= 10 ? coeficiente(r, c) : Texto(c - 10 == r ? u"1" : u"0");
         s.StringGrid1.SetCells(c, r, texto);
       }
     }
@@ -277,13 +283,22 @@ void ReduccionSistema10x20(benchmark::State& state) {
     state.SkipWithError(("caja: " + AUtf8(p.Errores().front())).c_str());
     return;
   }
+  if (fracciones && s.ReduccionExactaActual() == nullptr) {
+    state.SkipWithError("the reduction was not exact");
+    return;
+  }
   for (auto _ : state) {
     state.PauseTiming();
-    poner();  // the reduction wrote number texts over the expressions
+    poner();
     state.ResumeTiming();
     s.EscalonReducidaClick();
     benchmark::DoNotOptimize(s.A.data());
   }
+}
+
+void ReduccionSistema10x20(benchmark::State& state) {
+  MedirReduccion10x20(
+      state, [](int r, int c) { return ExpresionDominante(r, c); }, false);
 }
 BENCHMARK(ReduccionSistema10x20)->Unit(benchmark::kMillisecond);
 
@@ -323,35 +338,8 @@ Texto Decimal16(int r, int c) {
 // <= 2 ms. With range(0) = 0 the same table with «Fracciones» off: the 80-bit
 // reduction and the exact one it is compared with.
 void ReduccionExactaSistema10x20(benchmark::State& state) {
-  PlataformaFalsa p;
-  VentanasSistemas v{p};
-  TSistemaForm& s = v.Sistema;
-  s.MFilas.SetText(u"10");
-  s.MVariables.SetText(u"10");
-  s.MColumnas.SetText(u"20");
-  s.MFilasExit();
-  s.Fracciones.SetChecked(state.range(0) != 0);
-  const auto poner = [&s] {
-    for (int r = 1; r <= 10; ++r) {
-      for (int c = 1; c <= 20; ++c) {
-        const Texto texto = c <= 10 ? Decimal16(r, c) : Texto(c - 10 == r ? u"1" : u"0");
-        s.StringGrid1.SetCells(c, r, texto);
-      }
-    }
-  };
-  poner();
-  s.EscalonReducidaClick();
-  if (!p.Errores().empty() || (state.range(0) != 0 && s.ReduccionExactaActual() == nullptr)) {
-    state.SkipWithError("the reduction was not exact");
-    return;
-  }
-  for (auto _ : state) {
-    state.PauseTiming();
-    poner();
-    state.ResumeTiming();
-    s.EscalonReducidaClick();
-    benchmark::DoNotOptimize(s.A.data());
-  }
+  MedirReduccion10x20(
+      state, [](int r, int c) { return Decimal16(r, c); }, state.range(0) != 0);
 }
 BENCHMARK(ReduccionExactaSistema10x20)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

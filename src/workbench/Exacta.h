@@ -47,11 +47,12 @@ std::optional<MatrizDeResultado> RangoExactoDe(const EntradasExactas& e);
 // Real, imaginary part and multiplicity of each distinct eigenvalue, by
 // real part, then imaginary part, descending (as the 80-bit command).
 std::optional<MatrizDeResultado> ValoresPropiosExactosDe(const EntradasExactas& e);
-// A basis of eigenvectors of each eigenvalue, one column per vector, the
-// eigenvalues by real part descending; each vector scaled so that its
-// entry of largest magnitude is 1. Rational eigenvalues and real surds
-// ((5+raiz(5))/2, whose vectors have surd entries); nothing when an
-// eigenvalue is complex or of a factor of degree 3 or more.
+// A basis of eigenvectors of each eigenvalue, one column per vector (two,
+// real and imaginary part, for a complex one), the eigenvalues by real part
+// descending; each vector scaled so that its entry of largest magnitude is
+// 1. Rational eigenvalues, real surds ((5+raiz(5))/2, whose vectors have
+// surd entries) and complex ones of a quadratic factor; nothing when an
+// eigenvalue is of a factor of degree 3 or more.
 struct VectoresExactos {
   MatrizDeResultado columnas;
   std::vector<Escalar> valores;  // the eigenvalue of each column
