@@ -5,9 +5,11 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../exact/MatricesExactas.h"
+#include "check/Reglas.h"
 #include "check/Respuesta.h"
 #include "numeric/Texto.h"
 
@@ -50,6 +52,15 @@ inline MatrizRacional Q(std::initializer_list<std::initializer_list<const char*>
     for (const char* c : f) fila.push_back(Racional::DeTexto(c));
   }
   return MatrizRacional(M);
+}
+
+// The cells a verdict names as wrong: (row, column), from 1.
+using Celdas = std::vector<std::pair<int32_t, int32_t>>;
+
+inline Celdas DeVeredicto(const Veredicto& v) {
+  Celdas c;
+  for (const CeldaMal& m : v.celdas) c.emplace_back(m.fila + 1, m.columna + 1);
+  return c;
 }
 
 }  // namespace tessaru::prueba

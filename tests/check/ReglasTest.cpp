@@ -15,16 +15,11 @@
 namespace tessaru {
 namespace {
 
+using prueba::Celdas;
 using prueba::DeEnteros;
+using prueba::DeVeredicto;
 using prueba::Q;
 using prueba::R;
-using Celdas = std::vector<std::pair<int32_t, int32_t>>;  // (row, column), from 1
-
-Celdas DeVeredicto(const Veredicto& v) {
-  Celdas c;
-  for (const CeldaMal& m : v.celdas) c.emplace_back(m.fila + 1, m.columna + 1);
-  return c;
-}
 
 // --- Unique results ---
 
