@@ -80,7 +80,23 @@ class Documentos : public ProgramaPrueba {
     ASSERT_EQ(Celda(Tabla("C"), 1, 1), QStringLiteral("3/5"));
   }
 
+  // The print dialog answered as a user who chooses a printer that writes
+  // the PDF file `ruta`; `impresiones` counts the dialogs shown.
+  void ImprimirEnPdf(const QString& ruta) {
+    programa->plataforma.PonerGanchos([this, ruta] {
+      PlataformaQt::Ganchos g = Ganchos();
+      g.impresion = [this, ruta](QPrintDialog& dialogo) {
+        ++impresiones;
+        dialogo.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialogo.printer()->setOutputFileName(ruta);
+        return true;
+      };
+      return g;
+    }());
+  }
+
   QTemporaryDir carpeta;
+  int impresiones = 0;
 };
 
 TEST_F(Documentos, CopiarDejaElTextoDeSiempreYAlLadoUnaTablaHtml) {
@@ -193,23 +209,12 @@ TEST_F(Documentos, ElFiltroElegidoDecideElFormatoDeUnNombreSinExtension) {
 TEST_F(Documentos, ImprimirPasaPorElDialogoDeImpresionYLlevaCadaPaso) {
   ReducirSistema();
   const QString ruta = carpeta.filePath(QStringLiteral("impreso.pdf"));
-  int dialogosDeImpresion = 0;
-  programa->plataforma.PonerGanchos([&] {
-    PlataformaQt::Ganchos g = Ganchos();
-    g.impresion = [&](QPrintDialog& dialogo) {
-      ++dialogosDeImpresion;
-      // The printer the user would choose: here a PDF file.
-      dialogo.printer()->setOutputFormat(QPrinter::PdfFormat);
-      dialogo.printer()->setOutputFileName(ruta);
-      return true;
-    };
-    return g;
-  }());
+  ImprimirEnPdf(ruta);
   Click(En<QPushButton>(Sistemas(), "btnPasos"));
   QWidget* pasos = programa->plataforma.WidgetDe(S().Pasos);
   ASSERT_NE(pasos, nullptr);
   Click(En<QPushButton>(*pasos, "btnImprimir"));
-  EXPECT_EQ(dialogosDeImpresion, 1);
+  EXPECT_EQ(impresiones, 1);
   EXPECT_TRUE(cajas.empty());
   const QString texto = TextoDePdf(ruta);
   for (const QString& linea : Esperado()) {
@@ -232,22 +237,12 @@ TEST_F(Documentos, LosPasosDelMetodoSeImprimenYSeExportanEnPdf) {
   Click(En<QPushButton>(Principal(), "btnAplicar"));
   ASSERT_TRUE(cajas.empty());
   const QString impreso = carpeta.filePath(QStringLiteral("metodo-impreso.pdf"));
-  int dialogosDeImpresion = 0;
-  programa->plataforma.PonerGanchos([&] {
-    PlataformaQt::Ganchos g = Ganchos();
-    g.impresion = [&](QPrintDialog& dialogo) {
-      ++dialogosDeImpresion;
-      dialogo.printer()->setOutputFormat(QPrinter::PdfFormat);
-      dialogo.printer()->setOutputFileName(impreso);
-      return true;
-    };
-    return g;
-  }());
+  ImprimirEnPdf(impreso);
   Click(En<QPushButton>(Principal(), "btnPasosMetodo"));
   QWidget* pasos = programa->plataforma.WidgetDe(M().PasosMetodo);
   ASSERT_NE(pasos, nullptr);
   Click(En<QPushButton>(*pasos, "btnImprimir"));
-  EXPECT_EQ(dialogosDeImpresion, 1);
+  EXPECT_EQ(impresiones, 1);
   EXPECT_TRUE(cajas.empty());
   EXPECT_TRUE(TextoDePdf(impreso).contains(QStringLiteral("Pasos de «LU(A)»")));
   const QString ruta = carpeta.filePath(QStringLiteral("metodo"));
