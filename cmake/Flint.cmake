@@ -27,14 +27,18 @@ if(tessaru_flint_version VERSION_LESS 2.9 OR NOT tessaru_flint_version VERSION_L
     "'${tessaru_flint_version}' en ${TESSARU_FLINT_INCLUDE}.")
 endif()
 
-add_library(Flint::flint UNKNOWN IMPORTED)
+# The libraries are linked into every target but one whose property
+# TESSARU_CARGA_DIFERIDA is on: the desktop program, which loads them on its
+# first exact computation instead (cmake/CargaDiferida.cmake), so that its
+# start never pays for them. The headers serve every target alike.
+set(tessaru_enlace_directo "$<NOT:$<BOOL:$<TARGET_PROPERTY:TESSARU_CARGA_DIFERIDA>>>")
+add_library(Flint::flint INTERFACE IMPORTED)
 set_target_properties(Flint::flint PROPERTIES
-  IMPORTED_LOCATION ${TESSARU_FLINT_LIB}
   INTERFACE_INCLUDE_DIRECTORIES ${TESSARU_FLINT_INCLUDE}
-  INTERFACE_LINK_LIBRARIES "${TESSARU_MPFR_LIB};${TESSARU_GMP_LIB}")
-add_library(Flint::arb UNKNOWN IMPORTED)
+  INTERFACE_LINK_LIBRARIES
+    "$<${tessaru_enlace_directo}:${TESSARU_FLINT_LIB};${TESSARU_MPFR_LIB};${TESSARU_GMP_LIB}>")
+add_library(Flint::arb INTERFACE IMPORTED)
 set_target_properties(Flint::arb PROPERTIES
-  IMPORTED_LOCATION ${TESSARU_ARB_LIB}
   INTERFACE_INCLUDE_DIRECTORIES ${TESSARU_ARB_INCLUDE}
-  INTERFACE_LINK_LIBRARIES Flint::flint)
+  INTERFACE_LINK_LIBRARIES "Flint::flint;$<${tessaru_enlace_directo}:${TESSARU_ARB_LIB}>")
 message(STATUS "FLINT ${tessaru_flint_version}: ${TESSARU_FLINT_LIB}; Arb: ${TESSARU_ARB_LIB}")

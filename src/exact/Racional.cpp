@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 
 namespace tessaru {
@@ -72,6 +73,22 @@ Racional Racional::DeTexto(std::string_view texto) {
   if (cifras.empty() && !punto) throw std::invalid_argument("Racional: numeral vacío");
   if (cifras.empty()) cifras.push_back('0');
   Racional r;
+  // Up to 18 digits the value and its power of ten fit in 64 bits: reduced
+  // there, it is set by FLINT's inline functions alone, which is what most
+  // cells hold and what lets a start that reads only such cells leave FLINT
+  // unloaded.
+  if (cifras.size() <= 18 && decimales <= 18) {
+    uint64_t n = 0;
+    for (char c : cifras) n = n * 10 + static_cast<uint64_t>(c - '0');
+    uint64_t d = 1;
+    for (size_t i = 0; i < decimales; ++i) d *= 10;
+    const uint64_t g = std::gcd(n, d);
+    n /= g;
+    d /= g;
+    fmpz_set_si(fmpq_numref(r.q_), negativo ? -static_cast<int64_t>(n) : static_cast<int64_t>(n));
+    fmpz_set_ui(fmpq_denref(r.q_), d);
+    return r;
+  }
   fmpz_set_str(fmpq_numref(r.q_), cifras.c_str(), 10);
   fmpz_set_ui(fmpq_denref(r.q_), 10);
   fmpz_pow_ui(fmpq_denref(r.q_), fmpq_denref(r.q_), decimales);
