@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,34 @@ TEST(Racional, LeeNumeralesYFraccionesEnTerminosMinimos) {
   EXPECT_THROW(Racional::DeTexto("1e5"), std::invalid_argument);
   EXPECT_THROW(Racional::DeTexto("1/0"), std::domain_error);
   EXPECT_THROW(Racional::DeTexto(""), std::invalid_argument);
+}
+
+// Numerals of up to 18 digits are read in 64-bit integers, longer ones by
+// FLINT's text reading: leading zeros take a numeral to the long road with
+// the same value, and both must give the same reduced fraction.
+TEST(Racional, NumeralesCortosYLargosDanLaMismaFraccion) {
+  std::mt19937_64 azar(20270101);
+  std::vector<std::string> numerales = {"999999999999999999", ".999999999999999999",
+                                        "-99999999999999999.9", "100000000000000000",
+                                        "0.000000000000000001", "-0", "0.50"};
+  for (int i = 0; i < 2000; ++i) {
+    std::string t = azar() % 2 == 0 ? "-" : "";
+    const auto cifras = 1 + azar() % 18;
+    const auto punto = azar() % (cifras + 1);
+    for (uint64_t k = 0; k < cifras; ++k) {
+      if (k == punto) t += '.';
+      t += static_cast<char>('0' + azar() % 10);
+    }
+    numerales.push_back(t);
+  }
+  for (const auto& t : numerales) {
+    const bool negativo = t.front() == '-';
+    const std::string largo =
+        (negativo ? "-" : "") + std::string(20, '0') + t.substr(negativo ? 1 : 0);
+    const Racional corto = Racional::DeTexto(t);
+    EXPECT_EQ(corto, Racional::DeTexto(largo)) << t;
+    EXPECT_EQ(corto.Ascii(), Racional::DeTexto(largo).Ascii()) << t;
+  }
 }
 
 TEST(Racional, AritmeticaExactaYErroresDeDivision) {
