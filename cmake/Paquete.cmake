@@ -35,6 +35,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TESSARU_WEB})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The desktop program loads FLINT, Arb and Qt Print Support itself, at their
+# first use (cmake/CargaDiferida.cmake), and dpkg-shlibdeps reads only what a
+# binary is linked to: FLINT's libraries still come through tessaru-calc, Qt
+# Print Support is named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6printsupport6 (>= 6.4)")
 # "&Documentación" hands the PDF manual to xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS pdf-viewer)
