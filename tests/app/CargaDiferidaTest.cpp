@@ -28,8 +28,8 @@ bool Cargada(std::string_view nombre) {
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void* dato) {
         auto* b = static_cast<Busqueda*>(dato);
-        if (info->dlpi_name != nullptr && std::string_view(info->dlpi_name).find(b->nombre) !=
-                                               std::string_view::npos) {
+        if (info->dlpi_name != nullptr &&
+            std::string_view(info->dlpi_name).find(b->nombre) != std::string_view::npos) {
           b->hallada = true;
         }
         return 0;
@@ -51,7 +51,8 @@ std::string FactorialEsperado(unsigned n) {
     for (; llevada != 0; llevada /= 10) cifras.push_back(llevada % 10);
   }
   std::string texto;
-  for (auto c = cifras.rbegin(); c != cifras.rend(); ++c) texto.push_back(static_cast<char>('0' + *c));
+  for (auto c = cifras.rbegin(); c != cifras.rend(); ++c)
+    texto.push_back(static_cast<char>('0' + *c));
   return texto;
 }
 

@@ -46,9 +46,13 @@ TEST(Racional, LeeNumeralesYFraccionesEnTerminosMinimos) {
 // the same value, and both must give the same reduced fraction.
 TEST(Racional, NumeralesCortosYLargosDanLaMismaFraccion) {
   std::mt19937_64 azar(20270101);
-  std::vector<std::string> numerales = {"999999999999999999", ".999999999999999999",
-                                        "-99999999999999999.9", "100000000000000000",
-                                        "0.000000000000000001", "-0", "0.50"};
+  std::vector<std::string> numerales = {"999999999999999999",
+                                        ".999999999999999999",
+                                        "-99999999999999999.9",
+                                        "100000000000000000",
+                                        "0.000000000000000001",
+                                        "-0",
+                                        "0.50"};
   for (int i = 0; i < 2000; ++i) {
     std::string t = azar() % 2 == 0 ? "-" : "";
     const auto cifras = 1 + azar() % 18;
