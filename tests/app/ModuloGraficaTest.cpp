@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "RutaDesdePrueba.h"
 #include "app/Arranque.h"
 #include "app/Conversion.h"
 #include "app/ModuloGrafica.h"
@@ -113,7 +114,7 @@ TEST_F(ProgramaConModulo, SinModuloLaGraficaDiceQueFaltaYAlVolverAPedirlaSeCarga
   EXPECT_TRUE(programa->Principal().isVisible());
 
   // Once the module is in place, the next request builds the window.
-  ASSERT_TRUE(QFile::copy(QStringLiteral(TESSARU_MODULO_GRAFICA),
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(prueba::JuntoAlEjecutable(TESSARU_MODULO_GRAFICA)),
                           QDir(carpeta.path()).filePath(QStringLiteral("tessaru-grafica.so"))));
   QWidget* vista = AbrirGrafica();
   ASSERT_NE(vista, nullptr);

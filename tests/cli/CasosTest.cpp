@@ -38,6 +38,8 @@
 #include <string>
 #include <vector>
 
+#include "RutaDesdePrueba.h"
+
 extern char** environ;
 
 namespace {
@@ -195,7 +197,7 @@ std::vector<Caso> LeerArchivo(const fs::path& ruta) {
 
 std::vector<Caso> LeerCasos() {
   std::vector<fs::path> archivos;
-  for (const auto& e : fs::directory_iterator(TESSARU_CASOS)) {
+  for (const auto& e : fs::directory_iterator(tessaru::prueba::JuntoAlEjecutable(TESSARU_CASOS))) {
     if (e.path().extension() == ".txt") archivos.push_back(e.path());
   }
   std::sort(archivos.begin(), archivos.end());
@@ -240,7 +242,7 @@ Resultado Ejecutar(const fs::path& carpeta, const std::vector<std::string>& argu
   posix_spawn_file_actions_addopen(&acciones, STDERR_FILENO, errores.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addchdir_np(&acciones, carpeta.c_str());
-  std::string programa = TESSARU_CALC;
+  std::string programa = tessaru::prueba::JuntoAlEjecutable(TESSARU_CALC);
   std::vector<char*> argv{programa.data()};
   std::vector<std::string> copia = argumentos;
   for (auto& a : copia) argv.push_back(a.data());

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "EnCarpeta.h"
+#include "RutaDesdePrueba.h"
 #include "cli/Suborden.h"
 
 namespace tessaru::cli {
@@ -118,8 +119,8 @@ std::string Lista(const std::vector<std::string>& faltas) {
 TEST(PaginaManual, DescribeCadaSubordenYCadaOpcionDeLaAyuda) {
   const Salida ayuda = Ejecutar("--ayuda", {});
   ASSERT_EQ(ayuda.estado, kSalidaBien);
-  const std::vector<std::string> faltas =
-      Faltas(ayuda.salida, Subordenes(), Leer(TESSARU_PAGINA_MAN));
+  const std::vector<std::string> faltas = Faltas(
+      ayuda.salida, Subordenes(), Leer(prueba::JuntoAlEjecutable(TESSARU_PAGINA_MAN).c_str()));
   EXPECT_TRUE(faltas.empty()) << "docs/tessaru-calc.1 no recoge todo lo que muestra "
                                  "\"tessaru-calc --ayuda\":"
                               << Lista(faltas);
@@ -128,7 +129,7 @@ TEST(PaginaManual, DescribeCadaSubordenYCadaOpcionDeLaAyuda) {
 // The user's manual gives each subcommand's usage line as a line of its own,
 // "`tessaru-calc <uso>`": it must read as the help's, options included.
 TEST(PaginaManual, ElManualDeUsoTieneLaLineaDeUsoDeCadaSuborden) {
-  const std::string manual = Leer(TESSARU_MANUAL);
+  const std::string manual = Leer(prueba::JuntoAlEjecutable(TESSARU_MANUAL).c_str());
   for (const auto& s : Subordenes()) {
     const std::string prefijo = "`tessaru-calc " + std::string(s.Nombre) + " ";
     const std::string esperada = "`tessaru-calc " + std::string(s.Uso) + "`";
@@ -145,7 +146,7 @@ TEST(PaginaManual, ElManualDeUsoTieneLaLineaDeUsoDeCadaSuborden) {
 }
 
 TEST(PaginaManual, TieneLasSeccionesDeUnaPaginaDeOrden) {
-  const std::string pagina = SinRoff(Leer(TESSARU_PAGINA_MAN));
+  const std::string pagina = SinRoff(Leer(prueba::JuntoAlEjecutable(TESSARU_PAGINA_MAN).c_str()));
   for (const char* titulo : {"NOMBRE", "SINOPSIS", "DESCRIPCIÓN", "SUBÓRDENES", "OPCIONES",
                              "ESTADO DE SALIDA", "EJEMPLOS", "VÉASE TAMBIÉN"}) {
     EXPECT_FALSE(Seccion(pagina, titulo).empty()) << "falta la sección " << titulo;
