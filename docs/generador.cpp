@@ -333,6 +333,9 @@ void NumerarIndice(QTextDocument& documento, const Pagina& pagina) {
   for (const QTextBlock& b : TitulosDespues(indice)) {
     paginas.append(PaginaDe(documento, b, pagina) + 1);
   }
+  // The numbers are known before any is written: one edit writes them all.
+  QTextCursor edicion(&documento);
+  edicion.beginEditBlock();
   QTextBlock entrada = indice.next();
   for (const int numero : paginas) {
     QTextCursor cursor(entrada);
@@ -341,6 +344,7 @@ void NumerarIndice(QTextDocument& documento, const Pagina& pagina) {
     cursor.insertText(QString::number(numero));
     entrada = entrada.next();
   }
+  edicion.endEditBlock();
 }
 
 // A section heading left alone at the foot of a page starts the next page instead.
@@ -446,10 +450,17 @@ void Componer(QTextDocument& documento, const QString& fuente, QPdfWriter& escri
   documento.setPageSize(QSizeF(pagina.ancho, pagina.altoCuerpo));
   documento.setMarkdown(fuente, QTextDocument::MarkdownDialectGitHub);
   AjustarImagenes(documento, pagina);
-  EstiloBloques(documento);
-  EstiloTablas(*documento.rootFrame());
-  EstiloPortada(documento, pagina);
-  InsertarIndice(documento, pagina);
+  {
+    // One edit for all the styling: the layout is redone once at its end instead of after
+    // each of thousands of changes (half a minute of CPU on every build).
+    QTextCursor edicion(&documento);
+    edicion.beginEditBlock();
+    EstiloBloques(documento);
+    EstiloTablas(*documento.rootFrame());
+    EstiloPortada(documento, pagina);
+    InsertarIndice(documento, pagina);
+    edicion.endEditBlock();
+  }
   EvitarTitulosHuerfanos(documento, pagina);
   NumerarIndice(documento, pagina);
 }
