@@ -15,7 +15,7 @@
 # all its functions (CargaDiferida.cpp). Each library is loaded on its own,
 # the first time one of its functions is called.
 #
-# The stubs are written in x86-64 assembly: on other processors the function
+# The stubs are written in x86-64 assembly: on other processors the program
 # links the libraries the usual way. Only functions are deferred: a
 # library's variable that the program used would stay undefined, and the link
 # would say so.
@@ -62,8 +62,8 @@ function(tessaru_carga_diferida target)
   cmake_parse_arguments(D "" "" "BIBLIOTECAS" ${ARGN})
   if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$" OR NOT CMAKE_NM
      OR NOT CMAKE_OBJDUMP)
+    # Without the property the libraries' targets link them as usual.
     message(STATUS "${target}: bibliotecas enlazadas sin carga diferida")
-    target_link_libraries(${target} PRIVATE ${D_BIBLIOTECAS})
     return()
   endif()
   set_target_properties(${target} PROPERTIES TESSARU_CARGA_DIFERIDA ON)

@@ -47,6 +47,7 @@ foreach(biblioteca IN LISTS bibliotecas)
 endforeach()
 list(LENGTH sonames cuantas_bibliotecas)
 if(cuantas_bibliotecas GREATER 8)
+  # CargaDiferida.cpp keeps one once_flag for each of at most 8.
   message(FATAL_ERROR "Más de 8 bibliotecas de carga diferida")
 endif()
 
@@ -126,7 +127,6 @@ __attribute__((visibility(\"hidden\"))) extern const char tessaru_diferidas_nomb
 ${nombres}    ;
 __attribute__((visibility(\"hidden\"))) extern const unsigned tessaru_diferidas_inicios[] = {${inicios}};
 __attribute__((visibility(\"hidden\"))) extern const unsigned char tessaru_diferidas_biblioteca[] = {${de_biblioteca}};
-__attribute__((visibility(\"hidden\"))) extern const unsigned tessaru_diferidas_cuantas_bibliotecas = ${cuantas_bibliotecas};
 __attribute__((visibility(\"hidden\"))) extern const char tessaru_diferidas_sonames[] =
 ${texto_sonames}    ;
 __attribute__((visibility(\"hidden\"))) extern const unsigned tessaru_diferidas_inicios_sonames[] = {${inicios_sonames}};

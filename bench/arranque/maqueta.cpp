@@ -46,6 +46,8 @@ class Celdas : public QAbstractTableModel {
   QChar nombre_;
 };
 
+// The bold of the program's tables and edits, written here again (src/app/Estilo.cpp has the
+// program's own) so that nothing of the program is linked into the reference.
 QFont Negrita() {
   QFont f = QApplication::font();
   f.setPixelSize(12);

@@ -22,7 +22,6 @@ extern const unsigned tessaru_diferidas_cuantas;
 extern const char tessaru_diferidas_nombres[];
 extern const unsigned tessaru_diferidas_inicios[];
 extern const unsigned char tessaru_diferidas_biblioteca[];
-extern const unsigned tessaru_diferidas_cuantas_bibliotecas;
 extern const char tessaru_diferidas_sonames[];
 extern const unsigned tessaru_diferidas_inicios_sonames[];
 
@@ -31,6 +30,7 @@ __attribute__((visibility("hidden"))) void* tessaru_diferidas_resolver(unsigned 
 
 namespace {
 
+// The generator refuses more libraries than this.
 constexpr unsigned kMaximoBibliotecas = 8;
 std::array<std::once_flag, kMaximoBibliotecas> cargadas;
 
@@ -69,9 +69,6 @@ void Cargar(unsigned biblioteca) {
 
 void* tessaru_diferidas_resolver(unsigned indice) noexcept {
   const unsigned biblioteca = tessaru_diferidas_biblioteca[indice];
-  if (biblioteca >= tessaru_diferidas_cuantas_bibliotecas || biblioteca >= kMaximoBibliotecas) {
-    std::abort();
-  }
   std::call_once(cargadas[biblioteca], Cargar, biblioteca);
   return __atomic_load_n(&tessaru_diferidas_direcciones[indice], __ATOMIC_ACQUIRE);
 }
