@@ -84,13 +84,8 @@ class Repeticion {
       if (fmpz_is_even(fmpq_numref(exponente.Puntero()))) base = Racional(1);
       return NoRacional::Ninguno;
     }
-    if (exponente.Bits() > 40) return NoRacional::DemasiadoGrande;
-    const auto e = fmpz_get_si(fmpq_numref(exponente.Puntero()));
-    const auto magnitud = static_cast<uint64_t>(e < 0 ? -e : e);
-    if (magnitud > kBitsMaximosPotencia || magnitud * base.Bits() > kBitsMaximosPotencia) {
-      return NoRacional::DemasiadoGrande;
-    }
-    base = base.Potencia(e);
+    if (PotenciaDemasiadoGrande(base, exponente)) return NoRacional::DemasiadoGrande;
+    base = base.Potencia(fmpz_get_si(fmpq_numref(exponente.Puntero())));
     return NoRacional::Ninguno;
   }
 
@@ -99,6 +94,13 @@ class Repeticion {
 };
 
 }  // namespace
+
+bool PotenciaDemasiadoGrande(const Racional& base, const Racional& e) {
+  if (e.Bits() > 40) return true;
+  const auto k = fmpz_get_si(fmpq_numref(e.Puntero()));
+  const auto magnitud = static_cast<uint64_t>(k < 0 ? -k : k);
+  return magnitud > kBitsMaximosPotencia || magnitud * base.Bits() > kBitsMaximosPotencia;
+}
 
 CeldaExacta EvaluarCeldaExacta(const Texto& texto) {
   CeldaExacta c;

@@ -51,4 +51,8 @@ Texto TextoNoRacional(NoRacional motivo);
 // numerator).
 inline constexpr uint64_t kBitsMaximosPotencia = uint64_t{1} << 17;
 
+// Whether base^e (e an integer, base neither 0 nor 1 nor -1) passes that
+// bound: its size is the exponent's value times the base's bits.
+bool PotenciaDemasiadoGrande(const Racional& base, const Racional& e);
+
 }  // namespace tessaru

@@ -10,11 +10,15 @@
 
 #include "exact/Bolas.h"
 #include "exact/Decimal.h"
+#include "exact/Entero.h"
 #include "exact/Radicando.h"
 
 namespace tessaru {
 
 namespace {
+
+using detail::DeEntero;
+using detail::Entero;
 
 // a + b·raiz(r) enclosed at prec bits.
 void Encerrar(arb_t x, const Cuadratico& q, slong prec) {
@@ -51,17 +55,11 @@ Cuadratico::Cuadratico(Racional a, Racional b, const Racional& n)
   if (!n.EsEntero() || n.Signo() < 0) {
     throw std::domain_error("Cuadratico: el radicando no es un entero no negativo");
   }
-  fmpz_t c;
-  fmpz_t libre;
-  fmpz_init(c);
-  fmpz_init(libre);
-  SepararCuadrados(fmpq_numref(n.Puntero()), c, libre);
-  Racional factor;
-  fmpq_set_fmpz_frac(factor.Puntero(), c, fmpq_denref(Racional(1).Puntero()));
-  fmpq_set_fmpz_frac(r_.Puntero(), libre, fmpq_denref(Racional(1).Puntero()));
-  fmpz_clear(c);
-  fmpz_clear(libre);
-  b_ *= factor;
+  Entero c;
+  Entero libre;
+  SepararCuadrados(fmpq_numref(n.Puntero()), c.Puntero(), libre.Puntero());
+  r_ = DeEntero(libre.Puntero());
+  b_ *= DeEntero(c.Puntero());
   if (r_.EsUno() || r_.EsCero()) {
     if (r_.EsUno()) a_ += b_;
     b_ = Racional();
@@ -71,8 +69,7 @@ Cuadratico::Cuadratico(Racional a, Racional b, const Racional& n)
 
 Cuadratico Cuadratico::Raiz(const Racional& q) {
   if (q.Signo() < 0) throw std::domain_error("Cuadratico: raíz de un negativo");
-  Racional den;
-  fmpq_set_fmpz_frac(den.Puntero(), fmpq_denref(q.Puntero()), fmpq_denref(Racional(1).Puntero()));
+  const Racional den = DeEntero(fmpq_denref(q.Puntero()));
   return Cuadratico(Racional(), den.Inverso(), q * den * den);
 }
 
@@ -114,28 +111,30 @@ std::optional<Racional> Comun(const Cuadratico& x, const Cuadratico& y) {
   return std::nullopt;
 }
 
+// Two radicands r and s (positive integers) as g·u and g·v, g = gcd(r, s).
+struct SinComun {
+  Entero g;
+  Entero u;
+  Entero v;
+
+  SinComun(const Racional& r, const Racional& s) {
+    fmpz_gcd(g.Puntero(), fmpq_numref(r.Puntero()), fmpq_numref(s.Puntero()));
+    fmpz_divexact(u.Puntero(), fmpq_numref(r.Puntero()), g.Puntero());
+    fmpz_divexact(v.Puntero(), fmpq_numref(s.Puntero()), g.Puntero());
+  }
+};
+
 // raiz(r/s) when it is rational (r, s positive integers): two radicands of
 // one surd, one of them beyond the factoring bound (exact/Radicando.h).
 std::optional<Racional> RaizDelCociente(const Racional& r, const Racional& s) {
-  fmpz_t g;
-  fmpz_t u;
-  fmpz_t v;
-  fmpz_init(g);
-  fmpz_init(u);
-  fmpz_init(v);
-  fmpz_gcd(g, fmpq_numref(r.Puntero()), fmpq_numref(s.Puntero()));
-  fmpz_divexact(u, fmpq_numref(r.Puntero()), g);
-  fmpz_divexact(v, fmpq_numref(s.Puntero()), g);
-  std::optional<Racional> q;
-  if (fmpz_is_square(u) != 0 && fmpz_is_square(v) != 0) {
-    fmpz_sqrt(u, u);
-    fmpz_sqrt(v, v);
-    q.emplace();
-    fmpq_set_fmpz_frac(q->Puntero(), u, v);
+  SinComun p(r, s);
+  if (fmpz_is_square(p.u.Puntero()) == 0 || fmpz_is_square(p.v.Puntero()) == 0) {
+    return std::nullopt;
   }
-  fmpz_clear(g);
-  fmpz_clear(u);
-  fmpz_clear(v);
+  fmpz_sqrt(p.u.Puntero(), p.u.Puntero());
+  fmpz_sqrt(p.v.Puntero(), p.v.Puntero());
+  Racional q;
+  fmpq_set_fmpz_frac(q.Puntero(), p.u.Puntero(), p.v.Puntero());
   return q;
 }
 
@@ -167,26 +166,11 @@ std::optional<Cuadratico> Cuadratico::Multiplicar(const Cuadratico& o) const {
   if (const auto x = o.r_ < r_ ? SobreRadicando(o.r_) : std::nullopt) return x->Multiplicar(o);
   if (const auto y = r_ < o.r_ ? o.SobreRadicando(r_) : std::nullopt) return Multiplicar(*y);
   // Two pure surds: b·raiz(r)·d·raiz(s) = b·d·g·raiz((r/g)·(s/g)), g = gcd(r, s):
-  // of two square-free radicands, a square-free one without factoring.
+  // the common square g² comes out without factoring r·s.
   if (a_.EsCero() && o.a_.EsCero()) {
-    fmpz_t g;
-    fmpz_t u;
-    fmpz_t v;
-    fmpz_init(g);
-    fmpz_init(u);
-    fmpz_init(v);
-    fmpz_gcd(g, fmpq_numref(r_.Puntero()), fmpq_numref(o.r_.Puntero()));
-    fmpz_divexact(u, fmpq_numref(r_.Puntero()), g);
-    fmpz_divexact(v, fmpq_numref(o.r_.Puntero()), g);
-    fmpz_mul(u, u, v);
-    Racional factor;
-    Racional radicando;
-    fmpq_set_fmpz_frac(factor.Puntero(), g, fmpq_denref(Racional(1).Puntero()));
-    fmpq_set_fmpz_frac(radicando.Puntero(), u, fmpq_denref(Racional(1).Puntero()));
-    fmpz_clear(g);
-    fmpz_clear(u);
-    fmpz_clear(v);
-    return Cuadratico(Racional(), b_ * o.b_ * factor, radicando);
+    SinComun p(r_, o.r_);
+    fmpz_mul(p.u.Puntero(), p.u.Puntero(), p.v.Puntero());
+    return Cuadratico(Racional(), b_ * o.b_ * DeEntero(p.g.Puntero()), DeEntero(p.u.Puntero()));
   }
   return std::nullopt;
 }
@@ -208,11 +192,10 @@ std::optional<Cuadratico> Cuadratico::Dividir(const Cuadratico& o) const {
   const Racional norma = o.a_ * o.a_ - o.b_ * o.b_ * o.r_;
   Cuadratico conjugado = o;
   conjugado.b_ = -conjugado.b_;
-  auto p = Multiplicar(conjugado);
-  if (!p) {
-    if (!a_.EsCero() || !o.a_.EsCero()) return std::nullopt;
-    p = Cuadratico(Racional(), b_ * conjugado.b_, r_ * o.r_);
-  }
+  // Multiplicar takes any two pure surds: nothing here only when the
+  // radicands differ and a rational part is not 0.
+  const auto p = Multiplicar(conjugado);
+  if (!p) return std::nullopt;
   return DeRadicandoLibre(p->a_ / norma, p->b_ / norma, p->r_);
 }
 

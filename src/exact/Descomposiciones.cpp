@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "exact/Entero.h"
+
 namespace tessaru {
 
 namespace {
@@ -253,22 +255,8 @@ class Enteros {
   fmpz_mat_t m_;
 };
 
-// An integer of FLINT's, freed on leaving.
-class Entero {
- public:
-  Entero() { fmpz_init(z_); }
-  Entero(const Entero& o) : Entero() { fmpz_set(z_, o.z_); }
-  Entero& operator=(const Entero& o) {
-    fmpz_set(z_, o.z_);
-    return *this;
-  }
-  ~Entero() { fmpz_clear(z_); }
-  fmpz* Puntero() { return z_; }
-  const fmpz* Puntero() const { return z_; }
-
- private:
-  fmpz_t z_;
-};
+using detail::DeEntero;
+using detail::Entero;
 
 Racional Cociente(const fmpz* num, const fmpz* den) {
   Racional q;
@@ -302,8 +290,6 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
   Entero mcm;
   Entero factor;
   Entero g;
-  Entero uno;
-  fmpz_one(uno.Puntero());
   for (int32_t k = 0; k < n; ++k) {
     const auto uk = static_cast<size_t>(k);
     fmpz_one(d.Puntero());
@@ -371,16 +357,16 @@ TMetodoExacto QRExacta(const MatrizRacional& A) {
     std::vector<Racional> v(static_cast<size_t>(m));  // v_k = w_k / s_k
     TTablaExacta columna(static_cast<size_t>(m));
     for (int32_t i = 0; i < m; ++i) {
-      v[static_cast<size_t>(i)] = Cociente(W.En(i, k), uno.Puntero()) * inversa;
+      v[static_cast<size_t>(i)] = DeEntero(W.En(i, k)) * inversa;
       columna[static_cast<size_t>(i)].emplace_back(v[static_cast<size_t>(i)]);
     }
     proy.Matrices.push_back({vk, std::move(columna)});
     r.Pasos.push_back(std::move(proy));
     // v_k·v_k = n_k / s_k²; q_k = v_k / ‖v_k‖ = (v_k / (v_k·v_k))·‖v_k‖.
-    const Racional norma = Cociente(nk, uno.Puntero()) * inversa * inversa;
+    const Racional norma = DeEntero(nk) * inversa * inversa;
     const Racional inversaNorma = norma.Inverso();
     // ‖v_k‖ = raiz(n_k) / s_k: the integer n_k is the smallest radicand to factor.
-    const Cuadratico raiz(Racional(), inversa, Cociente(nk, uno.Puntero()));
+    const Cuadratico raiz(Racional(), inversa, DeEntero(nk));
     for (int32_t i = 0; i < m; ++i) {
       Q[static_cast<size_t>(i)][uk] = PorRaiz(v[static_cast<size_t>(i)] * inversaNorma, raiz);
     }

@@ -31,18 +31,19 @@ PolinomioRacional Opuesto(const PolinomioRacional& p) {
   return r;
 }
 
-// The bits of every coefficient of an integer polynomial: what arithmetic on
-// it costs, roughly.
-uint64_t BitsDe(const fmpz_poly_struct* p) {
+// The bits of every coefficient of a polynomial (and of its denominator):
+// what arithmetic on it costs, roughly.
+uint64_t BitsDe(const fmpz* coeficientes, slong cuantos) {
   uint64_t bits = 0;
-  for (slong i = 0; i < p->length; ++i) bits += fmpz_bits(p->coeffs + i);
+  for (slong i = 0; i < cuantos; ++i) bits += fmpz_bits(coeficientes + i);
   return bits;
 }
 
+uint64_t BitsDe(const fmpz_poly_struct* p) { return BitsDe(p->coeffs, p->length); }
+
 uint64_t BitsDe(const PolinomioRacional& p) {
-  uint64_t bits = fmpz_bits(fmpq_poly_denref(p.Puntero()));
-  for (slong i = 0; i < p.Puntero()->length; ++i) bits += fmpz_bits(p.Puntero()->coeffs + i);
-  return bits;
+  return fmpz_bits(fmpq_poly_denref(p.Puntero())) +
+         BitsDe(p.Puntero()->coeffs, p.Puntero()->length);
 }
 
 // A reading whose entries grow past this many bits (all of them together) is
@@ -59,6 +60,16 @@ constexpr uint64_t kBitsMaximosEliminacion = uint64_t{1} << 22;
       u"La discusi\u00F3n es demasiado grande: los n\u00FAmeros de sus casos crecen m\u00E1s "
       u"all\u00E1 de lo que se calcula en poco tiempo (pruebe con coeficientes m\u00E1s "
       u"peque\u00F1os o menos ecuaciones)");
+}
+
+// Refuses a matrix whose entries pass maximo bits all together.
+template <class T, class Bits>
+void LimitarBits(const std::vector<std::vector<T>>& M, uint64_t maximo, const Bits& bits) {
+  uint64_t total = 0;
+  for (const auto& fila : M) {
+    for (const T& x : fila) total += bits(x);
+  }
+  if (total > maximo) LecturaDemasiadoGrande();
 }
 
 // An element of Q(a), FLINT's canonical fmpz_poly_q.
@@ -177,11 +188,7 @@ LecturaDe<T> Leer(std::vector<std::vector<T>> M, int32_t n, bool conB, const Ops
     }
     pivotes.push_back(j);
     ++k;
-    uint64_t bits = 0;
-    for (const auto& fila : M) {
-      for (const T& x : fila) bits += op.Bits(x);
-    }
-    if (bits > kBitsMaximosLectura) LecturaDemasiadoGrande();
+    LimitarBits(M, kBitsMaximosLectura, [&op](const T& x) { return op.Bits(x); });
   }
   LecturaDe<T> l;
   l.Rango = k;
@@ -433,11 +440,7 @@ Eliminacion Bareiss(MatrizPolinomios W, int32_t n) {
     e.Pivotes.push_back(p);
     anterior = p;
     ++k;
-    uint64_t bits = 0;
-    for (const auto& fila : W) {
-      for (const PolinomioRacional& x : fila) bits += BitsDe(x);
-    }
-    if (bits > kBitsMaximosEliminacion) LecturaDemasiadoGrande();
+    LimitarBits(W, kBitsMaximosEliminacion, [](const PolinomioRacional& x) { return BitsDe(x); });
   }
   e.W = std::move(W);
   return e;

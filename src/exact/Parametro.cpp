@@ -4,7 +4,6 @@
 #include <flint/fmpz_poly_factor.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -118,13 +117,8 @@ class Lector {
       if (base.EsCero() && e.Signo() <= 0) throw Rechazo{u"divisi\u00F3n por cero"};
       // The power's size is the exponent's value times the base's bits, as
       // for a rational cell: 8^11181181111 would take gigabytes.
-      if (!base.EsCero() && !base.Abs().EsUno()) {
-        const auto n = e.Bits() > 40
-                           ? kBitsMaximosPotencia + 1
-                           : static_cast<uint64_t>(std::abs(fmpz_get_si(fmpq_numref(e.Puntero()))));
-        if (n > kBitsMaximosPotencia || n * base.Bits() > kBitsMaximosPotencia) {
-          throw Rechazo{TextoNoRacional(NoRacional::DemasiadoGrande)};
-        }
+      if (!base.EsCero() && !base.Abs().EsUno() && PotenciaDemasiadoGrande(base, e)) {
+        throw Rechazo{TextoNoRacional(NoRacional::DemasiadoGrande)};
       }
       const int64_t k = base.Abs().EsUno() ? (fmpz_is_even(fmpq_numref(e.Puntero())) ? 0 : 1)
                                            : fmpz_get_si(fmpq_numref(e.Puntero()));

@@ -3,6 +3,8 @@
 #include <flint/fmpz_factor.h>
 #include <flint/ulong_extras.h>
 
+#include "exact/Entero.h"
+
 namespace tessaru {
 
 namespace {
@@ -15,17 +17,7 @@ constexpr ulong kMayorPrimoBarato = 4093;
 constexpr ulong kMayorPrimoProbado = 16381;
 constexpr ulong kPasosRho = 8192;
 
-class Entero {
- public:
-  Entero() { fmpz_init(z_); }
-  Entero(const Entero&) = delete;
-  Entero& operator=(const Entero&) = delete;
-  ~Entero() { fmpz_clear(z_); }
-  fmpz* operator*() { return z_; }
-
- private:
-  fmpz_t z_;
-};
+using detail::Entero;
 
 // c and libre as they grow: p^e gives p^(e/2) to c and p to libre when e is odd.
 struct Separacion {
@@ -34,14 +26,14 @@ struct Separacion {
 
   void Anadir(const fmpz_t p, ulong e) {
     Entero t;
-    fmpz_pow_ui(*t, p, e / 2);
-    fmpz_mul(c, c, *t);
+    fmpz_pow_ui(t.Puntero(), p, e / 2);
+    fmpz_mul(c, c, t.Puntero());
     if (e % 2 == 1) fmpz_mul(libre, libre, p);
   }
   void Anadir(ulong p, ulong e) {
     Entero t;
-    fmpz_set_ui(*t, p);
-    Anadir(*t, e);
+    fmpz_set_ui(t.Puntero(), p);
+    Anadir(t.Puntero(), e);
   }
   void Anadir(const fmpz_factor_t f) {
     for (slong i = 0; i < f->num; ++i) Anadir(f->p + i, f->exp[i]);
@@ -54,24 +46,25 @@ struct Separacion {
   void Resto(const fmpz_t m, ulong p) {
     if (fmpz_is_one(m)) return;
     Entero raiz;
-    if (const int e = fmpz_is_perfect_power(*raiz, m); e > 1) {
-      Potencia(*raiz, static_cast<ulong>(e), p);
+    if (const int e = fmpz_is_perfect_power(raiz.Puntero(), m); e > 1) {
+      Potencia(raiz.Puntero(), static_cast<ulong>(e), p);
       return;
     }
     // Below p³: one prime or two distinct ones (a square was seen above).
     Entero cubo;
-    fmpz_set_ui(*cubo, p);
-    fmpz_pow_ui(*cubo, *cubo, 3);
+    fmpz_set_ui(cubo.Puntero(), p);
+    fmpz_pow_ui(cubo.Puntero(), cubo.Puntero(), 3);
     // A prime is sought only once the last primes are divided out.
-    if (fmpz_cmp(m, *cubo) < 0 || (p == kMayorPrimoProbado && fmpz_is_probabprime(m) != 0)) {
+    if (fmpz_cmp(m, cubo.Puntero()) < 0 ||
+        (p == kMayorPrimoProbado && fmpz_is_probabprime(m) != 0)) {
       fmpz_mul(libre, libre, m);
       return;
     }
     if (p < kMayorPrimoProbado) {
       Entero resto;
-      fmpz_set(*resto, m);
-      Dividir(*resto, kPrimosBaratos, kPrimosDePrueba - kPrimosBaratos);
-      Resto(*resto, kMayorPrimoProbado);
+      fmpz_set(resto.Puntero(), m);
+      Dividir(resto.Puntero(), kPrimosBaratos, kPrimosDePrueba - kPrimosBaratos);
+      Resto(resto.Puntero(), kMayorPrimoProbado);
     } else if (fmpz_abs_fits_ui(m)) {
       Palabra(fmpz_get_ui(m));
     } else {
@@ -97,8 +90,8 @@ struct Separacion {
       }
       Anadir(p, e);
       Entero resto;
-      fmpz_set_ui(*resto, m);
-      Resto(*resto, kMayorPrimoProbado);
+      fmpz_set_ui(resto.Puntero(), m);
+      Resto(resto.Puntero(), kMayorPrimoProbado);
       return;
     }
     n_factor_t f;
@@ -111,15 +104,15 @@ struct Separacion {
   void Potencia(const fmpz_t t, ulong e, ulong p) {
     Entero ct;
     Entero lt;
-    fmpz_one(*ct);
-    fmpz_one(*lt);
-    Separacion{*ct, *lt}.Resto(t, p);  // t is smaller than m
+    fmpz_one(ct.Puntero());
+    fmpz_one(lt.Puntero());
+    Separacion{ct.Puntero(), lt.Puntero()}.Resto(t, p);  // t is smaller than m
     // t = ct²·lt, so t^e = (ct^e · lt^(e div 2))² · lt^(e mod 2).
-    fmpz_pow_ui(*ct, *ct, e);
-    fmpz_mul(c, c, *ct);
-    fmpz_pow_ui(*ct, *lt, e / 2);
-    fmpz_mul(c, c, *ct);
-    if (e % 2 == 1) fmpz_mul(libre, libre, *lt);
+    fmpz_pow_ui(ct.Puntero(), ct.Puntero(), e);
+    fmpz_mul(c, c, ct.Puntero());
+    fmpz_pow_ui(ct.Puntero(), lt.Puntero(), e / 2);
+    fmpz_mul(c, c, ct.Puntero());
+    if (e % 2 == 1) fmpz_mul(libre, libre, lt.Puntero());
   }
 
   // Divides the primes of indices [desde, desde + cuantos) out of m.
@@ -157,13 +150,13 @@ void SepararCuadrados(const fmpz_t n, fmpz_t c, fmpz_t libre) {
   if (fmpz_abs_fits_ui(n)) {
     n_factor_t f;
     n_factor_init(&f);
-    fmpz_set_ui(*resto, n_factor_trial(&f, fmpz_get_ui(n), kPrimosBaratos));
+    fmpz_set_ui(resto.Puntero(), n_factor_trial(&f, fmpz_get_ui(n), kPrimosBaratos));
     s.Anadir(f);
   } else {
-    fmpz_set(*resto, n);
-    s.Dividir(*resto, 0, kPrimosBaratos);
+    fmpz_set(resto.Puntero(), n);
+    s.Dividir(resto.Puntero(), 0, kPrimosBaratos);
   }
-  s.Resto(*resto, kMayorPrimoBarato);
+  s.Resto(resto.Puntero(), kMayorPrimoBarato);
 }
 
 }  // namespace tessaru

@@ -17,15 +17,9 @@ namespace {
 
 constexpr int kSignificativas = 18;
 
-// A value as its first significant decimal digits: 0.d1d2d3... times
-// 10^(exponente + 1), that is d1 has the weight 10^exponente.
-using Decimal = Cifras;
-
-Decimal Descomponer(Extended x, int cifras) { return CifrasSignificativas(x, cifras); }
-
 // Rounds d to N decimals on its decimal digits, a first dropped digit of 5 or
 // more going away from zero. The digits kept may become empty (value 0).
-void RedondearADecimales(Decimal& d, int N) {
+void RedondearADecimales(Cifras& d, int N) {
   const int guardadas = d.exponente + N + 1;
   if (guardadas >= d.cuantas) return;
   const bool subir = guardadas >= 0 && d.digitos[guardadas] >= '5';
@@ -45,14 +39,14 @@ void RedondearADecimales(Decimal& d, int N) {
 }
 
 // The digit of weight 10^peso, "0" outside the digits kept.
-char DigitoDePeso(const Decimal& d, int peso) {
+char DigitoDePeso(const Cifras& d, int peso) {
   const int i = d.exponente - peso;
   if (i < 0 || i >= d.cuantas) return '0';
   return d.digitos[i];
 }
 
 // Fixed notation with exactly N decimals, no leading blanks.
-Texto Fija(Decimal d, int N) {
+Texto Fija(Cifras d, int N) {
   RedondearADecimales(d, N);
   Texto s;
   const int largo = (d.exponente > 0 ? d.exponente : 0) + N + 3;
@@ -135,7 +129,7 @@ Texto RealATexto(Extended x, uint8_t N) {
   if (std::isnan(x)) return u"NaN";
   if (std::isinf(x)) return x < 0.0L ? u"-\u221E" : u"\u221E";
   if (std::fabs(x) <= 1E20L) {
-    Texto s = Fija(Descomponer(x, kSignificativas), N);
+    Texto s = Fija(CifrasSignificativas(x, kSignificativas), N);
     QuitarCerosFinales(s);
     return s;
   }
@@ -147,7 +141,7 @@ Texto RealATextoExponente(Extended x, uint8_t N) {
   const int decimales = N;
   // The "0.0000000000000000E+0000" template: 17 significant digits, one of
   // them before the point; the mantissa is then written with N decimals.
-  Decimal mantisa = Descomponer(x, 17);
+  Cifras mantisa = CifrasSignificativas(x, 17);
   const int exponente = mantisa.exponente;
   mantisa.exponente = 0;
   mantisa.digitos[mantisa.cuantas++] = '0';

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exact/Cuadratico.h"
+#include "exact/Entero.h"
 #include "exact/Escalar.h"
 #include "exact/Radicando.h"
 
@@ -16,28 +17,16 @@ namespace {
 // An integer of any size from its decimal text.
 Racional Entero(const std::string& t) { return Racional::DeTexto(t); }
 
-std::string Texto10(const fmpz_t z) {
-  char* s = fmpz_get_str(nullptr, 10, z);
-  std::string t(s);
-  flint_free(s);
-  return t;
-}
-
 struct Separado {
   std::string c;
   std::string libre;
 };
 
 Separado Separar(const Racional& n) {
-  fmpz_t c;
-  fmpz_t libre;
-  fmpz_init(c);
-  fmpz_init(libre);
-  SepararCuadrados(fmpq_numref(n.Puntero()), c, libre);
-  Separado s{Texto10(c), Texto10(libre)};
-  fmpz_clear(c);
-  fmpz_clear(libre);
-  return s;
+  detail::Entero c;
+  detail::Entero libre;
+  SepararCuadrados(fmpq_numref(n.Puntero()), c.Puntero(), libre.Puntero());
+  return {detail::DeEntero(c.Puntero()).Ascii(), detail::DeEntero(libre.Puntero()).Ascii()};
 }
 
 Racional Primo(uint64_t desde) { return Racional(static_cast<int64_t>(n_nextprime(desde, 1))); }

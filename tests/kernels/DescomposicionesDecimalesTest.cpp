@@ -8,6 +8,7 @@
 #include "kernels/CofactoresDecimales.h"
 #include "kernels/DescomposicionesDecimales.h"
 #include "kernels/Determinante.h"
+#include "kernels/PasosMetodo.h"
 
 namespace tessaru {
 namespace {
@@ -257,12 +258,6 @@ TEST(CofactoresDecimales, CramerDiceCuandoNoSeAplicaYPorQue) {
   EXPECT_EQ(*r.Pasos[3].Matriz(u"A2"), (Tabla{{2, 3}, {1, 4}}));
   EXPECT_LE(Diferencia(*r.Matriz(u"x"), Tabla{{1}, {1}}), 1e-15L);
 }
-
-}  // namespace
-}  // namespace tessaru
-
-namespace tessaru {
-namespace {
 
 struct CasoNombre {
   const char16_t* texto;  // as a kernel writes it, for A
