@@ -410,13 +410,12 @@ void VistaMatricial::CrearMenu() {
   }
   new MenuCopiar(this, deshacer_->Menu(), std::move(copiables));
 
-  if (auto* edicion = qobject_cast<QMenu*>(deshacer_->Deshacer()->parent())) {
-    edicion->addSeparator();
-    QAction* item =
-        Item(edicion, QStringLiteral("ComprobarRespuesta1"),
-             QStringLiteral("Com&probar mi respuesta"), [this] { comprobar_->Abrir(); });
-    item->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return));
-  }
+  QMenu* edicion = deshacer_->Menu();
+  edicion->addSeparator();
+  QAction* comprobar =
+      Item(edicion, QStringLiteral("ComprobarRespuesta1"),
+           QStringLiteral("Com&probar mi respuesta"), [this] { comprobar_->Abrir(); });
+  comprobar->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return));
 
   QAction* ecuaciones = barra->addAction(QStringLiteral("&Ecuaciones Lineales"));
   ecuaciones->setObjectName(QStringLiteral("E1"));
@@ -506,6 +505,7 @@ void VistaMatricial::OrdenarTabulacion() {
                            "Decimal",
                            "Fracciones",
                            "btnAplicar",
+                           "btnComprobar",
                            "btnGrafica",
                            "btnPasosInversa",
                            "btnPasosMetodo",
@@ -514,10 +514,6 @@ void VistaMatricial::OrdenarTabulacion() {
   tabulacion_.clear();
   for (const char* nombre : nombres) {
     if (auto* w = findChild<QWidget*>(QString::fromUtf8(nombre))) tabulacion_.push_back(w);
-    // «Comprobar mi respuesta» right after «Aplicar».
-    if (std::string_view(nombre) == "btnAplicar") {
-      if (auto* w = findChild<QWidget*>(QStringLiteral("btnComprobar"))) tabulacion_.push_back(w);
-    }
   }
   for (size_t i = 1; i < tabulacion_.size(); ++i) {
     setTabOrder(tabulacion_[i - 1], tabulacion_[i]);

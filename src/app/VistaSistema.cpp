@@ -56,10 +56,7 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   plataforma_.Vincular(modelo_, this);
   practica_ = std::make_unique<TPracticaForm>(plataforma_);
   // The practice writes its solution as PDF and prints it as the steps windows do.
-  practica_->Documento().Pdf = &PdfDeHtml;
-  practica_->Documento().Imprimir = [this](const Texto& html) {
-    ImprimirHtml(plataforma_, QApplication::activeWindow(), html);
-  };
+  EnlazarDocumentos(practica_->Documento(), plataforma_);
 
   auto* centro = new QWidget;
   auto* columna = new QVBoxLayout(centro);
