@@ -47,11 +47,18 @@ class ProgramaPrueba : public ::testing::Test {
  protected:
   void SetUp() override {
     QApplication::clipboard()->clear();
+    Arrancar();
+  }
+
+  // The program made and started as main() does, with these settings if
+  // any, up to its main window active.
+  void Arrancar(const Preferencias* preferencias = nullptr) {
     programa =
         std::make_unique<Programa>(TituloDeEsteEjecutable(), QCoreApplication::applicationDirPath(),
                                    &tessaru_crear_vista_grafica);
     programa->Terminar = [this] { ++terminaciones; };
     programa->plataforma.PonerGanchos(Ganchos());
+    if (preferencias != nullptr) programa->AplicarPreferencias(*preferencias);
     programa->Iniciar();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&programa->Principal()));
   }
