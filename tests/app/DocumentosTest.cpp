@@ -248,6 +248,40 @@ TEST_F(Documentos, LosPasosDelMetodoSeImprimenYSeExportanEnPdf) {
   EXPECT_TRUE(TextoDePdf(ruta + QStringLiteral(".pdf")).contains(QStringLiteral("Matriz inicial")));
 }
 
+// The steps window's keys: Ctrl+Shift+L and Ctrl+Shift+M copy as its
+// buttons do, Ctrl+P prints; the systems window prints with Ctrl+P too.
+TEST_F(Documentos, LasTeclasDeLosPasosCopianComoLatexYMarkdownEImprimen) {
+  ReducirSistema();
+  const QString ruta = carpeta.filePath(QStringLiteral("teclas.pdf"));
+  ImprimirEnPdf(ruta);
+  Click(En<QPushButton>(Sistemas(), "btnPasos"));
+  QWidget* pasos = programa->plataforma.WidgetDe(S().Pasos);
+  ASSERT_NE(pasos, nullptr);
+  pasos->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(pasos));
+  const struct {
+    const char* boton;
+    QKeyCombination tecla;
+  } copias[] = {{"btnCopiarLatex", Qt::CTRL | Qt::SHIFT | Qt::Key_L},
+                {"btnCopiarMarkdown", Qt::CTRL | Qt::SHIFT | Qt::Key_M}};
+  for (const auto& copia : copias) {
+    SCOPED_TRACE(copia.boton);
+    QApplication::clipboard()->clear();
+    Click(En<QPushButton>(*pasos, copia.boton));
+    const QString delBoton = QApplication::clipboard()->text();
+    EXPECT_FALSE(delBoton.isEmpty());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(pasos, copia.tecla.key(), copia.tecla.keyboardModifiers());
+    EXPECT_EQ(QApplication::clipboard()->text(), delBoton);
+  }
+  QTest::keyClick(pasos, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(impresiones, 1);
+  EXPECT_TRUE(TextoDePdf(ruta).contains(QStringLiteral("Pasos de «Escalonada Reducida»")));
+  EXPECT_EQ(Sistemas().findChild<QAction*>("ImprimirSolucion1")->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::Key_P));
+  EXPECT_TRUE(cajas.empty());
+}
+
 TEST_F(Documentos, SinPasosExportarEImprimirDicenQueHacerYNoAbrenDialogo) {
   Click(En<QPushButton>(Principal(), "btnPasosInversa"));
   QWidget* pasos = programa->plataforma.WidgetDe(M().PasosInversa);
