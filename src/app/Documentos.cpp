@@ -1,5 +1,6 @@
 #include "app/Documentos.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QFont>
@@ -13,6 +14,7 @@
 
 #include "app/Conversion.h"
 #include "app/PlataformaQt.h"
+#include "systems/TPasosForm.h"
 
 namespace tessaru {
 
@@ -63,6 +65,13 @@ void ImprimirHtml(PlataformaQt& plataforma, QWidget* dueno, const Texto& html) {
   QTextDocument documento;
   Componer(documento, html);
   documento.print(&impresora);
+}
+
+void EnlazarDocumentos(TPasosForm& pasos, PlataformaQt& plataforma) {
+  pasos.Pdf = &PdfDeHtml;
+  pasos.Imprimir = [&plataforma](const Texto& html) {
+    ImprimirHtml(plataforma, QApplication::activeWindow(), html);
+  };
 }
 
 }  // namespace tessaru

@@ -13,6 +13,7 @@ class QWidget;
 namespace tessaru {
 
 class PlataformaQt;
+class TPasosForm;
 
 // The PDF of the page: A4, margins of 20 mm, its <title> as the document's.
 std::string PdfDeHtml(const Texto& html);
@@ -21,5 +22,9 @@ std::string PdfDeHtml(const Texto& html);
 // answer it) and prints the page on the printer chosen; nothing when the
 // user cancels.
 void ImprimirHtml(PlataformaQt& plataforma, QWidget* dueno, const Texto& html);
+
+// Gives a steps window both: its PDF is PdfDeHtml's, and it prints over the
+// window that is active when the user asks.
+void EnlazarDocumentos(TPasosForm& pasos, PlataformaQt& plataforma);
 
 }  // namespace tessaru

@@ -26,6 +26,14 @@ constexpr ItemDeCopia kItems[] = {
      VistaTabla::Copia::Markdown},
 };
 
+// The item in `menu`, its key shown (who takes the key is the caller's).
+QAction* NuevoItem(QMenu* menu, const ItemDeCopia& item) {
+  QAction* a = menu->addAction(QString::fromUtf8(item.caption));
+  a->setObjectName(QString::fromUtf8(item.nombre));
+  a->setShortcut(QKeySequence(item.tecla));
+  return a;
+}
+
 }  // namespace
 
 MenuCopiar::MenuCopiar(QWidget* ventana, QMenu* edicion, std::vector<VistaTabla*> tablas)
@@ -35,9 +43,7 @@ MenuCopiar::MenuCopiar(QWidget* ventana, QMenu* edicion, std::vector<VistaTabla*
   QAction* acciones[3] = {};
   for (size_t i = 0; i < std::size(kItems); ++i) {
     const ItemDeCopia& item = kItems[i];
-    QAction* a = edicion->addAction(QString::fromUtf8(item.caption));
-    a->setObjectName(QString::fromUtf8(item.nombre));
-    a->setShortcut(QKeySequence(item.tecla));
+    QAction* a = NuevoItem(edicion, item);
     // Ctrl+C stays the key of whatever has the focus (an edit copies its
     // own text); the menu only shows it.
     a->setShortcutContext(item.forma == VistaTabla::Copia::Plano ? Qt::WidgetShortcut
@@ -56,10 +62,8 @@ MenuCopiar::MenuCopiar(QWidget* ventana, QMenu* edicion, std::vector<VistaTabla*
     auto* menu = new QMenu(tabla);
     menu->setObjectName(QStringLiteral("MenuCopiar"));
     for (const ItemDeCopia& item : kItems) {
-      QAction* a = menu->addAction(QString::fromUtf8(item.caption));
-      a->setObjectName(QString::fromUtf8(item.nombre));
+      QAction* a = NuevoItem(menu, item);
       // Shown only: the window's items take the keys.
-      a->setShortcut(QKeySequence(item.tecla));
       a->setShortcutContext(Qt::WidgetShortcut);
       const VistaTabla::Copia forma = item.forma;
       connect(a, &QAction::triggered, tabla, [tabla, forma] { tabla->CopiarComo(forma); });

@@ -31,10 +31,7 @@ Programa::Programa(Texto titulo, QString carpeta, FabricaVistaGrafica fabricaGra
   // Every steps window writes its solution as PDF and prints it with Qt.
   for (TPasosForm* pasos : {&MatricialForm.PasosInversa, &SistemaForm.Pasos,
                             &MatricialForm.PasosMetodo, &MatricialForm.PasosDiscusion}) {
-    pasos->Pdf = &PdfDeHtml;
-    pasos->Imprimir = [this](const Texto& html) {
-      ImprimirHtml(plataforma, QApplication::activeWindow(), html);
-    };
+    EnlazarDocumentos(*pasos, plataforma);
   }
   VistaMatricial::Ordenes ordenes{[this] { Salir1Click(); }, [this] { Documentacn1Click(); },
                                   [this] { SobreTessaru2Click(); }};

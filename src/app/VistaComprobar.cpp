@@ -58,7 +58,6 @@ VistaComprobar::VistaComprobar(TComprobarForm& modelo, PlataformaQt& plataforma,
   tabla->setMinimumSize(320, 180);
   plataforma_.Vincular(modelo_.Respuesta, tabla);
   rotulo->setBuddy(tabla);
-  tabla->SetPegador([this](const Texto& texto) { modelo_.PegarRango(texto); });
   tabla->Modelo()->Marcada = [this](int32_t c, int32_t r) { return modelo_.Marcada(c, r); };
   tabla->Modelo()->TextoCompleto = [this](int32_t c, int32_t r) {
     return modelo_.TextoMarca(c, r);

@@ -325,13 +325,10 @@ QWidget* VistaMatricial::CrearFranjaAplicar() {
   fila->setContentsMargins(4, 3, 4, 3);
   // Its own mnemonic (Alt+L; Alt+A is the menu "&Archivo") and Ctrl+Return,
   // from anywhere in the window.
-  aplicar_ = new QPushButton(QStringLiteral("Ap&licar"));
-  aplicar_->setObjectName(QStringLiteral("btnAplicar"));
+  aplicar_ = Boton(QStringLiteral("btnAplicar"), QStringLiteral("Ap&licar"),
+                   [this] { modelo_.Orden(&TMatricialForm::btnAplicarClick); });
   aplicar_->setFont(FuenteNegrita());
   aplicar_->setMinimumWidth(120);
-  EnlazarFoco(modelo_, plataforma_, aplicar_);
-  connect(aplicar_, &QPushButton::clicked, this,
-          [this] { Ejecutar([this] { modelo_.Orden(&TMatricialForm::btnAplicarClick); }); });
   for (const QKeySequence& teclas :
        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
     auto* atajo = new QShortcut(teclas, this);
@@ -344,31 +341,30 @@ QWidget* VistaMatricial::CrearFranjaAplicar() {
           [this] { Ejecutar([this] { modelo_.Grafica1Click(); }); });
   // «Comprobar mi respuesta», beside it: the student's own answer to the
   // operation of the box.
-  auto* comprobar = new QPushButton(QStringLiteral("Compro&bar mi respuesta"));
-  comprobar->setObjectName(QStringLiteral("btnComprobar"));
-  EnlazarFoco(modelo_, plataforma_, comprobar);
-  connect(comprobar, &QPushButton::clicked, this,
-          [this] { Ejecutar([this] { comprobar_->Abrir(); }); });
+  QPushButton* comprobar =
+      Boton(QStringLiteral("btnComprobar"), QStringLiteral("Compro&bar mi respuesta"),
+            [this] { comprobar_->Abrir(); });
   fila->addStretch(1);
   fila->addWidget(aplicar_);
   fila->addWidget(comprobar);
   fila->addWidget(graficaBoton_);
   fila->addStretch(1);
-  auto* pasos = new QPushButton(QStringLiteral("Pasos de la &inversa"));
-  pasos->setObjectName(QStringLiteral("btnPasosInversa"));
-  EnlazarFoco(modelo_, plataforma_, pasos);
-  connect(pasos, &QPushButton::clicked, this,
-          [this] { Ejecutar([this] { modelo_.btnPasosInversaClick(); }); });
-  fila->addWidget(pasos);
+  fila->addWidget(Boton(QStringLiteral("btnPasosInversa"), QStringLiteral("Pasos de la &inversa"),
+                        [this] { modelo_.btnPasosInversaClick(); }));
   // No letter of its caption is free in this window: the item of the menu
   // "Descomposiciones" is its keyboard road.
-  auto* pasosMetodo = new QPushButton(QStringLiteral("Pasos del método"));
-  pasosMetodo->setObjectName(QStringLiteral("btnPasosMetodo"));
-  EnlazarFoco(modelo_, plataforma_, pasosMetodo);
-  connect(pasosMetodo, &QPushButton::clicked, this,
-          [this] { Ejecutar([this] { modelo_.btnPasosMetodoClick(); }); });
-  fila->addWidget(pasosMetodo);
+  fila->addWidget(Boton(QStringLiteral("btnPasosMetodo"), QStringLiteral("Pasos del método"),
+                        [this] { modelo_.btnPasosMetodoClick(); }));
   return franja;
+}
+
+QPushButton* VistaMatricial::Boton(const QString& nombre, const QString& caption,
+                                   std::function<void()> accion) {
+  auto* boton = new QPushButton(caption);
+  boton->setObjectName(nombre);
+  EnlazarFoco(modelo_, plataforma_, boton);
+  connect(boton, &QPushButton::clicked, this, [this, accion] { Ejecutar(accion); });
+  return boton;
 }
 
 QAction* VistaMatricial::Item(QMenu* menu, const QString& nombre, const QString& caption,
@@ -410,13 +406,12 @@ void VistaMatricial::CrearMenu() {
   }
   new MenuCopiar(this, deshacer_->Menu(), std::move(copiables));
 
-  if (auto* edicion = qobject_cast<QMenu*>(deshacer_->Deshacer()->parent())) {
-    edicion->addSeparator();
-    QAction* item =
-        Item(edicion, QStringLiteral("ComprobarRespuesta1"),
-             QStringLiteral("Com&probar mi respuesta"), [this] { comprobar_->Abrir(); });
-    item->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return));
-  }
+  QMenu* edicion = deshacer_->Menu();
+  edicion->addSeparator();
+  QAction* comprobar =
+      Item(edicion, QStringLiteral("ComprobarRespuesta1"),
+           QStringLiteral("Com&probar mi respuesta"), [this] { comprobar_->Abrir(); });
+  comprobar->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return));
 
   QAction* ecuaciones = barra->addAction(QStringLiteral("&Ecuaciones Lineales"));
   ecuaciones->setObjectName(QStringLiteral("E1"));
@@ -506,6 +501,7 @@ void VistaMatricial::OrdenarTabulacion() {
                            "Decimal",
                            "Fracciones",
                            "btnAplicar",
+                           "btnComprobar",
                            "btnGrafica",
                            "btnPasosInversa",
                            "btnPasosMetodo",
@@ -514,10 +510,6 @@ void VistaMatricial::OrdenarTabulacion() {
   tabulacion_.clear();
   for (const char* nombre : nombres) {
     if (auto* w = findChild<QWidget*>(QString::fromUtf8(nombre))) tabulacion_.push_back(w);
-    // «Comprobar mi respuesta» right after «Aplicar».
-    if (std::string_view(nombre) == "btnAplicar") {
-      if (auto* w = findChild<QWidget*>(QStringLiteral("btnComprobar"))) tabulacion_.push_back(w);
-    }
   }
   for (size_t i = 1; i < tabulacion_.size(); ++i) {
     setTabOrder(tabulacion_[i - 1], tabulacion_[i]);

@@ -56,6 +56,8 @@ class VistaMatricial : public QMainWindow {
   // The tab bar above C: hidden unless C shows one of several matrices.
   QWidget* CrearPestanasC();
   void DibujarPestanasC();
+  // A button of the window's focus chain that runs `accion` (through Proteger).
+  QPushButton* Boton(const QString& nombre, const QString& caption, std::function<void()> accion);
   // A menu item that runs a handler of the model (through Proteger).
   QAction* Item(QMenu* menu, const QString& nombre, const QString& caption,
                 std::function<void()> accion);

@@ -9,8 +9,6 @@
 #include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <map>
-#include <string>
 
 #include "app/Conversion.h"
 #include "app/Enlaces.h"
@@ -88,26 +86,33 @@ VistaPasos::VistaPasos(TPasosForm& modelo, PlataformaQt& plataforma, QWidget* pa
 
   auto* botones = new QHBoxLayout;
   botones->addStretch(1);
+  // The tables' keys for a copy as LaTeX or Markdown, and the usual one to
+  // print; the others have their letter only.
   const struct {
     const char* nombre;
     const char* caption;
     void (TPasosForm::*manejador)();
+    QKeyCombination tecla;
   } acciones[] = {
-      {"btnCopiar", "&Copiar", &TPasosForm::btnCopiarClick},
-      {"btnCopiarLatex", "Copiar como &LaTeX", &TPasosForm::CopiarComoLatexClick},
-      {"btnCopiarMarkdown", "Copiar como &Markdown", &TPasosForm::CopiarComoMarkdownClick},
-      {"btnExportar", "E&xportar solución…", &TPasosForm::ExportarSolucionClick},
-      {"btnImprimir", "&Imprimir…", &TPasosForm::ImprimirSolucionClick},
+      {"btnCopiar", "&Copiar", &TPasosForm::btnCopiarClick, {}},
+      {"btnCopiarLatex", "Copiar como &LaTeX", &TPasosForm::CopiarComoLatexClick,
+       Qt::CTRL | Qt::SHIFT | Qt::Key_L},
+      {"btnCopiarMarkdown", "Copiar como &Markdown", &TPasosForm::CopiarComoMarkdownClick,
+       Qt::CTRL | Qt::SHIFT | Qt::Key_M},
+      {"btnExportar", "E&xportar solución…", &TPasosForm::ExportarSolucionClick, {}},
+      {"btnImprimir", "&Imprimir…", &TPasosForm::ImprimirSolucionClick, Qt::CTRL | Qt::Key_P},
   };
-  std::map<std::string, QPushButton*> porNombre;
   for (const auto& a : acciones) {
     auto* boton = new QPushButton(QString::fromUtf8(a.caption));
-    porNombre[a.nombre] = boton;
     boton->setObjectName(QString::fromUtf8(a.nombre));
     const auto manejador = a.manejador;
     connect(boton, &QPushButton::clicked, this, [this, manejador] {
       Proteger(plataforma_, [this, manejador] { (modelo_.*manejador)(); });
     });
+    if (a.tecla != QKeyCombination()) {
+      auto* atajo = new QShortcut(QKeySequence(a.tecla), this);
+      connect(atajo, &QShortcut::activated, boton, &QPushButton::click);
+    }
     botones->addWidget(boton);
   }
   auto* cerrar = new QPushButton(QStringLiteral("C&errar"));
@@ -118,16 +123,6 @@ VistaPasos::VistaPasos(TPasosForm& modelo, PlataformaQt& plataforma, QWidget* pa
   // Esc closes it, as the button does.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, cerrar, &QPushButton::click);
-  // The tables' keys for a copy as LaTeX or Markdown, and the usual one to print.
-  const std::pair<QKeyCombination, const char*> teclas[] = {
-      {Qt::CTRL | Qt::SHIFT | Qt::Key_L, "btnCopiarLatex"},
-      {Qt::CTRL | Qt::SHIFT | Qt::Key_M, "btnCopiarMarkdown"},
-      {Qt::CTRL | Qt::Key_P, "btnImprimir"},
-  };
-  for (const auto& [tecla, boton] : teclas) {
-    auto* atajo = new QShortcut(QKeySequence(tecla), this);
-    connect(atajo, &QShortcut::activated, porNombre.at(boton), &QPushButton::click);
-  }
   columna->addLayout(botones);
 
   suscripcion_ = modelo_.Observar([this](const Cambio& cambio) {

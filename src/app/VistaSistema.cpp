@@ -56,10 +56,7 @@ VistaSistema::VistaSistema(TSistemaForm& modelo, PlataformaQt& plataforma, QWidg
   plataforma_.Vincular(modelo_, this);
   practica_ = std::make_unique<TPracticaForm>(plataforma_);
   // The practice writes its solution as PDF and prints it as the steps windows do.
-  practica_->Documento().Pdf = &PdfDeHtml;
-  practica_->Documento().Imprimir = [this](const Texto& html) {
-    ImprimirHtml(plataforma_, QApplication::activeWindow(), html);
-  };
+  EnlazarDocumentos(practica_->Documento(), plataforma_);
 
   auto* centro = new QWidget;
   auto* columna = new QVBoxLayout(centro);
@@ -244,17 +241,20 @@ QWidget* VistaSistema::CrearBotones() {
 void VistaSistema::CrearMenu() {
   QMenu* archivos = menuBar()->addMenu(QStringLiteral("&Archivos"));
   archivos->menuAction()->setObjectName(QStringLiteral("Archivos1"));
+  // Printing has the usual key.
   const struct {
     const char* nombre;
     const char* caption;
     void (TSistemaForm::*manejador)();
+    QKeyCombination tecla;
   } items[] = {
-      {"Nuevo1", "&Nuevo", &TSistemaForm::Nuevo1Click},
-      {"Abrir", "&Abrir", &TSistemaForm::AbrirClick},
-      {"Guardar", "&Guardar", &TSistemaForm::GuardarClick},
-      {"GuardarBloque1", "Guardar &Bloque", &TSistemaForm::GuardarBloque1Click},
-      {"ExportarSolucion1", "&Exportar solución…", &TSistemaForm::ExportarSolucionClick},
-      {"ImprimirSolucion1", "&Imprimir solución…", &TSistemaForm::ImprimirSolucionClick},
+      {"Nuevo1", "&Nuevo", &TSistemaForm::Nuevo1Click, {}},
+      {"Abrir", "&Abrir", &TSistemaForm::AbrirClick, {}},
+      {"Guardar", "&Guardar", &TSistemaForm::GuardarClick, {}},
+      {"GuardarBloque1", "Guardar &Bloque", &TSistemaForm::GuardarBloque1Click, {}},
+      {"ExportarSolucion1", "&Exportar solución…", &TSistemaForm::ExportarSolucionClick, {}},
+      {"ImprimirSolucion1", "&Imprimir solución…", &TSistemaForm::ImprimirSolucionClick,
+       Qt::CTRL | Qt::Key_P},
   };
   bool primero = true;
   for (const auto& i : items) {
@@ -264,10 +264,7 @@ void VistaSistema::CrearMenu() {
     item->setObjectName(QString::fromUtf8(i.nombre));
     auto manejador = i.manejador;
     connect(item, &QAction::triggered, this, [this, manejador] { Manejar(manejador); });
-    // The usual key to print.
-    if (manejador == &TSistemaForm::ImprimirSolucionClick) {
-      item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    }
+    if (i.tecla != QKeyCombination()) item->setShortcut(QKeySequence(i.tecla));
   }
   auto* deshacer = new MenuDeshacer(
       this, menuBar(), modelo_.Historia(), plataforma_, [this] { modelo_.Deshacer1Click(); },

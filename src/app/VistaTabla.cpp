@@ -471,21 +471,19 @@ void VistaTabla::CopiarComo(Copia forma) {
     r2 = tabla_.RowCount() - 1;
   }
   Proteger(plataforma_, [&] {
-    const int32_t barra = barra_ ? barra_() : 0;
+    TablaDeTextos tabla = TablaDeRango(tabla_, c1, r1, c2, r2, barra_ ? barra_() : 0);
     switch (forma) {
-      case Copia::Plano: {
+      case Copia::Plano:
         // The words of the cells without the captions, as the text gives them.
-        TablaDeTextos tabla = TablaDeRango(tabla_, c1, r1, c2, r2, barra);
         tabla.Columnas.clear();
         plataforma_.PonerPortapapelesConHtml(TextoDeRango(tabla_, c1, r1, c2, r2),
                                              TablaEnHtml(tabla));
         break;
-      }
       case Copia::Latex:
-        plataforma_.PonerPortapapeles(TablaEnLatex(TablaDeRango(tabla_, c1, r1, c2, r2, barra)));
+        plataforma_.PonerPortapapeles(TablaEnLatex(tabla));
         break;
       case Copia::Markdown:
-        plataforma_.PonerPortapapeles(TablaEnMarkdown(TablaDeRango(tabla_, c1, r1, c2, r2, barra)));
+        plataforma_.PonerPortapapeles(TablaEnMarkdown(tabla));
         break;
     }
   });

@@ -54,6 +54,11 @@ class Documentos : public ProgramaPrueba {
             QStringLiteral("5. F2 ← F2 − 1/2·F3"),
             QStringLiteral("x1 = 1/3, x2 = -7/2, x3 = 2")};
   }
+  static void ContieneLoEsperado(const QString& texto) {
+    for (const QString& linea : Esperado()) {
+      EXPECT_TRUE(texto.contains(linea)) << linea.toStdString() << "\n" << texto.toStdString();
+    }
+  }
   static QString TextoDePdf(const QString& ruta) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {ruta, QStringLiteral("-")});
@@ -93,6 +98,16 @@ class Documentos : public ProgramaPrueba {
       };
       return g;
     }());
+  }
+  // The steps window that `boton` of `ventana` opens, its «Imprimir…»
+  // pressed and answered with the PDF file `ruta`; null if none opened.
+  QWidget* ImprimirPasos(QWidget& ventana, const char* boton, const TPasosForm& modelo,
+                         const QString& ruta) {
+    ImprimirEnPdf(ruta);
+    Click(En<QPushButton>(ventana, boton));
+    QWidget* pasos = programa->plataforma.WidgetDe(modelo);
+    if (pasos != nullptr) Click(En<QPushButton>(*pasos, "btnImprimir"));
+    return pasos;
   }
 
   QTemporaryDir carpeta;
@@ -180,10 +195,7 @@ TEST_F(Documentos, ExportarSolucionEscribeUnPdfConCadaPasoYLaLectura) {
                                               "Documento LaTeX (*.tex)"}));
   const QByteArray pdf = Leer(ruta + QStringLiteral(".pdf"));
   ASSERT_TRUE(pdf.startsWith("%PDF-")) << pdf.left(20).toStdString();
-  const QString texto = TextoDePdf(ruta + QStringLiteral(".pdf"));
-  for (const QString& linea : Esperado()) {
-    EXPECT_TRUE(texto.contains(linea)) << linea.toStdString() << "\n" << texto.toStdString();
-  }
+  ContieneLoEsperado(TextoDePdf(ruta + QStringLiteral(".pdf")));
 }
 
 TEST_F(Documentos, ElFiltroElegidoDecideElFormatoDeUnNombreSinExtension) {
@@ -200,48 +212,30 @@ TEST_F(Documentos, ElFiltroElegidoDecideElFormatoDeUnNombreSinExtension) {
   EXPECT_TRUE(cajas.empty());
   const QString html = QString::fromUtf8(Leer(carpeta.filePath(QStringLiteral("sistema.html"))));
   ASSERT_TRUE(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
-  for (const QString& linea : Esperado()) {
-    EXPECT_TRUE(html.contains(linea)) << linea.toStdString();
-  }
+  ContieneLoEsperado(html);
   EXPECT_EQ(html.count(QStringLiteral("<table")), 6);  // the data and five steps
 }
 
 TEST_F(Documentos, ImprimirPasaPorElDialogoDeImpresionYLlevaCadaPaso) {
   ReducirSistema();
   const QString ruta = carpeta.filePath(QStringLiteral("impreso.pdf"));
-  ImprimirEnPdf(ruta);
-  Click(En<QPushButton>(Sistemas(), "btnPasos"));
-  QWidget* pasos = programa->plataforma.WidgetDe(S().Pasos);
-  ASSERT_NE(pasos, nullptr);
-  Click(En<QPushButton>(*pasos, "btnImprimir"));
+  ASSERT_NE(ImprimirPasos(Sistemas(), "btnPasos", S().Pasos, ruta), nullptr);
   EXPECT_EQ(impresiones, 1);
   EXPECT_TRUE(cajas.empty());
-  const QString texto = TextoDePdf(ruta);
-  for (const QString& linea : Esperado()) {
-    EXPECT_TRUE(texto.contains(linea)) << linea.toStdString() << "\n" << texto.toStdString();
-  }
+  ContieneLoEsperado(TextoDePdf(ruta));
 }
 
 // «Pasos del método» and the steps of a discussion in the main window print
 // and write PDF as the other steps windows do.
 TEST_F(Documentos, LosPasosDelMetodoSeImprimenYSeExportanEnPdf) {
   EXPECT_TRUE(M().PasosDiscusion.Pdf && M().PasosDiscusion.Imprimir);
-  M().AFilas.SetText(u"2");
-  M().AColumnas.SetText(u"2");
-  M().AFilasExit();
-  const char16_t* textos[2][2] = {{u"0", u"1"}, {u"2", u"3"}};
-  for (int32_t r = 1; r <= 2; ++r) {
-    for (int32_t c = 1; c <= 2; ++c) M().A.SetCells(c, r, textos[r - 1][c - 1]);
-  }
+  PonerA({{u"0", u"1"}, {u"2", u"3"}});
   M().ComboBox3.SetText(u"LU(A)");
   Click(En<QPushButton>(Principal(), "btnAplicar"));
   ASSERT_TRUE(cajas.empty());
   const QString impreso = carpeta.filePath(QStringLiteral("metodo-impreso.pdf"));
-  ImprimirEnPdf(impreso);
-  Click(En<QPushButton>(Principal(), "btnPasosMetodo"));
-  QWidget* pasos = programa->plataforma.WidgetDe(M().PasosMetodo);
+  QWidget* pasos = ImprimirPasos(Principal(), "btnPasosMetodo", M().PasosMetodo, impreso);
   ASSERT_NE(pasos, nullptr);
-  Click(En<QPushButton>(*pasos, "btnImprimir"));
   EXPECT_EQ(impresiones, 1);
   EXPECT_TRUE(cajas.empty());
   EXPECT_TRUE(TextoDePdf(impreso).contains(QStringLiteral("Pasos de «LU(A)»")));
@@ -252,6 +246,40 @@ TEST_F(Documentos, LosPasosDelMetodoSeImprimenYSeExportanEnPdf) {
   const QByteArray pdf = Leer(ruta + QStringLiteral(".pdf"));
   ASSERT_TRUE(pdf.startsWith("%PDF-")) << pdf.left(20).toStdString();
   EXPECT_TRUE(TextoDePdf(ruta + QStringLiteral(".pdf")).contains(QStringLiteral("Matriz inicial")));
+}
+
+// The steps window's keys: Ctrl+Shift+L and Ctrl+Shift+M copy as its
+// buttons do, Ctrl+P prints; the systems window prints with Ctrl+P too.
+TEST_F(Documentos, LasTeclasDeLosPasosCopianComoLatexYMarkdownEImprimen) {
+  ReducirSistema();
+  const QString ruta = carpeta.filePath(QStringLiteral("teclas.pdf"));
+  ImprimirEnPdf(ruta);
+  Click(En<QPushButton>(Sistemas(), "btnPasos"));
+  QWidget* pasos = programa->plataforma.WidgetDe(S().Pasos);
+  ASSERT_NE(pasos, nullptr);
+  pasos->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(pasos));
+  const struct {
+    const char* boton;
+    QKeyCombination tecla;
+  } copias[] = {{"btnCopiarLatex", Qt::CTRL | Qt::SHIFT | Qt::Key_L},
+                {"btnCopiarMarkdown", Qt::CTRL | Qt::SHIFT | Qt::Key_M}};
+  for (const auto& copia : copias) {
+    SCOPED_TRACE(copia.boton);
+    QApplication::clipboard()->clear();
+    Click(En<QPushButton>(*pasos, copia.boton));
+    const QString delBoton = QApplication::clipboard()->text();
+    EXPECT_FALSE(delBoton.isEmpty());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(pasos, copia.tecla.key(), copia.tecla.keyboardModifiers());
+    EXPECT_EQ(QApplication::clipboard()->text(), delBoton);
+  }
+  QTest::keyClick(pasos, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(impresiones, 1);
+  EXPECT_TRUE(TextoDePdf(ruta).contains(QStringLiteral("Pasos de «Escalonada Reducida»")));
+  EXPECT_EQ(Sistemas().findChild<QAction*>("ImprimirSolucion1")->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::Key_P));
+  EXPECT_TRUE(cajas.empty());
 }
 
 TEST_F(Documentos, SinPasosExportarEImprimirDicenQueHacerYNoAbrenDialogo) {

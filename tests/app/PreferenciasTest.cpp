@@ -119,14 +119,7 @@ class PreferenciasPrueba : public ProgramaPrueba {
   void Reiniciar(const Preferencias& preferencias) {
     programa.reset();
     QCoreApplication::processEvents();
-    programa =
-        std::make_unique<Programa>(TituloDeEsteEjecutable(), QCoreApplication::applicationDirPath(),
-                                   &tessaru_crear_vista_grafica);
-    programa->Terminar = [this] { ++terminaciones; };
-    programa->plataforma.PonerGanchos(Ganchos());
-    programa->AplicarPreferencias(preferencias);
-    programa->Iniciar();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&programa->Principal()));
+    Arrancar(&preferencias);
   }
 
   QString Archivo(const char* nombre) const { return carpeta_.filePath(QString::fromUtf8(nombre)); }

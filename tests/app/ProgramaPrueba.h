@@ -16,6 +16,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/Arranque.h"
 #include "app/Conversion.h"
@@ -24,6 +25,7 @@
 #include "app/VistaMatricial.h"
 #include "app/VistaSistema.h"
 #include "app/VistaTabla.h"
+#include "controls/Entero.h"
 
 namespace tessaru {
 
@@ -45,11 +47,18 @@ class ProgramaPrueba : public ::testing::Test {
  protected:
   void SetUp() override {
     QApplication::clipboard()->clear();
+    Arrancar();
+  }
+
+  // The program made and started as main() does, with these settings if
+  // any, up to its main window active.
+  void Arrancar(const Preferencias* preferencias = nullptr) {
     programa =
         std::make_unique<Programa>(TituloDeEsteEjecutable(), QCoreApplication::applicationDirPath(),
                                    &tessaru_crear_vista_grafica);
     programa->Terminar = [this] { ++terminaciones; };
     programa->plataforma.PonerGanchos(Ganchos());
+    if (preferencias != nullptr) programa->AplicarPreferencias(*preferencias);
     programa->Iniciar();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&programa->Principal()));
   }
@@ -101,6 +110,17 @@ class ProgramaPrueba : public ::testing::Test {
     return w;
   }
   VistaTabla* Tabla(const char* nombre) { return En<VistaTabla>(Principal(), nombre); }
+  // A of the main window sized to `filas` and filled with them.
+  void PonerA(std::vector<std::vector<const char16_t*>> filas) {
+    M().AFilas.SetText(EnteroATexto(static_cast<int64_t>(filas.size())));
+    M().AColumnas.SetText(EnteroATexto(static_cast<int64_t>(filas[0].size())));
+    M().AFilasExit();
+    for (size_t r = 0; r < filas.size(); ++r) {
+      for (size_t c = 0; c < filas[r].size(); ++c) {
+        M().A.SetCells(static_cast<int32_t>(c + 1), static_cast<int32_t>(r + 1), filas[r][c]);
+      }
+    }
+  }
 
   static QString Celda(VistaTabla* t, int c, int r) {
     return t->model()->index(r - 1, c - 1).data().toString();

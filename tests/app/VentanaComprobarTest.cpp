@@ -19,13 +19,7 @@ namespace {
 class VentanaComprobar : public ProgramaPrueba {};
 
 TEST_F(VentanaComprobar, ElBotonAbreLaRespuestaYLaCeldaMalSeMarcaTrasLaSolucion) {
-  M().AFilas.SetText(u"2");
-  M().AColumnas.SetText(u"2");
-  M().AFilasExit();
-  const Texto a[2][2] = {{u"2", u"1"}, {u"1", u"1"}};
-  for (int r = 0; r < 2; ++r) {
-    for (int c = 0; c < 2; ++c) M().A.SetCells(c + 1, r + 1, a[r][c]);
-  }
+  PonerA({{u"2", u"1"}, {u"1", u"1"}});
   M().ComboBox3.SetText(u"Inversa(A)");
   const TablaCeldas::Textos textosC = M().C.TodosLosTextos();
   Click(En<QPushButton>(Principal(), "btnComprobar"));
@@ -56,12 +50,7 @@ TEST_F(VentanaComprobar, ElBotonAbreLaRespuestaYLaCeldaMalSeMarcaTrasLaSolucion)
 // Ctrl+V of a spreadsheet range in «Mi respuesta» grows the table to the
 // range; a range beyond 11 x 11 pastes nothing and says so.
 TEST_F(VentanaComprobar, PegarEnLaRespuestaAgrandaLaTablaORehusaUnRangoDemasiadoGrande) {
-  M().AFilas.SetText(u"2");
-  M().AColumnas.SetText(u"2");
-  M().AFilasExit();
-  for (int r = 1; r <= 2; ++r) {
-    for (int c = 1; c <= 2; ++c) M().A.SetCells(c, r, r == c ? u"1" : u"0");
-  }
+  PonerA({{u"1", u"0"}, {u"0", u"1"}});
   M().ComboBox3.SetText(u"Traspuesta(A)");
   Click(En<QPushButton>(Principal(), "btnComprobar"));
   auto* dialogo = Principal().findChild<VistaComprobar*>();

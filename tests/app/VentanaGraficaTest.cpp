@@ -208,16 +208,6 @@ TEST(LienzoGrafica, LaRuedaAcercaAlrededorDelCursorYRestablecerVuelve) {
 
 class VentanaGrafica : public ProgramaPrueba {
  protected:
-  void PonerA(std::vector<std::vector<const char16_t*>> filas) {
-    M().AFilas.SetText(EnteroATexto(static_cast<int64_t>(filas.size())));
-    M().AColumnas.SetText(EnteroATexto(static_cast<int64_t>(filas[0].size())));
-    M().AFilasExit();
-    for (size_t r = 0; r < filas.size(); ++r) {
-      for (size_t c = 0; c < filas[r].size(); ++c) {
-        M().A.SetCells(static_cast<int32_t>(c + 1), static_cast<int32_t>(r + 1), filas[r][c]);
-      }
-    }
-  }
   QPushButton* Boton() { return En<QPushButton>(Principal(), "btnGrafica"); }
   QAction* Item() { return Principal().findChild<QAction*>("Grafica1"); }
   VistaGrafica& Vista() { return programa->Graficas(); }

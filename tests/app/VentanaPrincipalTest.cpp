@@ -843,12 +843,7 @@ TEST_F(ProgramaPrueba, LaDemostracionCabeEnLaPantalla) {
 TEST_F(VentanaPrincipal, LasCabecerasDeFilaDeLaDiscusionSeVenEnteras) {
   VistaTabla* c = Tabla("C");
   const int anchoComun = c->verticalHeader()->width();
-  M().AFilas.SetText(u"3");
-  M().AColumnas.SetText(u"3");
-  M().AFilasExit();
-  for (int r = 1; r <= 3; ++r) {
-    for (int k = 1; k <= 3; ++k) M().A.SetCells(k, r, r == k ? u"a" : u"1");
-  }
+  PonerA({{u"a", u"1", u"1"}, {u"1", u"a", u"1"}, {u"1", u"1", u"a"}});
   M().ComboBox3.SetText(u"Discutir(A)");
   Click(En<QPushButton>(Principal(), "btnAplicar"));
   ASSERT_TRUE(cajas.empty());
