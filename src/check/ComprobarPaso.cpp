@@ -93,8 +93,6 @@ std::optional<std::vector<TPasoExacto>> UnSoloPaso(const MatrizRacional& antes,
   return std::nullopt;
 }
 
-int32_t RangoDe(const MatrizRacional& M) { return RangoExacto(M); }
-
 MatrizRacional Apilar(const MatrizRacional& a, const MatrizRacional& b) {
   return a.Traspuesta().Junto(b.Traspuesta()).Traspuesta();
 }
@@ -102,7 +100,7 @@ MatrizRacional Apilar(const MatrizRacional& a, const MatrizRacional& b) {
 bool EnFilas(const MatrizRacional& A, int32_t rango, const Vector& v) {
   MatrizRacional f(1, static_cast<int32_t>(v.size()));
   for (size_t j = 0; j < v.size(); ++j) f.Poner(0, static_cast<int32_t>(j), v[j]);
-  return RangoDe(Apilar(A, f)) == rango;
+  return RangoExacto(Apilar(A, f)) == rango;
 }
 
 // The value most of the candidates agree on (the first on a tie).
@@ -204,8 +202,8 @@ VeredictoPaso ComprobarPaso(const MatrizRacional& antes, const MatrizRacional& d
     v.operaciones = std::move(*pasos);
     return v;
   }
-  const int32_t rango = RangoDe(antes);
-  if (RangoDe(despues) == rango && RangoDe(Apilar(antes, despues)) == rango) {
+  const int32_t rango = RangoExacto(antes);
+  if (RangoExacto(despues) == rango && RangoExacto(Apilar(antes, despues)) == rango) {
     v.clase = ClasePaso::VariosPasos;
     return v;
   }

@@ -32,15 +32,6 @@ MatrizRacional DeVectores(const std::vector<Vector>& filas, int32_t columnas) {
   return M;
 }
 
-std::vector<Vector> FilasDe(const MatrizRacional& M) {
-  std::vector<Vector> filas;
-  for (int32_t i = 0; i < M.Filas(); ++i) {
-    auto& f = filas.emplace_back();
-    for (int32_t j = 0; j < M.Columnas(); ++j) f.push_back(M.En(i, j));
-  }
-  return filas;
-}
-
 int32_t Rango(const std::vector<Vector>& vectores, int32_t columnas) {
   if (vectores.empty()) return 0;
   return RangoExacto(DeVectores(vectores, columnas));
@@ -158,7 +149,7 @@ int32_t Principal(const Vector& v, int32_t hasta) {
 
 bool EsEscalonada(const MatrizRacional& M, int32_t columnasPivote) {
   int32_t anterior = -1;
-  for (const Vector& f : FilasDe(M)) {
+  for (const Vector& f : M.ComoFilas()) {
     const int32_t p = Principal(f, columnasPivote);
     if (anterior == columnasPivote && p < columnasPivote) return false;
     if (p < columnasPivote && p <= anterior) return false;
@@ -383,7 +374,7 @@ MatrizEsperada EsperadaDe(const std::vector<std::vector<Escalar>>& M) {
 std::vector<int32_t> CeldasQueExplican(const MatrizRacional& base, const std::vector<Racional>& v,
                                        int32_t desde) {
   const auto n = static_cast<int32_t>(v.size());
-  std::vector<Vector> filas = FilasDe(base);
+  std::vector<Vector> filas = base.ComoFilas();
   std::vector<int32_t> celdas;
   for (int32_t k = std::max(desde, 0); k < n; ++k) {
     std::vector<Vector> conE = filas;
@@ -402,7 +393,7 @@ bool EsFormaEscalonada(const MatrizRacional& M, int32_t columnasPivote) {
 
 bool EsFormaReducida(const MatrizRacional& M, int32_t columnasPivote) {
   if (!EsEscalonada(M, columnasPivote)) return false;
-  for (const Vector& f : FilasDe(M)) {
+  for (const Vector& f : M.ComoFilas()) {
     const int32_t p = Principal(f, columnasPivote);
     if (p >= columnasPivote) continue;
     if (!f[U(p)].EsUno()) return false;
@@ -445,11 +436,11 @@ Veredicto CompararEscalonada(const MatrizRacional& A, int32_t columnasPivote,
   const auto R = RacionalDe(respuesta);
   if (!R) return PorMotivo(kNoRacional);
   const int32_t n = A.Columnas();
-  const std::vector<Vector> filas = FilasDe(*R);
+  const std::vector<Vector> filas = R->ComoFilas();
   TMatricesRacionales programa = A.ComoFilas();
   EscalonarExacta(programa, A.Filas(), n, columnasPivote);
   const int32_t rango = RangoExacto(A);
-  std::vector<Vector> conA = FilasDe(A);
+  std::vector<Vector> conA = A.ComoFilas();
   conA.insert(conA.end(), filas.begin(), filas.end());
   const bool escalonada = EsEscalonada(*R, columnasPivote);
   if (escalonada && RangoExacto(*R) == rango && Rango(conA, n) == rango) {
@@ -464,7 +455,7 @@ Veredicto CompararEscalonada(const MatrizRacional& A, int32_t columnasPivote,
     v.motivo = u"no está en forma escalonada";
     return v;
   }
-  const std::vector<Vector> reducida = FilasDe(ReducidaExacta(A));
+  const std::vector<Vector> reducida = ReducidaExacta(A).ComoFilas();
   for (size_t i = 0; i < filas.size(); ++i) {
     const int32_t p = Principal(filas[i], n);
     const std::vector<Vector> W = EspacioDesde(reducida, p);
@@ -503,10 +494,10 @@ Veredicto CompararBase(const MatrizRacional& base, bool porColumnas,
   if (!R0) return PorMotivo(kNoRacional);
   const MatrizRacional R = porColumnas ? R0->Traspuesta() : *R0;
   const auto comoElDelPrograma = ComoElDelProgramaRedondeado(base, respuesta);
-  const std::vector<Vector> espacio = FilasDe(B);
+  const std::vector<Vector> espacio = B.ComoFilas();
   const int32_t n = B.Columnas();
   const int32_t dimension = Rango(espacio, n);
-  const std::vector<Vector> vectores = FilasDe(R);
+  const std::vector<Vector> vectores = R.ComoFilas();
   Veredicto v;
   for (size_t k = 0; k < vectores.size(); ++k) {
     if (EnEspacio(espacio, dimension, vectores[k]) && !EsCeroV(vectores[k])) continue;
@@ -653,7 +644,8 @@ Veredicto CompararVectoresPropios(const MatrizRacional& A, const MatrizEsperada&
       if (q != nullptr && R) {
         const MatrizRacional N = VectoresPropiosExactos(A, *q).Traspuesta();
         const Vector c = Columna(*R, static_cast<int32_t>(j));
-        if (!EsCeroV(c) && EnEspacio(FilasDe(N), N.Filas(), c)) grupo[j] = static_cast<int32_t>(l);
+        if (!EsCeroV(c) && EnEspacio(N.ComoFilas(), N.Filas(), c))
+          grupo[j] = static_cast<int32_t>(l);
       } else if (EsPropioAproximado(A80, distintos[l].Real(), columnas[j])) {
         grupo[j] = static_cast<int32_t>(l);
       }

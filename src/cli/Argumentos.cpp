@@ -17,6 +17,21 @@ int32_t EnteroEnRango(std::string_view que, std::string_view texto, int32_t maxi
   return n;
 }
 
+std::optional<std::string> ValorDeOpcion(std::span<const std::string> argumentos, size_t& i,
+                                         std::string_view opcion) {
+  const std::string_view a = argumentos[i];
+  if (a == opcion) {
+    if (i + 1 >= argumentos.size()) {
+      throw ErrorDeUso{"falta el valor tras " + std::string(opcion) + "."};
+    }
+    return argumentos[++i];
+  }
+  if (a.starts_with(opcion) && a.size() > opcion.size() && a[opcion.size()] == '=') {
+    return std::string(a.substr(opcion.size() + 1));
+  }
+  return std::nullopt;
+}
+
 int ResolverYEntregar(const std::function<std::optional<std::vector<Texto>>()>& resolver,
                       const std::optional<std::string>& salida, Consola& consola,
                       bool comoDocumento) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,13 @@ namespace tessaru::cli {
 // Anything else raises ErrorDeUso: "<que> debe ser un entero de 0 a
 // <maximo>, no "<texto>".".
 int32_t EnteroEnRango(std::string_view que, std::string_view texto, int32_t maximo);
+
+// The value of the argument at i when it is the option given as
+// "--opcion VALOR" (i then moves on to VALOR) or "--opcion=VALOR"; nullopt
+// when it is not that option. Raises ErrorDeUso "falta el valor tras
+// <opcion>." when nothing follows "--opcion".
+std::optional<std::string> ValorDeOpcion(std::span<const std::string> argumentos, size_t& i,
+                                         std::string_view opcion);
 
 // Runs a request on the windows: `resolver` gives the lines of the result,
 // or nullopt once a box was shown (its text is on the error stream

@@ -68,27 +68,17 @@ PeticionComprobar LeerPeticion(std::span<const std::string> argumentos) {
     const std::string& a = argumentos[i];
     if (!opciones || !a.starts_with("--")) {
       posicionales.push_back(a);
-      continue;
-    }
-    if (a == "--") {
+    } else if (a == "--") {
       opciones = false;
-      continue;
+    } else if (auto r = ValorDeOpcion(argumentos, i, "--respuesta")) {
+      p.respuestas.push_back(*r);
+    } else if (auto t = ValorDeOpcion(argumentos, i, "--t")) {
+      p.t = *t;
+    } else if (auto k = ValorDeOpcion(argumentos, i, "--k")) {
+      p.k = EnteroEnRango("--k", *k, 50);
+    } else {
+      throw ErrorDeUso{"opción desconocida: " + a.substr(0, a.find('='))};
     }
-    std::string nombre = a;
-    std::optional<std::string> valor;
-    if (const auto igual = a.find('='); igual != std::string::npos) {
-      nombre = a.substr(0, igual);
-      valor = a.substr(igual + 1);
-    } else if (i + 1 < argumentos.size()) {
-      valor = argumentos[++i];
-    }
-    if (nombre != "--respuesta" && nombre != "--t" && nombre != "--k") {
-      throw ErrorDeUso{"opción desconocida: " + nombre};
-    }
-    if (!valor) throw ErrorDeUso{"falta el valor tras " + nombre + "."};
-    if (nombre == "--respuesta") p.respuestas.push_back(*valor);
-    if (nombre == "--t") p.t = *valor;
-    if (nombre == "--k") p.k = EnteroEnRango(nombre, *valor, 50);
   }
   if (posicionales.empty()) throw ErrorDeUso{"falta la operación."};
   p.operacion = posicionales.front();

@@ -122,13 +122,8 @@ int EjecutarPractica(std::span<const std::string> argumentos, Consola& consola) 
   std::optional<int32_t> decimales;
   for (size_t i = 1; i < argumentos.size(); ++i) {
     const std::string& a = argumentos[i];
-    if (paso && (a == "--decimales" || a.starts_with("--decimales="))) {
-      std::string valor = a.size() > 11 ? a.substr(12) : std::string();
-      if (a == "--decimales") {
-        if (i + 1 >= argumentos.size()) throw ErrorDeUso{"falta el valor tras --decimales."};
-        valor = argumentos[++i];
-      }
-      decimales = EnteroEnRango("el número de decimales", valor, 16);
+    if (const auto d = paso ? ValorDeOpcion(argumentos, i, "--decimales") : std::nullopt) {
+      decimales = EnteroEnRango("el número de decimales", *d, 16);
     } else if (a.starts_with("--")) {
       throw ErrorDeUso{"sistema " + argumentos[0] + " no admite la opción " + a};
     } else {

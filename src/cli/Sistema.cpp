@@ -62,23 +62,6 @@ Accion LeerAccion(std::string_view texto) {
                    "\" (escalonada, reducida, determinante, identidad, cramer o discutir)."};
 }
 
-// The value of an option given as "--opcion VALOR" or "--opcion=VALOR";
-// nullopt when the argument is not that option.
-std::optional<std::string> ValorDeOpcion(std::span<const std::string> argumentos, size_t& i,
-                                         std::string_view opcion) {
-  const std::string_view a = argumentos[i];
-  if (a == opcion) {
-    if (i + 1 >= argumentos.size()) {
-      throw ErrorDeUso{"falta el valor tras " + std::string(opcion) + "."};
-    }
-    return argumentos[++i];
-  }
-  if (a.starts_with(opcion) && a.size() > opcion.size() && a[opcion.size()] == '=') {
-    return std::string(a.substr(opcion.size() + 1));
-  }
-  return std::nullopt;
-}
-
 PeticionSistema LeerPeticion(std::span<const std::string> argumentos) {
   PeticionSistema p;
   std::vector<std::string> posicionales;

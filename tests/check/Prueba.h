@@ -11,6 +11,7 @@
 #include "../exact/MatricesExactas.h"
 #include "check/Reglas.h"
 #include "check/Respuesta.h"
+#include "exact/Metodo.h"
 #include "numeric/Texto.h"
 
 namespace tessaru::prueba {
@@ -35,12 +36,7 @@ inline MatrizRespuesta R(std::initializer_list<std::initializer_list<const char*
 
 // The answer of a rational matrix, each cell as its fraction.
 inline MatrizRespuesta R(const MatrizRacional& M) {
-  Textos t(static_cast<size_t>(M.Filas()));
-  for (int32_t i = 0; i < M.Filas(); ++i) {
-    for (int32_t j = 0; j < M.Columnas(); ++j)
-      t[static_cast<size_t>(i)].push_back(M.En(i, j).TextoFraccion());
-  }
-  LecturaRespuesta l = LeerRespuesta(t);
+  LecturaRespuesta l = LeerRespuesta(TextosDeFracciones(M));
   EXPECT_FALSE(l.mala.has_value());
   return l.matriz;
 }
@@ -52,6 +48,13 @@ inline MatrizRacional Q(std::initializer_list<std::initializer_list<const char*>
     for (const char* c : f) fila.push_back(Racional::DeTexto(c));
   }
   return MatrizRacional(M);
+}
+
+// The factors a method gives (P, L, U), each as its rational matrix.
+inline std::vector<MatrizRacional> Factores(const TMetodoExacto& m) {
+  std::vector<MatrizRacional> f;
+  for (const auto& M : m.Matrices) f.push_back(*TablaRacional(M.Valores));
+  return f;
 }
 
 // The cells a verdict names as wrong: (row, column), from 1.

@@ -18,6 +18,7 @@ namespace {
 using prueba::Celdas;
 using prueba::DeEnteros;
 using prueba::DeVeredicto;
+using prueba::Factores;
 using prueba::R;
 
 struct CasoRedondeado {
@@ -133,12 +134,6 @@ TEST(BaseRedondeada, UnaBaseDeFilasRedondeada) {
 }
 
 // --- Another LU, in rounded decimals ---
-
-std::vector<MatrizRacional> Factores(const TMetodoExacto& m) {
-  std::vector<MatrizRacional> r;
-  for (const auto& M : m.Matrices) r.push_back(*TablaRacional(M.Valores));
-  return r;
-}
 
 TEST(LURedondeada, OtraPermutacionALosDecimalesEscritos) {
   const MatrizRacional A = DeEnteros({{2, 1, 1}, {3, 1, 2}, {1, 3, 1}});

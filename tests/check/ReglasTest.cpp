@@ -18,6 +18,7 @@ namespace {
 using prueba::Celdas;
 using prueba::DeEnteros;
 using prueba::DeVeredicto;
+using prueba::Factores;
 using prueba::Q;
 using prueba::R;
 
@@ -388,12 +389,6 @@ TEST(ReglaPolinomio, LasDosConvencionesDichasCadaUna) {
 }
 
 // --- Factorisations ---
-
-std::vector<MatrizRacional> Factores(const TMetodoExacto& m) {
-  std::vector<MatrizRacional> f;
-  for (const auto& M : m.Matrices) f.push_back(*TablaRacional(M.Valores));
-  return f;
-}
 
 TEST(ReglaLU, OtraPermutacionValidaYUnaCeldaDeLMal) {
   const MatrizRacional A = DeEnteros({{1, 2, 3}, {2, 5, 7}, {4, 1, 2}});
