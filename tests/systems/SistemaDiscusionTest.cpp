@@ -225,8 +225,7 @@ TEST_F(SistemaTest, EditarUnaCeldaQuitaLaLecturaYDeshacerLaDevuelve) {
   EXPECT_EQ(s.Lectura.Text(), Texto());
 }
 
-// «Pasos» follows the last of «Discutir» and «Regla de Cramer», whichever
-// came first.
+// «Pasos» follows whichever of «Discutir» and «Regla de Cramer» ran last.
 TEST_F(SistemaTest, PasosMuestraLoUltimoEntreDiscutirYCramer) {
   Poner(2, {{u"a", u"1", u"1"}, {u"1", u"2", u"0"}});
   s.btnDiscutirClick();
