@@ -16,7 +16,7 @@ RutaArchivo ArchivosRecientes::Normalizar(const RutaArchivo& ruta) {
 void ArchivosRecientes::Anotar(const RutaArchivo& ruta) {
   if (ruta.empty()) return;
   const RutaArchivo nombre = Normalizar(ruta);
-  Quitar(nombre);
+  std::erase(lista_, nombre);
   lista_.insert(lista_.begin(), nombre);
   if (lista_.size() > kMaximo) lista_.resize(kMaximo);
 }

@@ -57,17 +57,16 @@ bool EsRango(const Texto& texto) {
   return filas.size() > 1 || (filas.size() == 1 && filas[0].size() > 1);
 }
 
-namespace {
-
-bool EsDigito(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-// The cell without blanks around it.
 std::u16string_view SinBlancos(const Texto& celda) {
   const auto inicio = celda.find_first_not_of(u" \t");
   if (inicio == Texto::npos) return {};
   const auto fin = celda.find_last_not_of(u" \t");
   return std::u16string_view(celda).substr(inicio, fin - inicio + 1);
 }
+
+namespace {
+
+bool EsDigito(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // The whole part of a number: plain digits, or 1 to 3 digits followed by
 // groups of '.' and three digits. Returns its digits, or nullopt.

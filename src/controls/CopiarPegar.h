@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,9 @@ std::vector<std::vector<Texto>> PartirPegado(const Texto& texto, size_t maxFilas
 // Whether a pasted text holds more than one cell (a range to paste into
 // the table) rather than one value (to paste into an edit as text).
 bool EsRango(const Texto& texto);
+
+// The cell without the spaces and tabs around it (a view into `celda`).
+std::u16string_view SinBlancos(const Texto& celda);
 
 // Whether a cell reads as a number written with a decimal comma, as a
 // spreadsheet in a Spanish locale copies it: an optional sign, digits (in

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "controls/CopiarPegar.h"
+
 namespace tessaru {
 
 namespace {
@@ -124,13 +126,6 @@ class LectorNumero {
   std::u16string_view t_;
   size_t i_ = 0;
 };
-
-std::u16string_view SinBlancos(const Texto& t) {
-  const auto inicio = t.find_first_not_of(u" \t");
-  if (inicio == Texto::npos) return {};
-  const auto fin = t.find_last_not_of(u" \t");
-  return std::u16string_view(t).substr(inicio, fin - inicio + 1);
-}
 
 // The LaTeX of one character of text; nullopt for one taken as it is.
 std::optional<std::u16string_view> LatexDe(char16_t c) {

@@ -1,5 +1,6 @@
 // «Cramer» of the systems window.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -10,14 +11,22 @@
 
 namespace tessaru {
 
+namespace {
+
+// Cramer's rule on [A | b], A the first `variables` columns, exactly.
+TMetodoExacto CramerExactaDe(const TMatricesRacionales& valores, int32_t variables) {
+  const MatrizRacional M(valores);
+  return CramerExacta(M.BloqueColumnas(0, variables), M.BloqueColumnas(variables, 1));
+}
+
+}  // namespace
+
 ResultadoCramer TSistemaForm::CramerAproximado(const TMatrices& valores,
                                                const LecturaExacta& exactos) {
   ResultadoCramer r;
   r.decimal = CramerDecimal(valores, NVariables);
   if (Fracciones.Checked() || !Comparable(exactos)) return r;
-  const MatrizRacional M(*exactos.valores);
-  const TMetodoExacto exacto =
-      CramerExacta(M.BloqueColumnas(0, NVariables), M.BloqueColumnas(NVariables, 1));
+  const TMetodoExacto exacto = CramerExactaDe(*exactos.valores, NVariables);
   // A threshold that decided the rule applies or not, or a value that
   // differs beyond its last shown digit, makes the result approximate.
   aproximado_ = exacto.Bien() != r.decimal->Bien();
@@ -46,8 +55,7 @@ void TSistemaForm::CramerClick() {
   aproximado_ = false;
   auto r = std::make_shared<ResultadoCramer>();
   if (exacto) {
-    const MatrizRacional M(*exactos.valores);
-    r->exacto = CramerExacta(M.BloqueColumnas(0, NVariables), M.BloqueColumnas(NVariables, 1));
+    r->exacto = CramerExactaDe(*exactos.valores, NVariables);
   } else {
     *r = CramerAproximado(*valores, exactos);
   }

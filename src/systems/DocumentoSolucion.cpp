@@ -1,6 +1,11 @@
 #include "systems/DocumentoSolucion.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "controls/Entero.h"
 
 namespace tessaru {
 
@@ -12,17 +17,16 @@ constexpr size_t kColumnasAnchas = 8;
 // The rows a step changed, shaded as the steps window shades them.
 constexpr const char16_t* kFondoCambiada = u"#fff0a8";
 
-size_t ColumnasDe(const TPasoVista& paso) {
+// The width of the longest row.
+size_t ColumnasDe(const std::vector<std::vector<Texto>>& filas) {
   size_t n = 0;
-  for (const auto& fila : paso.Celdas) n = std::max(n, fila.size());
+  for (const auto& fila : filas) n = std::max(n, fila.size());
   return n;
 }
 
 Texto MatrizEnLatex(const TablaDeTextos& tabla) {
-  size_t columnas = 0;
-  for (const auto& fila : tabla.Filas) columnas = std::max(columnas, fila.size());
   const Texto matriz = TablaEnLatex(tabla);
-  if (columnas > kColumnasAnchas) {
+  if (ColumnasDe(tabla.Filas) > kColumnasAnchas) {
     return u"\\begin{center}\n\\resizebox{\\linewidth}{!}{$\\displaystyle\n" + matriz +
            u"\n$}\n\\end{center}\n";
   }
@@ -38,6 +42,33 @@ size_t PrimerPaso(const SolucionEscrita& s) {
   return !linea.empty() && linea[0] >= u'0' && linea[0] <= u'9' ? 0 : 1;
 }
 
+// How one kind of document marks each part of a solution.
+struct Marcas {
+  std::function<Texto(const Texto&)> seccion;      // "Datos", "Pasos", "Resultado"
+  std::function<Texto(const Texto&)> parrafo;      // a step's line
+  std::function<Texto(const TPasoVista&)> matriz;  // a step's matrix; empty for none
+  std::function<Texto(const Texto&)> lectura;      // a line of the reading
+  std::function<Texto(const TablaDeTextos&)> resultado;
+};
+
+// The parts every document has, in their order: the data, the steps and
+// what they give.
+Texto Partes(const SolucionEscrita& s, const Marcas& m) {
+  if (s.Pasos.empty()) return {};
+  const auto paso = [&m](const TPasoVista& p) { return m.parrafo(p.Linea) + m.matriz(p); };
+  Texto t;
+  const size_t primero = PrimerPaso(s);
+  if (primero == 1) t += m.seccion(u"Datos") + paso(s.Pasos.front());
+  t += m.seccion(u"Pasos");
+  if (s.Pasos.size() == primero) t += m.parrafo(u"No hace falta ning\u00FAn paso.");
+  for (size_t i = primero; i < s.Pasos.size(); ++i) t += paso(s.Pasos[i]);
+  if (s.Lectura.empty() && !s.Resultado) return t;
+  t += m.seccion(u"Resultado");
+  for (const Texto& linea : s.Lectura) t += m.lectura(linea);
+  if (s.Resultado) t += m.resultado(*s.Resultado);
+  return t;
+}
+
 }  // namespace
 
 TablaDeTextos TablaDePaso(const SolucionEscrita& s, const TPasoVista& paso) {
@@ -45,22 +76,17 @@ TablaDeTextos TablaDePaso(const SolucionEscrita& s, const TPasoVista& paso) {
 }
 
 Texto PasosEnLatex(const SolucionEscrita& s) {
-  Texto t = u"\\section*{" + TextoEnLatex(s.Titulo) + u"}\n";
-  if (s.Pasos.empty()) return t;
-  // A step that is only a line (x1 = det(A1) / det(A)) has no matrix to show.
-  const auto paso = [&s](const TPasoVista& p) {
-    return Parrafo(p.Linea) + (p.Celdas.empty() ? Texto() : MatrizEnLatex(TablaDePaso(s, p)));
+  const Marcas latex{
+      [](const Texto& parte) { return u"\\subsection*{" + parte + u"}\n"; },
+      Parrafo,
+      // A step that is only a line (x1 = det(A1) / det(A)) has no matrix to show.
+      [&s](const TPasoVista& p) {
+        return p.Celdas.empty() ? Texto() : MatrizEnLatex(TablaDePaso(s, p));
+      },
+      [](const Texto& linea) { return Parrafo(linea) + u"\n"; },
+      MatrizEnLatex,
   };
-  const size_t primero = PrimerPaso(s);
-  if (primero == 1) t += u"\\subsection*{Datos}\n" + paso(s.Pasos.front());
-  t += u"\\subsection*{Pasos}\n";
-  if (s.Pasos.size() == primero) t += Parrafo(u"No hace falta ning\u00FAn paso.");
-  for (size_t i = primero; i < s.Pasos.size(); ++i) t += paso(s.Pasos[i]);
-  if (s.Lectura.empty() && !s.Resultado) return t;
-  t += u"\\subsection*{Resultado}\n";
-  for (const Texto& linea : s.Lectura) t += Parrafo(linea) + u"\n";
-  if (s.Resultado) t += MatrizEnLatex(*s.Resultado);
-  return t;
+  return u"\\section*{" + TextoEnLatex(s.Titulo) + u"}\n" + Partes(s, latex);
 }
 
 Texto SolucionEnLatex(const SolucionEscrita& s) {
@@ -85,7 +111,7 @@ Texto CeldaHtml(const char16_t* etiqueta, const Texto& texto, bool barra) {
 
 Texto MatrizEnHtml(const SolucionEscrita& s, const TPasoVista& paso) {
   if (paso.Celdas.empty()) return {};
-  const size_t columnas = std::max(ColumnasDe(paso), s.Columnas.size());
+  const size_t columnas = std::max(ColumnasDe(paso.Celdas), s.Columnas.size());
   const auto conBarra = [&](size_t c) { return s.Barra > 0 && c == s.Barra && c < columnas; };
   Texto t = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
   if (!s.Columnas.empty()) {
@@ -98,7 +124,7 @@ Texto MatrizEnHtml(const SolucionEscrita& s, const TPasoVista& paso) {
   for (size_t r = 0; r < paso.Celdas.size(); ++r) {
     const bool cambiada = r < paso.Cambiadas.size() && paso.Cambiadas[r];
     t += cambiada ? u"<tr bgcolor=\"" + Texto(kFondoCambiada) + u"\">" : Texto(u"<tr>");
-    t += CeldaHtml(u"th", u"F" + DesdeAscii(std::to_string(r + 1)), false);
+    t += CeldaHtml(u"th", u"F" + EnteroATexto(static_cast<int64_t>(r + 1)), false);
     for (size_t c = 0; c < columnas; ++c) {
       const auto& fila = paso.Celdas[r];
       t += CeldaHtml(u"td", c < fila.size() ? fila[c] : Texto(), conBarra(c));
@@ -118,44 +144,28 @@ Texto SolucionEnHtml(const SolucionEscrita& s) {
             u"</title>\n<style>table{border-collapse:collapse;margin-bottom:1em}"
             u"td,th{padding:2px 8px}</style>\n</head>\n<body>\n<h1>" +
             EscaparHtml(s.Titulo) + u"</h1>\n";
-  if (!s.Pasos.empty()) {
-    const size_t primero = PrimerPaso(s);
-    if (primero == 1) {
-      t += u"<h2>Datos</h2>\n" + ParrafoHtml(s.Pasos.front().Linea) +
-           MatrizEnHtml(s, s.Pasos.front());
-    }
-    t += u"<h2>Pasos</h2>\n";
-    if (s.Pasos.size() == primero) t += ParrafoHtml(u"No hace falta ning\u00FAn paso.");
-    for (size_t i = primero; i < s.Pasos.size(); ++i) {
-      t += ParrafoHtml(s.Pasos[i].Linea) + MatrizEnHtml(s, s.Pasos[i]);
-    }
-    if (!s.Lectura.empty() || s.Resultado) {
-      t += u"<h2>Resultado</h2>\n";
-      for (const Texto& linea : s.Lectura) t += ParrafoHtml(linea);
-      if (s.Resultado) t += TablaEnHtml(*s.Resultado) + u"\n";
-    }
-  }
-  return t + u"</body>\n</html>\n";
+  const Marcas html{
+      [](const Texto& parte) { return u"<h2>" + parte + u"</h2>\n"; },
+      ParrafoHtml,
+      [&s](const TPasoVista& p) { return MatrizEnHtml(s, p); },
+      ParrafoHtml,
+      [](const TablaDeTextos& tabla) { return TablaEnHtml(tabla) + u"\n"; },
+  };
+  return t + Partes(s, html) + u"</body>\n</html>\n";
 }
 
 Texto SolucionEnMarkdown(const SolucionEscrita& s) {
   const auto linea = [](const Texto& texto) { return TextoEnMarkdown(texto) + u"\n\n"; };
-  Texto t = u"# " + linea(s.Titulo);
-  if (s.Pasos.empty()) return t;
-  const auto paso = [&](const TPasoVista& p) {
-    return linea(p.Linea) +
-           (p.Celdas.empty() ? Texto() : TablaEnMarkdown(TablaDePaso(s, p)) + u"\n");
+  const Marcas markdown{
+      [](const Texto& parte) { return u"## " + parte + u"\n\n"; },
+      linea,
+      [&s](const TPasoVista& p) {
+        return p.Celdas.empty() ? Texto() : TablaEnMarkdown(TablaDePaso(s, p)) + u"\n";
+      },
+      linea,
+      TablaEnMarkdown,
   };
-  const size_t primero = PrimerPaso(s);
-  if (primero == 1) t += u"## Datos\n\n" + paso(s.Pasos.front());
-  t += u"## Pasos\n\n";
-  if (s.Pasos.size() == primero) t += linea(u"No hace falta ning\u00FAn paso.");
-  for (size_t i = primero; i < s.Pasos.size(); ++i) t += paso(s.Pasos[i]);
-  if (s.Lectura.empty() && !s.Resultado) return t;
-  t += u"## Resultado\n\n";
-  for (const Texto& l : s.Lectura) t += linea(l);
-  if (s.Resultado) t += TablaEnMarkdown(*s.Resultado);
-  return t;
+  return u"# " + linea(s.Titulo) + Partes(s, markdown);
 }
 
 void CompletarInversa(SolucionEscrita& s) {

@@ -243,23 +243,17 @@ void TSistemaForm::DejarDeMostrarReduccion() {
 }
 
 void TSistemaForm::MostrarLectura() {
-  if (cramer_) {
-    Texto t = LecturaCramer(
-        *cramer_, [this](Extended x) { return TextoNumero(x); },
-        [this](const Racional& q) { return TextoNumero(q); });
-    if (const Texto nota = NotaDeCalculo(); !nota.empty()) t += u"; " + nota;
-    Lectura.SetText(t);
-    return;
-  }
-  if (!lectura_) {
+  if (!cramer_ && !lectura_) {
     Lectura.SetText(Texto());
     return;
   }
   const TextoDeNumero numero = [this](Extended x) { return TextoNumero(x); };
   const TextoDeRacional exacto = [this](const Racional& q) { return TextoNumero(q); };
-  Texto t =
-      exacta_ ? LecturaEnVentana(exacta_->lectura, exacto) : LecturaEnVentana(*lectura_, numero);
-  if (bloqueIdentidad_ >= 0 && NEcuaciones == NVariables) {
+  Texto t = cramer_   ? LecturaCramer(*cramer_, numero, exacto)
+            : exacta_ ? LecturaEnVentana(exacta_->lectura, exacto)
+                      : LecturaEnVentana(*lectura_, numero);
+  // What an identity block beside the coefficients says follows a reduction only.
+  if (!cramer_ && bloqueIdentidad_ >= 0 && NEcuaciones == NVariables) {
     const auto rotulo = [this](int32_t c) { return StringGrid1.Cells(c + 1, 0).substr(1); };
     if (izquierdaIdentidad_) {
       t += u"; las columnas " + rotulo(bloqueIdentidad_) + u" a " + rotulo(NColumnas - 1) +
@@ -283,26 +277,24 @@ void TSistemaForm::MostrarPasos() {
   for (int32_t c = 1; c <= NColumnas && c < StringGrid1.ColCount(); ++c) {
     columnas.push_back(StringGrid1.Cells(c, 0));
   }
+  const TextoDeNumero numero = [this](Extended x) { return TextoNumero(x); };
+  const TextoDeRacional exacto = [this](const Racional& q) { return TextoNumero(q); };
   if (pasosCramer_) {
     // The determinants' matrices are the coefficient columns.
     columnas.resize(std::min(columnas.size(), static_cast<size_t>(std::max(NVariables, 0))));
     Pasos.Poner(u"Pasos de \u00ABCramer\u00BB", std::move(columnas),
-                VistaDePasosCramer(
-                    *pasosCramer_, [this](Extended x) { return TextoNumero(x); },
-                    [this](const Racional& q) { return TextoNumero(q); }));
+                VistaDePasosCramer(*pasosCramer_, numero, exacto));
     return;
   }
   if (pasosExactos_ && !ReduccionRegistrada.empty()) {
-    Pasos.Poner(
-        u"Pasos de \u00AB" + ReduccionRegistrada + u"\u00BB", std::move(columnas),
-        VistaDePasos(pasosExactos_->Pasos(), [this](const Racional& q) { return TextoNumero(q); }));
+    Pasos.Poner(u"Pasos de \u00AB" + ReduccionRegistrada + u"\u00BB", std::move(columnas),
+                VistaDePasos(pasosExactos_->Pasos(), exacto));
     return;
   }
   Pasos.PonerRegistro(ReduccionRegistrada,
                       u"A\u00FAn no hay una reducci\u00F3n: pulse \u00ABEscalonada\u00BB o "
                       u"\u00ABEscalonada Reducida\u00BB.",
-                      std::move(columnas), RegistroPasos,
-                      [this](Extended x) { return TextoNumero(x); });
+                      std::move(columnas), RegistroPasos, numero);
 }
 
 void TSistemaForm::btnPasosClick() {

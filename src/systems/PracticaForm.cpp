@@ -1,12 +1,11 @@
 #include "systems/PracticaForm.h"
 
-#include <string>
-
 #include "check/ComprobarPaso.h"
 #include "check/OperacionFila.h"
 #include "check/Reglas.h"
 #include "check/Respuesta.h"
 #include "controls/ArchivoTexto.h"
+#include "controls/Entero.h"
 #include "controls/Errores.h"
 #include "controls/LecturaTabla.h"
 #include "eval/Motivo.h"
@@ -18,8 +17,6 @@ namespace tessaru {
 
 namespace {
 
-Texto Numero(int64_t n) { return DesdeAscii(std::to_string(n)); }
-
 const Texto kDeterminado = u"Compatible determinado";
 const Texto kIndeterminado = u"Compatible indeterminado";
 const Texto kIncompatible = u"Incompatible";
@@ -28,9 +25,9 @@ const Texto kIncompatible = u"Incompatible";
 std::optional<MatrizRacional> Exactos(const std::vector<std::vector<Texto>>& textos, Texto& fallo) {
   const LecturaRespuesta l = LeerRespuesta(textos);
   if (l.mala) {
-    fallo =
-        ConMotivo(u"Error en dato [" + Numero(l.mala->fila) + u"," + Numero(l.mala->columna) + u"]",
-                  l.mala->codigo);
+    fallo = ConMotivo(u"Error en dato [" + EnteroATexto(l.mala->fila) + u"," +
+                          EnteroATexto(l.mala->columna) + u"]",
+                      l.mala->codigo);
     return std::nullopt;
   }
   auto M = RacionalDe(l.matriz);
@@ -38,11 +35,22 @@ std::optional<MatrizRacional> Exactos(const std::vector<std::vector<Texto>>& tex
   return M;
 }
 
+// The cells of M as fractions, row by row.
+std::vector<std::vector<Texto>> Celdas(const MatrizRacional& M) {
+  std::vector<std::vector<Texto>> c(static_cast<size_t>(M.Filas()));
+  for (int32_t i = 0; i < M.Filas(); ++i) {
+    for (int32_t j = 0; j < M.Columnas(); ++j) {
+      c[static_cast<size_t>(i)].push_back(M.En(i, j).TextoFraccion());
+    }
+  }
+  return c;
+}
+
+// The same as lines of cells between tabs.
 Texto Filas(const MatrizRacional& M) {
   Texto t;
-  for (int32_t i = 0; i < M.Filas(); ++i) {
-    for (int32_t j = 0; j < M.Columnas(); ++j)
-      t += (j > 0 ? u"\t" : u"") + M.En(i, j).TextoFraccion();
+  for (const auto& fila : Celdas(M)) {
+    for (size_t j = 0; j < fila.size(); ++j) t += (j > 0 ? u"\t" : u"") + fila[j];
     t += u"\n";
   }
   return t;
@@ -92,11 +100,12 @@ void TPracticaForm::MostrarActual() {
   Matriz.SetColCount(M.Columnas() + 1);
   for (int32_t j = 0; j < M.Columnas(); ++j) {
     const int32_t b = j - variables_;
-    Matriz.SetCells(j + 1, 0,
-                    b < 0 ? u"x" + Numero(j + 1) : (b == 0 ? Texto(u"b") : u"b" + Numero(b + 1)));
+    Matriz.SetCells(
+        j + 1, 0,
+        b < 0 ? u"x" + EnteroATexto(j + 1) : (b == 0 ? Texto(u"b") : u"b" + EnteroATexto(b + 1)));
   }
   for (int32_t i = 0; i < M.Filas(); ++i) {
-    Matriz.SetCells(0, i + 1, u"F" + Numero(i + 1));
+    Matriz.SetCells(0, i + 1, u"F" + EnteroATexto(i + 1));
     for (int32_t j = 0; j < M.Columnas(); ++j)
       Matriz.SetCells(j + 1, i + 1, M.En(i, j).TextoFraccion());
   }
@@ -105,7 +114,7 @@ void TPracticaForm::MostrarActual() {
 void TPracticaForm::AnadirPaso(MatrizRacional M, const Texto& linea) {
   matrices_.push_back(std::move(M));
   lineas_.push_back(linea);
-  Pasos.Add(u"Paso " + Numero(NumeroPasos()) + u": " + linea);
+  Pasos.Add(u"Paso " + EnteroATexto(NumeroPasos()) + u": " + linea);
   MostrarActual();
 }
 
@@ -153,7 +162,7 @@ void TPracticaForm::btnDeshacerClick() {
   if (NumeroPasos() <= 0) return;
   matrices_.pop_back();
   lineas_.pop_back();
-  Pasos.Add(u"Deshecho el paso " + Numero(NumeroPasos() + 1));
+  Pasos.Add(u"Deshecho el paso " + EnteroATexto(NumeroPasos() + 1));
   Veredicto.SetText(u"");
   MostrarActual();
 }
@@ -177,8 +186,8 @@ void TPracticaForm::btnTerminadoClick() {
   Solucion.SetRowCount(variables_ + 1);
   Solucion.SetColCount(libres + 2);
   Solucion.SetCells(1, 0, u"x0");
-  for (int32_t k = 1; k <= libres; ++k) Solucion.SetCells(k + 1, 0, u"v" + Numero(k));
-  for (int32_t i = 1; i <= variables_; ++i) Solucion.SetCells(0, i, u"x" + Numero(i));
+  for (int32_t k = 1; k <= libres; ++k) Solucion.SetCells(k + 1, 0, u"v" + EnteroATexto(k));
+  for (int32_t i = 1; i <= variables_; ++i) Solucion.SetCells(0, i, u"x" + EnteroATexto(i));
   Veredicto.SetText(
       t + u": elige la clase del sistema, escribe su solución y pulsa «Comprobar lectura»");
 }
@@ -205,8 +214,8 @@ void TPracticaForm::btnLecturaClick() {
   const LecturaRespuesta l =
       LeerRespuesta(TextosDeTabla(Solucion, Solucion.RowCount() - 1, Solucion.ColCount() - 1));
   if (l.mala) {
-    Plat().MostrarError(ConMotivo(u"Error en dato de la solución [" + Numero(l.mala->fila) + u"," +
-                                      Numero(l.mala->columna) + u"]",
+    Plat().MostrarError(ConMotivo(u"Error en dato de la solución [" + EnteroATexto(l.mala->fila) +
+                                      u"," + EnteroATexto(l.mala->columna) + u"]",
                                   l.mala->codigo));
     return;
   }
@@ -220,7 +229,7 @@ Texto TPracticaForm::TextoPractica() const {
   if (matrices_.empty()) return t;
   t += u"\nSistema inicial\n" + Filas(matrices_.front());
   for (size_t i = 1; i < matrices_.size(); ++i) {
-    t += u"\nPaso " + Numero(static_cast<int64_t>(i)) + u": " + lineas_[i - 1] + u"\n" +
+    t += u"\nPaso " + EnteroATexto(static_cast<int64_t>(i)) + u": " + lineas_[i - 1] + u"\n" +
          Filas(matrices_[i]);
   }
   t += u"\nRegistro\n";
@@ -229,16 +238,6 @@ Texto TPracticaForm::TextoPractica() const {
 }
 
 namespace {
-
-std::vector<std::vector<Texto>> Celdas(const MatrizRacional& M) {
-  std::vector<std::vector<Texto>> c(static_cast<size_t>(M.Filas()));
-  for (int32_t i = 0; i < M.Filas(); ++i) {
-    for (int32_t j = 0; j < M.Columnas(); ++j) {
-      c[static_cast<size_t>(i)].push_back(M.En(i, j).TextoFraccion());
-    }
-  }
-  return c;
-}
 
 // The rows of M that differ from the same row of `antes`.
 std::vector<bool> Cambiadas(const MatrizRacional& antes, const MatrizRacional& M) {
@@ -260,7 +259,7 @@ void TPracticaForm::PonerDocumento() {
                      std::vector<bool>(static_cast<size_t>(matrices_.front().Filas()), false)});
   }
   for (size_t i = 1; i < matrices_.size(); ++i) {
-    pasos.push_back({u"Paso " + Numero(static_cast<int64_t>(i)) + u": " + lineas_[i - 1],
+    pasos.push_back({u"Paso " + EnteroATexto(static_cast<int64_t>(i)) + u": " + lineas_[i - 1],
                      Celdas(matrices_[i]), Cambiadas(matrices_[i - 1], matrices_[i])});
   }
   std::vector<Texto> columnas;

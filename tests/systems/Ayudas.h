@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/Entero.h"
 #include "controls/PlataformaFalsa.h"
 #include "numeric/Texto.h"
 #include "systems/VentanasSistemas.h"
@@ -21,23 +22,25 @@ namespace fs = std::filesystem;
 
 using Filas = std::vector<std::vector<Texto>>;
 
-class SistemaTest : public ::testing::Test {
- protected:
-  // Sets the size edits to the rows of `filas` by their length, with
-  // `variables` coefficient columns, runs the size update and writes the
-  // cells.
-  void Poner(int32_t variables, const Filas& filas) {
-    s.MFilas.SetText(EnteroTexto(filas.size()));
-    s.MVariables.SetText(EnteroTexto(static_cast<size_t>(variables)));
-    s.MColumnas.SetText(EnteroTexto(filas.empty() ? 0 : filas[0].size()));
-    s.MFilasExit();
-    for (size_t r = 0; r < filas.size(); ++r) {
-      for (size_t c = 0; c < filas[r].size(); ++c) {
-        s.StringGrid1.SetCells(static_cast<int32_t>(c + 1), static_cast<int32_t>(r + 1),
-                               filas[r][c]);
-      }
+// Sets the size edits of `s` to the rows of `filas` by their length, with
+// `variables` coefficient columns, runs the size update and writes the
+// cells.
+inline void PonerSistema(TSistemaForm& s, int32_t variables, const Filas& filas) {
+  s.MFilas.SetText(EnteroATexto(std::ssize(filas)));
+  s.MVariables.SetText(EnteroATexto(variables));
+  s.MColumnas.SetText(EnteroATexto(filas.empty() ? 0 : std::ssize(filas[0])));
+  s.MFilasExit();
+  for (size_t r = 0; r < filas.size(); ++r) {
+    for (size_t c = 0; c < filas[r].size(); ++c) {
+      s.StringGrid1.SetCells(static_cast<int32_t>(c + 1), static_cast<int32_t>(r + 1), filas[r][c]);
     }
   }
+}
+
+class SistemaTest : public ::testing::Test {
+ protected:
+  // PonerSistema on the fixture's window.
+  void Poner(int32_t variables, const Filas& filas) { PonerSistema(s, variables, filas); }
   // The data cells of the table's present extent, row by row.
   Filas Tabla() const {
     Filas t;
@@ -54,7 +57,6 @@ class SistemaTest : public ::testing::Test {
     for (int32_t c = 0; c < s.StringGrid1.ColCount(); ++c) e.push_back(s.StringGrid1.Cells(c, 0));
     return e;
   }
-  static Texto EnteroTexto(size_t n) { return DesdeAscii(std::to_string(n)); }
 
   PlataformaFalsa p;
   VentanasSistemas v{p};

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Ayudas.h"
+#include "controls/LecturaTabla.h"
 #include "systems/PracticaForm.h"
 
 namespace tessaru::prueba {
@@ -23,14 +24,8 @@ class Practica : public ArchivosTest {
   }
 
   Filas Matriz() const {
-    Filas t;
-    for (int32_t r = 1; r < practica.Matriz.RowCount(); ++r) {
-      t.emplace_back();
-      for (int32_t c = 1; c < practica.Matriz.ColCount(); ++c) {
-        t.back().push_back(practica.Matriz.Cells(c, r));
-      }
-    }
-    return t;
+    return TextosDeTabla(practica.Matriz, practica.Matriz.RowCount() - 1,
+                         practica.Matriz.ColCount() - 1);
   }
 
   void Operar(const Texto& texto) {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Ayudas.h"
-#include "controls/Entero.h"
 #include "exact/Parametro.h"
 #include "systems/TextoPasos.h"
 
@@ -226,8 +225,7 @@ TEST_F(SistemaTest, EditarUnaCeldaQuitaLaLecturaYDeshacerLaDevuelve) {
   EXPECT_EQ(s.Lectura.Text(), Texto());
 }
 
-// «Pasos» follows the last of «Discutir» and «Regla de Cramer», whichever
-// came first.
+// «Pasos» follows whichever of «Discutir» and «Regla de Cramer» ran last.
 TEST_F(SistemaTest, PasosMuestraLoUltimoEntreDiscutirYCramer) {
   Poner(2, {{u"a", u"1", u"1"}, {u"1", u"2", u"0"}});
   s.btnDiscutirClick();
@@ -250,17 +248,14 @@ std::vector<Texto> LecturaSustituida(const TDiscusion& d, const Racional& x) {
   PlataformaFalsa p;
   VentanasSistemas v{p};
   TSistemaForm& s = v.Sistema;
-  const auto filas = static_cast<int32_t>(d.Inicial.size());
-  const auto columnas = static_cast<int32_t>(d.Inicial[0].size());
-  s.MFilas.SetText(EnteroATexto(filas));
-  s.MVariables.SetText(EnteroATexto(d.Variables));
-  s.MColumnas.SetText(EnteroATexto(columnas));
-  s.MFilasExit();
-  for (int32_t r = 0; r < filas; ++r) {
-    for (int32_t c = 0; c < columnas; ++c) {
-      s.StringGrid1.SetCells(c + 1, r + 1, d.Inicial[r][c].Evaluar(x).TextoFraccion());
+  Filas sustituido;
+  for (const auto& fila : d.Inicial) {
+    sustituido.emplace_back();
+    for (const PolinomioRacional& q : fila) {
+      sustituido.back().push_back(q.Evaluar(x).TextoFraccion());
     }
   }
+  PonerSistema(s, d.Variables, sustituido);
   s.Fracciones.SetChecked(true);
   s.EscalonReducidaClick();
   EXPECT_THAT(p.Cajas(), IsEmpty());
