@@ -68,7 +68,16 @@ void TSistemaForm::Restaurar(const EstadoSistema& e) {
   demasiadoGrande_ = e.demasiadoGrande;
   cramer_ = e.cramer;
   discusion_ = e.discusion;
-  if (discusion_) pasosDiscusion_ = discusion_;
+  // «Pasos» follows the discussion or the Cramer result put back, as it
+  // followed the command when it ran.
+  if (discusion_) {
+    pasosDiscusion_ = discusion_;
+    pasosCramer_.reset();
+  }
+  if (cramer_) {
+    pasosCramer_ = cramer_;
+    pasosDiscusion_.reset();
+  }
   // The data editor shows the cell it edits as that cell now reads.
   Editor.SetText(StringGrid1.Cells(AColx, ARowy));
   restaurando_ = false;

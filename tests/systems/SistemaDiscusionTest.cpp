@@ -19,6 +19,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 // ax + y + z = 1, x + ay + z = a, x + y + az = a^2.
 const Filas kClasico = {
@@ -223,6 +224,27 @@ TEST_F(SistemaTest, EditarUnaCeldaQuitaLaLecturaYDeshacerLaDevuelve) {
   ASSERT_NE(s.DiscusionActual(), nullptr);
   s.Deshacer1Click();  // before «Discutir»: no reading
   EXPECT_EQ(s.Lectura.Text(), Texto());
+}
+
+// Undoing and redoing past both puts back the steps of the result the
+// reading line shows.
+TEST_F(SistemaTest, TrasDeshacerYRehacerPasosMuestraElResultadoRepuesto) {
+  Poner(2, {{u"a", u"1", u"1"}, {u"1", u"2", u"0"}});
+  s.btnDiscutirClick();
+  ASSERT_TRUE(s.StringGrid1.UsuarioEdita(1, 1, u"2"));
+  s.CramerClick();
+  ASSERT_THAT(p.Cajas(), IsEmpty());
+  s.Deshacer1Click();
+  s.Deshacer1Click();
+  ASSERT_NE(s.DiscusionActual(), nullptr);
+  s.btnPasosClick();
+  EXPECT_THAT(AUtf8(s.Pasos.Titulo()), StartsWith("Pasos de \u00ABDiscutir\u00BB"));
+  s.Rehacer1Click();
+  s.Rehacer1Click();
+  ASSERT_NE(s.CramerActual(), nullptr);
+  EXPECT_THAT(AUtf8(s.Lectura.Text()), StartsWith("Regla de Cramer"));
+  s.btnPasosClick();
+  EXPECT_EQ(s.Pasos.Titulo(), u"Pasos de \u00ABCramer\u00BB");
 }
 
 // «Pasos» follows whichever of «Discutir» and «Regla de Cramer» ran last.
