@@ -61,7 +61,7 @@ int EjecutarCalc(std::span<const std::string> argumentos, Consola& consola) {
       return s.Ejecutar(argumentos.subspan(1), consola);
     } catch (const ErrorDeUso& e) {
       consola.errores << kPrograma << " " << s.Nombre << ": " << e.mensaje << "\n"
-                      << "Uso: " << kPrograma << " " << s.Uso << "\n";
+                      << "Uso: " << kPrograma << " " << (e.uso.empty() ? s.Uso : e.uso) << "\n";
       return kSalidaUso;
     } catch (const std::exception& e) {
       consola.errores << kPrograma << " " << s.Nombre << ": error inesperado: " << e.what() << "\n";

@@ -116,8 +116,14 @@ bool EsPractica(std::span<const std::string> argumentos) {
   return !argumentos.empty() && (argumentos[0] == "paso" || argumentos[0] == "comprobar");
 }
 
-int EjecutarPractica(std::span<const std::string> argumentos, Consola& consola) {
-  const bool paso = argumentos[0] == "paso";
+namespace {
+
+struct PeticionPractica {
+  std::vector<std::string> resto;
+  std::optional<int32_t> decimales;
+};
+
+PeticionPractica LeerPeticionPractica(std::span<const std::string> argumentos, bool paso) {
   std::vector<std::string> resto;
   std::optional<int32_t> decimales;
   for (size_t i = 1; i < argumentos.size(); ++i) {
@@ -134,6 +140,21 @@ int EjecutarPractica(std::span<const std::string> argumentos, Consola& consola) 
     throw ErrorDeUso{"sistema paso necesita un ARCHIVO y una OPERACION."};
   }
   if (!paso && resto.size() != 2) throw ErrorDeUso{"sistema comprobar necesita ANTES y DESPUES."};
+  return {std::move(resto), decimales};
+}
+
+}  // namespace
+
+int EjecutarPractica(std::span<const std::string> argumentos, Consola& consola) {
+  const bool paso = argumentos[0] == "paso";
+  PeticionPractica peticion;
+  try {
+    peticion = LeerPeticionPractica(argumentos, paso);
+  } catch (ErrorDeUso& e) {
+    e.uso = paso ? kUsoPaso : kUsoComprobarPaso;
+    throw;
+  }
+  const auto& [resto, decimales] = peticion;
   PlataformaConsola plataforma(consola.errores);
   return ResolverYEntregar(
       [&] { return paso ? Paso(resto, decimales, plataforma) : Comprobar(resto, plataforma); },

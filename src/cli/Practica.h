@@ -25,6 +25,10 @@ struct SistemaExactoLeido {
 std::optional<SistemaExactoLeido> LeerSistemaExactoDe(const std::string& archivo,
                                                       PlataformaConsola& plataforma);
 
+// Their synopses, for --ayuda and for a usage error.
+inline constexpr char kUsoPaso[] = "sistema paso ARCHIVO OPERACION... [--decimales N]";
+inline constexpr char kUsoComprobarPaso[] = "sistema comprobar ANTES DESPUES";
+
 // Whether the arguments of `sistema` ask for the practice.
 bool EsPractica(std::span<const std::string> argumentos);
 int EjecutarPractica(std::span<const std::string> argumentos, Consola& consola);

@@ -25,8 +25,11 @@ struct Consola {
 
 // Raised by a subcommand's argument parsing; the dispatcher prints the
 // message and the subcommand's usage on errores and exits with kSalidaUso.
+// A form of a subcommand with a synopsis of its own ("sistema paso ...")
+// names it in uso, printed instead.
 struct ErrorDeUso {
   std::string mensaje;
+  std::string uso = {};
 };
 
 struct Suborden {

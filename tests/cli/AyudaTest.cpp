@@ -5,6 +5,7 @@
 
 #include "EnCarpeta.h"
 #include "Version.h"
+#include "cli/Practica.h"
 #include "cli/Suborden.h"
 
 namespace tessaru::cli {
@@ -32,6 +33,14 @@ TEST(Subordenes, NombresUnicosYCadaUnaDescritaEnLaAyuda) {
   }
   EXPECT_TRUE(nombres.contains("evaluar"));
   EXPECT_TRUE(nombres.contains("preparar"));
+}
+
+// The practice's own synopses, which its usage errors print, stand in the help as they are.
+TEST(Subordenes, LaAyudaDaLasSinopsisDeLaPractica) {
+  const std::string ayuda = Ayuda();
+  for (const char* uso : {kUsoPaso, kUsoComprobarPaso}) {
+    EXPECT_NE(ayuda.find("  tessaru-calc " + std::string(uso) + "\n"), std::string::npos) << uso;
+  }
 }
 
 TEST(Version, EscribeLaVersionDelProyectoYSoloEso) {
