@@ -698,12 +698,6 @@ TEST_F(Metodos, LaNotaDiceCuandoNoEsExacto) {
   EXPECT_THAT(AUtf8(f.RotuloC.Text()), ::testing::EndsWith("(exacto)"));
 }
 
-}  // namespace
-}  // namespace tessaru
-
-namespace tessaru {
-namespace {
-
 // The determinant keeps its command as ever; its steps, by expansion or by
 // elimination as the steps window's choice says, come when asked for.
 TEST_F(Metodos, LosPasosDelDeterminanteSeEligenEnLaVentanaDePasos) {
@@ -756,12 +750,6 @@ TEST_F(Metodos, ElDeterminanteDeCeldasNoRacionalesNoTienePasos) {
   EXPECT_EQ(f.PasosMetodo.Titulo(), u"Pasos de \u00ABLU(A)\u00BB");
 }
 
-}  // namespace
-}  // namespace tessaru
-
-namespace tessaru {
-namespace {
-
 // Without «Fracciones», a rank the 1e-6 cut decided is checked against the
 // exact one: [[1, 1], [1, 1.0000001]] has rank 2, the cut reads rank 1.
 TEST_F(Metodos, UnRangoQueDecidioElCorteLoDiceLaNota) {
@@ -797,12 +785,6 @@ TEST_F(Metodos, UnRangoQueDecidioElCorteLoDiceLaNota) {
   Orden(u"BaseNucleo(A)");
   EXPECT_THAT(Errores(), ::testing::ElementsAre(u"El n\u00FAcleo es {0}"));
 }
-
-}  // namespace
-}  // namespace tessaru
-
-namespace tessaru {
-namespace {
 
 // Whether a text names table A: the word "A" ("det A", "A⁻¹") or an entry
 // or column of it ("a21", "a(10,2)", "a3").
