@@ -564,12 +564,6 @@ TEST_F(Banco, UnResultadoSeguroNoLlevaAviso) {
   EXPECT_TRUE(p.Cajas().empty());
 }
 
-}  // namespace
-}  // namespace tessaru
-
-namespace tessaru {
-namespace {
-
 // «Pasos de la inversa» after an exact inverse: the exact reduction of
 // [X | I], every factor an exact fraction, no rounding step, and its last
 // matrix [I | X^-1] exactly.
@@ -599,12 +593,6 @@ TEST_F(Exacta, LosPasosDeLaInversaExactaSonExactos) {
   Orden(u"Inversa(A)");
   EXPECT_EQ(f.PasosInversa.Pasos().back().Celdas[1][3], u"0.25");
 }
-
-}  // namespace
-}  // namespace tessaru
-
-namespace tessaru {
-namespace {
 
 // The generated systems under exact arithmetic: each rational cell, and each
 // power of a point's x, goes to the systems window as its exact fraction;
@@ -640,12 +628,6 @@ TEST_F(ExactaConSistemas, LosSistemasGeneradosLlevanFraccionesExactas) {
   f.Orden(&TMatricialForm::btnAplicarClick);
   EXPECT_EQ(Sistema(), (Filas{{u"\u03BB-(pi)", u"-(2)", u"0"}, {u"-(-1)", u"\u03BB-(0.5)", u"0"}}));
 }
-
-}  // namespace
-}  // namespace tessaru
-
-namespace tessaru {
-namespace {
 
 // A step line of the steps window read back as the exact row operation it
 // names: "3. F1 ↔ F2", "4. F2 ← 3/2·F2", "5. F3 ← F3 − 1/2·F1".
