@@ -25,22 +25,6 @@ class Exacta : public Banco {
  protected:
   Exacta() { f.Fracciones.SetChecked(true); }
 
-  static Filas Textos(const MatrizRacional& M) {
-    Filas filas(static_cast<size_t>(M.Filas()));
-    for (int32_t i = 0; i < M.Filas(); ++i) {
-      for (int32_t j = 0; j < M.Columnas(); ++j) {
-        filas[static_cast<size_t>(i)].push_back(M.En(i, j).TextoFraccion());
-      }
-    }
-    return filas;
-  }
-
-  // Applies the operation as the window does (one step, C labelled).
-  void Orden(const Texto& operacion) {
-    f.ComboBox3.SetText(operacion);
-    f.Orden(&TMatricialForm::btnAplicarClick);
-  }
-
   // The exact result behind C, which must be exact and rational.
   MatrizRacional ExactoDeC() const {
     const auto& r = f.ResultadoC();
@@ -90,7 +74,7 @@ TEST_F(Exacta, LaInversaPorSuMatrizEsLaIdentidadExactamente) {
       SCOPED_TRACE(n);
       const MatrizRacional A = Aleatoria(n, n, gen, denominador);
       if (DeterminanteExacto(A).EsCero()) continue;
-      PonerA(Textos(A));
+      PonerA(TextosDe(A));
       Orden(u"Inversa(A)");
       ASSERT_TRUE(p.Errores().empty());
       EXPECT_EQ(A * ExactoDeC(), MatrizRacional::Identidad(n));
@@ -102,7 +86,7 @@ TEST_F(Exacta, LaInversaPorSuMatrizEsLaIdentidadExactamente) {
 TEST_F(Exacta, HilbertDeDosAOnceSeInvierteYSuDeterminanteEsElExacto) {
   for (int32_t n = 2; n <= 11; ++n) {
     SCOPED_TRACE(n);
-    PonerA(Textos(Hilbert(n)));
+    PonerA(TextosDe(Hilbert(n)));
     Orden(u"Inversa(A)");
     EsperarC(*InversaExacta(Hilbert(n)));
     EXPECT_EQ(Hilbert(n) * ExactoDeC(), MatrizRacional::Identidad(n));
@@ -118,15 +102,15 @@ TEST_F(Exacta, ElDeterminanteDelProductoEsElProductoDeLosDeterminantes) {
   for (int32_t n = 2; n <= 8; ++n) {
     const MatrizRacional X = Aleatoria(n, n, gen, 3);
     const MatrizRacional Y = Aleatoria(n, n, gen, 3);
-    PonerA(Textos(X));
-    PonerB(Textos(Y));
+    PonerA(TextosDe(X));
+    PonerB(TextosDe(Y));
     Orden(u"Producto(AB)");
     const MatrizRacional XY = ExactoDeC();
     Orden(u"Determinante(A)");
     const Racional dx = ExactoDeC().En(0, 0);
     Orden(u"Determinante(B)");
     const Racional dy = ExactoDeC().En(0, 0);
-    PonerA(Textos(XY));
+    PonerA(TextosDe(XY));
     Orden(u"Determinante(A)");
     EXPECT_EQ(ExactoDeC().En(0, 0), dx * dy);
   }
@@ -137,7 +121,7 @@ TEST_F(Exacta, ElRangoDeUnProductoConstruidoEsElDeSusFactores) {
   for (int32_t r = 1; r <= 6; ++r) {
     const MatrizRacional X = Aleatoria(9, r, gen, 5);
     const MatrizRacional Y = Aleatoria(r, 8, gen, 5);
-    PonerA(Textos(X * Y));
+    PonerA(TextosDe(X * Y));
     Orden(u"Rango(A)");
     EsperarC(Uno(Racional(RangoExacto(X * Y))));
     EXPECT_LE(RangoExacto(X * Y), r);
@@ -152,8 +136,8 @@ TEST_F(Exacta, CadaOrdenDaElValorExactoEnCadaCelda) {
     SCOPED_TRACE(n);
     const MatrizRacional A = Aleatoria(n, n, gen, n % 2 == 0 ? 1 : 9);
     const MatrizRacional B = Aleatoria(n, n, gen, 4);
-    PonerA(Textos(A));
-    PonerB(Textos(B));
+    PonerA(TextosDe(A));
+    PonerB(TextosDe(B));
     Orden(u"Traza(A)");
     EsperarC(Uno(TrazaExacta(A)));
     Orden(u"Determinante(B)");
@@ -221,7 +205,7 @@ TEST_F(Exacta, LosValoresPropiosIrracionalesSonRaicesEnTexto) {
 
 TEST_F(Exacta, ElPolinomioDeOrdenOnceSoloEsExacto) {
   const Texto polinomio = u"Polinomio Caracter\u00EDstico de A";
-  PonerA(Textos(Hilbert(11)));
+  PonerA(TextosDe(Hilbert(11)));
   f.ComboBox3.SetText(polinomio);
   f.Orden(&TMatricialForm::btnAplicarClick);
   EXPECT_TRUE(p.Cajas().empty());
@@ -248,7 +232,7 @@ TEST_F(Exacta, LosVectoresPropiosRacionalesSonExactos) {
   D.Poner(2, 2, Racional(1, 2));
   D.Poner(3, 3, Racional(-2));
   const MatrizRacional A = P * D * *InversaExacta(P);
-  PonerA(Textos(A));
+  PonerA(TextosDe(A));
   Orden(u"VectoresPropios(A)");
   const MatrizRacional V = ExactoDeC();
   ASSERT_EQ(V.Columnas(), 4);
@@ -304,7 +288,7 @@ TEST_F(Exacta, LosVectoresDeValoresConRaicesCumplenLaEcuacion) {
   for (int intento = 0; intento < 200 && (vistos < 15 || complejos < 5); ++intento) {
     const int32_t n = 2 + intento % 2;
     const MatrizRacional A = Aleatoria(n, n, gen);
-    PonerA(Textos(A));
+    PonerA(TextosDe(A));
     Orden(u"VectoresPropios(A)");
     if (f.NotaUltimaOrden().tipo != NotaDeCalculo::Tipo::Exacta) continue;
     ++vistos;
@@ -437,7 +421,7 @@ TEST_F(Exacta, UnaCeldaNoRacionalCalculaEn80BitsYLoDice) {
 }
 
 TEST_F(Exacta, CambiarLaVistaSoloCambiaComoSeMuestranLosValores) {
-  PonerA(Textos(Hilbert(3)));
+  PonerA(TextosDe(Hilbert(3)));
   Orden(u"Inversa(A)");
   const auto antes = f.ResultadoC();
   EXPECT_EQ(f.C.Cells(1, 1), u"9");
@@ -474,16 +458,6 @@ struct CasoAviso {
 void PrintTo(const CasoAviso& c, std::ostream* os) { *os << c.nombre; }
 
 class Aviso : public Banco, public ::testing::WithParamInterface<CasoAviso> {};
-
-Filas TextosDe(const MatrizRacional& M) {
-  Filas filas(static_cast<size_t>(M.Filas()));
-  for (int32_t i = 0; i < M.Filas(); ++i) {
-    for (int32_t j = 0; j < M.Columnas(); ++j) {
-      filas[static_cast<size_t>(i)].push_back(M.En(i, j).TextoFraccion());
-    }
-  }
-  return filas;
-}
 
 TEST_P(Aviso, ElResultadoAproximadoLoDiceSinCambiarNadaMas) {
   const CasoAviso& c = GetParam();
@@ -568,7 +542,7 @@ TEST_F(Banco, UnResultadoSeguroNoLlevaAviso) {
 // [X | I], every factor an exact fraction, no rounding step, and its last
 // matrix [I | X^-1] exactly.
 TEST_F(Exacta, LosPasosDeLaInversaExactaSonExactos) {
-  PonerA(Textos(Hilbert(7)));
+  PonerA(TextosDe(Hilbert(7)));
   Orden(u"Inversa(A)");
   f.btnPasosInversaClick();
   const auto& pasos = f.PasosInversa.Pasos();
@@ -719,7 +693,7 @@ TEST_F(Exacta, LosPasosDeLaInversaExactaSeRepitenDesdeSusTextos) {
     const auto inversa = InversaExacta(A);
     if (!inversa) continue;
     SCOPED_TRACE(AUtf8(Texto(u"A[1,1] = ") + A.En(0, 0).TextoFraccion()));
-    PonerA(Textos(A));
+    PonerA(TextosDe(A));
     Orden(u"Inversa(A)");
     f.btnPasosInversaClick();
     const auto& pasos = f.PasosInversa.Pasos();

@@ -92,20 +92,7 @@ std::string NombreDeCaso(const ::testing::TestParamInfo<Caso>& caso) {
 
 class Metodos : public Banco {
  protected:
-  void PonerA(const MatrizRacional& M) {
-    Filas filas(static_cast<size_t>(M.Filas()));
-    for (int32_t i = 0; i < M.Filas(); ++i) {
-      for (int32_t j = 0; j < M.Columnas(); ++j) {
-        filas[static_cast<size_t>(i)].push_back(M.En(i, j).TextoFraccion());
-      }
-    }
-    Banco::PonerA(filas);
-  }
-  // Applies the operation as the window does (one step, C labelled).
-  void Orden(const Texto& operacion) {
-    f.ComboBox3.SetText(operacion);
-    f.Orden(&TMatricialForm::btnAplicarClick);
-  }
+  void PonerA(const MatrizRacional& M) { Banco::PonerA(TextosDe(M)); }
   // The exact values of the named matrix behind C.
   Tabla Exacta(std::u16string_view nombre) const {
     const auto& r = f.ResultadoC();
@@ -161,7 +148,7 @@ class MetodoExacto : public Metodos, public ::testing::WithParamInterface<CasoEx
 };
 
 // Each method's defining identities on its named matrices, exactly.
-void ComprobarIdentidades(const Texto& operacion, const MatrizRacional& A, const Metodos& m,
+void ComprobarIdentidades(const Texto& operacion, const MatrizRacional& A,
                           const std::function<Tabla(std::u16string_view)>& X) {
   const Tabla a = ATabla(A);
   const auto n = static_cast<size_t>(A.Columnas());
@@ -257,7 +244,6 @@ void ComprobarIdentidades(const Texto& operacion, const MatrizRacional& A, const
   } else {
     ADD_FAILURE() << "no identities for " << AUtf8(operacion);
   }
-  (void)m;
 }
 
 TEST_P(MetodoExacto, LasIdentidadesSeCumplenExactamente) {
@@ -266,8 +252,7 @@ TEST_P(MetodoExacto, LasIdentidadesSeCumplenExactamente) {
   Orden(c.operacion);
   ASSERT_THAT(Errores(), ::testing::IsEmpty());
   EXPECT_THAT(AUtf8(f.RotuloC.Text()), ::testing::EndsWith("(exacto)"));
-  ComprobarIdentidades(c.operacion, c.a, *this,
-                       [this](std::u16string_view n) { return Exacta(n); });
+  ComprobarIdentidades(c.operacion, c.a, [this](std::u16string_view n) { return Exacta(n); });
   // C shows the first matrix, in the fraction view.
   const MatrizNombrada& primera = f.ResultadoC()->matrices.front();
   ASSERT_EQ(f.C.RowCount() - 1, static_cast<int32_t>(primera.exactos.size()));
@@ -335,7 +320,7 @@ TEST_F(Metodos, LasIdentidadesSeCumplenEnMatricesAlAzar) {
         p.OlvidarRegistro();
         continue;
       }
-      ComprobarIdentidades(op, A, *this, [this](std::u16string_view m) { return Exacta(m); });
+      ComprobarIdentidades(op, A, [this](std::u16string_view m) { return Exacta(m); });
     }
   }
 }
