@@ -11,7 +11,6 @@
 #include "controls/Entero.h"
 #include "controls/PlataformaFalsa.h"
 #include "eval/Evaluador.h"
-#include "exact/MatrizRacional.h"
 #include "systems/VentanasSistemas.h"
 #include "workbench/MatricialForm.h"
 
@@ -24,17 +23,6 @@ inline const Texto kExcede = u"El resultado excede el rango num\u00E9rico";
 inline const Texto kMaximoEcuaciones = u"El m\u00E1ximo n\u00FAmero de ecuaciones es: 10";
 // Near the top of Extended's range: twice this overflows.
 inline const Texto kEnorme = u"9*10^(4931)";
-
-// The cells of M as a user writes them: each entry as its fraction.
-inline Filas TextosDe(const MatrizRacional& M) {
-  Filas filas(static_cast<size_t>(M.Filas()));
-  for (int32_t i = 0; i < M.Filas(); ++i) {
-    for (int32_t j = 0; j < M.Columnas(); ++j) {
-      filas[static_cast<size_t>(i)].push_back(M.En(i, j).TextoFraccion());
-    }
-  }
-  return filas;
-}
 
 // An operation applied to A and B, and the data cells of C it writes.
 struct CasoOperacion {

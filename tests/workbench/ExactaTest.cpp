@@ -20,6 +20,7 @@ namespace {
 using prueba::Aleatoria;
 using prueba::DeEnteros;
 using prueba::Hilbert;
+using prueba::TextosDeFracciones;
 
 class Exacta : public Banco {
  protected:
@@ -74,7 +75,7 @@ TEST_F(Exacta, LaInversaPorSuMatrizEsLaIdentidadExactamente) {
       SCOPED_TRACE(n);
       const MatrizRacional A = Aleatoria(n, n, gen, denominador);
       if (DeterminanteExacto(A).EsCero()) continue;
-      PonerA(TextosDe(A));
+      PonerA(TextosDeFracciones(A));
       Orden(u"Inversa(A)");
       ASSERT_TRUE(p.Errores().empty());
       EXPECT_EQ(A * ExactoDeC(), MatrizRacional::Identidad(n));
@@ -86,7 +87,7 @@ TEST_F(Exacta, LaInversaPorSuMatrizEsLaIdentidadExactamente) {
 TEST_F(Exacta, HilbertDeDosAOnceSeInvierteYSuDeterminanteEsElExacto) {
   for (int32_t n = 2; n <= 11; ++n) {
     SCOPED_TRACE(n);
-    PonerA(TextosDe(Hilbert(n)));
+    PonerA(TextosDeFracciones(Hilbert(n)));
     Orden(u"Inversa(A)");
     EsperarC(*InversaExacta(Hilbert(n)));
     EXPECT_EQ(Hilbert(n) * ExactoDeC(), MatrizRacional::Identidad(n));
@@ -102,15 +103,15 @@ TEST_F(Exacta, ElDeterminanteDelProductoEsElProductoDeLosDeterminantes) {
   for (int32_t n = 2; n <= 8; ++n) {
     const MatrizRacional X = Aleatoria(n, n, gen, 3);
     const MatrizRacional Y = Aleatoria(n, n, gen, 3);
-    PonerA(TextosDe(X));
-    PonerB(TextosDe(Y));
+    PonerA(TextosDeFracciones(X));
+    PonerB(TextosDeFracciones(Y));
     Orden(u"Producto(AB)");
     const MatrizRacional XY = ExactoDeC();
     Orden(u"Determinante(A)");
     const Racional dx = ExactoDeC().En(0, 0);
     Orden(u"Determinante(B)");
     const Racional dy = ExactoDeC().En(0, 0);
-    PonerA(TextosDe(XY));
+    PonerA(TextosDeFracciones(XY));
     Orden(u"Determinante(A)");
     EXPECT_EQ(ExactoDeC().En(0, 0), dx * dy);
   }
@@ -121,7 +122,7 @@ TEST_F(Exacta, ElRangoDeUnProductoConstruidoEsElDeSusFactores) {
   for (int32_t r = 1; r <= 6; ++r) {
     const MatrizRacional X = Aleatoria(9, r, gen, 5);
     const MatrizRacional Y = Aleatoria(r, 8, gen, 5);
-    PonerA(TextosDe(X * Y));
+    PonerA(TextosDeFracciones(X * Y));
     Orden(u"Rango(A)");
     EsperarC(Uno(Racional(RangoExacto(X * Y))));
     EXPECT_LE(RangoExacto(X * Y), r);
@@ -136,8 +137,8 @@ TEST_F(Exacta, CadaOrdenDaElValorExactoEnCadaCelda) {
     SCOPED_TRACE(n);
     const MatrizRacional A = Aleatoria(n, n, gen, n % 2 == 0 ? 1 : 9);
     const MatrizRacional B = Aleatoria(n, n, gen, 4);
-    PonerA(TextosDe(A));
-    PonerB(TextosDe(B));
+    PonerA(TextosDeFracciones(A));
+    PonerB(TextosDeFracciones(B));
     Orden(u"Traza(A)");
     EsperarC(Uno(TrazaExacta(A)));
     Orden(u"Determinante(B)");
@@ -205,7 +206,7 @@ TEST_F(Exacta, LosValoresPropiosIrracionalesSonRaicesEnTexto) {
 
 TEST_F(Exacta, ElPolinomioDeOrdenOnceSoloEsExacto) {
   const Texto polinomio = u"Polinomio Caracter\u00EDstico de A";
-  PonerA(TextosDe(Hilbert(11)));
+  PonerA(TextosDeFracciones(Hilbert(11)));
   f.ComboBox3.SetText(polinomio);
   f.Orden(&TMatricialForm::btnAplicarClick);
   EXPECT_TRUE(p.Cajas().empty());
@@ -232,7 +233,7 @@ TEST_F(Exacta, LosVectoresPropiosRacionalesSonExactos) {
   D.Poner(2, 2, Racional(1, 2));
   D.Poner(3, 3, Racional(-2));
   const MatrizRacional A = P * D * *InversaExacta(P);
-  PonerA(TextosDe(A));
+  PonerA(TextosDeFracciones(A));
   Orden(u"VectoresPropios(A)");
   const MatrizRacional V = ExactoDeC();
   ASSERT_EQ(V.Columnas(), 4);
@@ -288,7 +289,7 @@ TEST_F(Exacta, LosVectoresDeValoresConRaicesCumplenLaEcuacion) {
   for (int intento = 0; intento < 200 && (vistos < 15 || complejos < 5); ++intento) {
     const int32_t n = 2 + intento % 2;
     const MatrizRacional A = Aleatoria(n, n, gen);
-    PonerA(TextosDe(A));
+    PonerA(TextosDeFracciones(A));
     Orden(u"VectoresPropios(A)");
     if (f.NotaUltimaOrden().tipo != NotaDeCalculo::Tipo::Exacta) continue;
     ++vistos;
@@ -421,7 +422,7 @@ TEST_F(Exacta, UnaCeldaNoRacionalCalculaEn80BitsYLoDice) {
 }
 
 TEST_F(Exacta, CambiarLaVistaSoloCambiaComoSeMuestranLosValores) {
-  PonerA(TextosDe(Hilbert(3)));
+  PonerA(TextosDeFracciones(Hilbert(3)));
   Orden(u"Inversa(A)");
   const auto antes = f.ResultadoC();
   EXPECT_EQ(f.C.Cells(1, 1), u"9");
@@ -486,8 +487,8 @@ const MatrizRacional kSingular6 = DeEnteros({{-33, 95, -29, -23, -100, -52},
 INSTANTIATE_TEST_SUITE_P(
     Casos, Aviso,
     ::testing::Values(
-        CasoAviso{"Hilbert7NoInvertible", TextosDe(Hilbert(7)), u"Inversa(A)", true},
-        CasoAviso{"Hilbert6Inversa", TextosDe(Hilbert(6)), u"Inversa(A)", false},
+        CasoAviso{"Hilbert7NoInvertible", TextosDeFracciones(Hilbert(7)), u"Inversa(A)", true},
+        CasoAviso{"Hilbert6Inversa", TextosDeFracciones(Hilbert(6)), u"Inversa(A)", false},
         CasoAviso{
             "CienMillonesPorI3",
             {{u"100000000", u"0", u"0"}, {u"0", u"100000000", u"0"}, {u"0", u"0", u"100000000"}},
@@ -496,8 +497,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAviso{
             "CasiSingularNoInvertible", {{u"1", u"1"}, {u"1", u"1.0000001"}}, u"Inversa(A)", true},
         CasoAviso{"CasiSingularRango", {{u"1", u"1"}, {u"1", u"1.0000001"}}, u"Rango(A)", false},
-        CasoAviso{"Hilbert8Rango", TextosDe(Hilbert(8)), u"Rango(A)", false},
-        CasoAviso{"SingularDeSeis", TextosDe(kSingular6), u"Determinante(A)", false},
+        CasoAviso{"Hilbert8Rango", TextosDeFracciones(Hilbert(8)), u"Rango(A)", false},
+        CasoAviso{"SingularDeSeis", TextosDeFracciones(kSingular6), u"Determinante(A)", false},
         CasoAviso{"DeterminanteDiminutoMostradoCero",
                   {{u"0.000000001", u"0"}, {u"0", u"0.000000001"}},
                   u"Determinante(A)",
@@ -542,7 +543,7 @@ TEST_F(Banco, UnResultadoSeguroNoLlevaAviso) {
 // [X | I], every factor an exact fraction, no rounding step, and its last
 // matrix [I | X^-1] exactly.
 TEST_F(Exacta, LosPasosDeLaInversaExactaSonExactos) {
-  PonerA(TextosDe(Hilbert(7)));
+  PonerA(TextosDeFracciones(Hilbert(7)));
   Orden(u"Inversa(A)");
   f.btnPasosInversaClick();
   const auto& pasos = f.PasosInversa.Pasos();
@@ -693,7 +694,7 @@ TEST_F(Exacta, LosPasosDeLaInversaExactaSeRepitenDesdeSusTextos) {
     const auto inversa = InversaExacta(A);
     if (!inversa) continue;
     SCOPED_TRACE(AUtf8(Texto(u"A[1,1] = ") + A.En(0, 0).TextoFraccion()));
-    PonerA(TextosDe(A));
+    PonerA(TextosDeFracciones(A));
     Orden(u"Inversa(A)");
     f.btnPasosInversaClick();
     const auto& pasos = f.PasosInversa.Pasos();

@@ -92,7 +92,7 @@ std::string NombreDeCaso(const ::testing::TestParamInfo<Caso>& caso) {
 
 class Metodos : public Banco {
  protected:
-  void PonerA(const MatrizRacional& M) { Banco::PonerA(TextosDe(M)); }
+  void PonerA(const MatrizRacional& M) { Banco::PonerA(prueba::TextosDeFracciones(M)); }
   // The exact values of the named matrix behind C.
   Tabla Exacta(std::u16string_view nombre) const {
     const auto& r = f.ResultadoC();
