@@ -253,8 +253,6 @@ void Raices20(benchmark::State& state) {
 }
 BENCHMARK(Raices20)->Unit(benchmark::kMillisecond);
 
-// Reduced row echelon form of 10 equations over 20 columns: 10 variables and
-// an identity block beside them, which is how the systems window inverts.
 // «Escalonada Reducida» of 10 equations over 20 columns, the first 10 of
 // each row given by coeficiente and an identity block beside them, timed
 // alone: each run writes the cells again first, as the reduction wrote
@@ -296,9 +294,10 @@ void MedirReduccion10x20(benchmark::State& state, Texto (*coeficiente)(int, int)
   }
 }
 
+// Reduced row echelon form of 10 equations over 20 columns: 10 variables and
+// an identity block beside them, which is how the systems window inverts.
 void ReduccionSistema10x20(benchmark::State& state) {
-  MedirReduccion10x20(
-      state, [](int r, int c) { return ExpresionDominante(r, c); }, false);
+  MedirReduccion10x20(state, &ExpresionDominante, false);
 }
 BENCHMARK(ReduccionSistema10x20)->Unit(benchmark::kMillisecond);
 
@@ -338,8 +337,7 @@ Texto Decimal16(int r, int c) {
 // <= 2 ms. With range(0) = 0 the same table with «Fracciones» off: the 80-bit
 // reduction and the exact one it is compared with.
 void ReduccionExactaSistema10x20(benchmark::State& state) {
-  MedirReduccion10x20(
-      state, [](int r, int c) { return Decimal16(r, c); }, state.range(0) != 0);
+  MedirReduccion10x20(state, &Decimal16, state.range(0) != 0);
 }
 BENCHMARK(ReduccionExactaSistema10x20)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

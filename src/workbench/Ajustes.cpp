@@ -65,6 +65,13 @@ Coeficientes CoeficientesAjustados(const TMatrices& reducido, int32_t m) {
   return c;
 }
 
+// The curve a fit or a line computed, for the graph: its single column;
+// none when there was no result.
+Coeficientes CurvaDe(const Calculado& calculado) {
+  return calculado.resultado ? ColumnaDe(calculado.resultado->matrices.front().valores)
+                             : Coeficientes();
+}
+
 }  // namespace
 
 // --- Polynomial fit ---
@@ -123,9 +130,7 @@ void TMatricialForm::AjustePolinomial(const Operandos& o) {
     Plat().MostrarError(calculado.fallo);
     return;
   }
-  const Coeficientes curva = calculado.resultado
-                                 ? ColumnaDe(calculado.resultado->matrices.front().valores)
-                                 : Coeficientes();
+  const Coeficientes curva = CurvaDe(calculado);
   if (PresentarORechazar(o, std::move(calculado))) {
     GraficaForm.Poner(
         GraficaDeAjuste(ValoresDeTabla(f.T), curva, ColumnaDe(Resultado), u"Polinomio ajustado"));
@@ -239,9 +244,7 @@ void TMatricialForm::MinimosCuadrados(const Operandos& o) {
   const TMatrices puntos = Resultado;
   ComboBox3.SetText(TextoDeVariante(kMinimosA, kMinimosB, f.nombre));
   Calculado calculado = CalcularCon(o);
-  const Coeficientes recta = calculado.resultado
-                                 ? ColumnaDe(calculado.resultado->matrices.front().valores)
-                                 : Coeficientes();
+  const Coeficientes recta = CurvaDe(calculado);
   if (PresentarORechazar(o, std::move(calculado))) {
     GraficaForm.Poner(
         GraficaDeAjuste(puntos, recta, ColumnaDe(Resultado), u"Recta de m\u00EDnimos cuadrados"));

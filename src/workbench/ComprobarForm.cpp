@@ -1,7 +1,6 @@
 #include "workbench/ComprobarForm.h"
 
 #include <algorithm>
-#include <string>
 
 #include "controls/CopiarPegar.h"
 #include "controls/Entero.h"
@@ -51,8 +50,6 @@ void CopiarTabla(const TablaCeldas& de, TablaCeldas& a) {
   a.PonerTextos(de.TodosLosTextos());
 }
 
-Texto Numero(int64_t n) { return DesdeAscii(std::to_string(n)); }
-
 // The largest answer: as many rows and columns as the tables of the main window.
 constexpr int32_t kMaximoRespuesta = 11;
 
@@ -89,23 +86,24 @@ void TComprobarForm::Restaurar(const Estado& e) {
 }
 
 void TComprobarForm::PegarRango(const Texto& texto) {
-  constexpr int32_t kMaximo = kMaximoRespuesta;
   auto filas = PartirPegado(texto);
   const auto [m, n] = TamanoDeRango(filas);
   const int32_t col = std::max(Respuesta.Col(), 1);
   const int32_t row = std::max(Respuesta.Row(), 1);
   const int32_t filasNecesarias = row - 1 + m;
   const int32_t columnasNecesarias = col - 1 + n;
-  if (filasNecesarias > kMaximo || columnasNecesarias > kMaximo) {
-    Plat().MostrarError(
-        u"No se peg\u00F3 nada: el rango copiado es de " + Numero(m) + u" x " + Numero(n) +
-        u" (filas x columnas) y, pegado desde la celda [" + Numero(row) + u"," + Numero(col) +
-        u"], tu respuesta tendr\u00EDa que ser de " + Numero(filasNecesarias) + u" x " +
-        Numero(columnasNecesarias) + u". El tama\u00F1o m\u00E1ximo de tu respuesta es 11 x 11");
+  if (filasNecesarias > kMaximoRespuesta || columnasNecesarias > kMaximoRespuesta) {
+    Plat().MostrarError(u"No se peg\u00F3 nada: el rango copiado es de " + EnteroATexto(m) +
+                        u" x " + EnteroATexto(n) +
+                        u" (filas x columnas) y, pegado desde la celda [" + EnteroATexto(row) +
+                        u"," + EnteroATexto(col) + u"], tu respuesta tendr\u00EDa que ser de " +
+                        EnteroATexto(filasNecesarias) + u" x " + EnteroATexto(columnasNecesarias) +
+                        u". El tama\u00F1o m\u00E1ximo de tu respuesta es 11 x 11");
     return;
   }
-  const HistorialBase::Evento paso(historial_, HistorialBase::Tipo::Paso,
-                                   u"pegar " + Numero(m) + u"x" + Numero(n) + u" en Mi respuesta");
+  const HistorialBase::Evento paso(
+      historial_, HistorialBase::Tipo::Paso,
+      u"pegar " + EnteroATexto(m) + u"x" + EnteroATexto(n) + u" en Mi respuesta");
   if (filasNecesarias > Respuesta.RowCount() - 1 || columnasNecesarias > Respuesta.ColCount() - 1) {
     Dimensionar(std::max(filasNecesarias, Respuesta.RowCount() - 1),
                 std::max(columnasNecesarias, Respuesta.ColCount() - 1));
@@ -148,10 +146,12 @@ std::optional<ComprobacionRespuesta> TComprobarForm::Calcular(
 void TComprobarForm::Dimensionar(int32_t filas, int32_t columnas) {
   Respuesta.SetRowCount(std::max(filas, 1) + 1);
   Respuesta.SetColCount(std::max(columnas, 1) + 1);
-  RFilas.SetText(Numero(Respuesta.RowCount() - 1));
-  RColumnas.SetText(Numero(Respuesta.ColCount() - 1));
-  for (int32_t r = 1; r < Respuesta.RowCount(); ++r) Respuesta.SetCells(0, r, u"F" + Numero(r));
-  for (int32_t c = 1; c < Respuesta.ColCount(); ++c) Respuesta.SetCells(c, 0, u"C" + Numero(c));
+  RFilas.SetText(EnteroATexto(Respuesta.RowCount() - 1));
+  RColumnas.SetText(EnteroATexto(Respuesta.ColCount() - 1));
+  for (int32_t r = 1; r < Respuesta.RowCount(); ++r)
+    Respuesta.SetCells(0, r, u"F" + EnteroATexto(r));
+  for (int32_t c = 1; c < Respuesta.ColCount(); ++c)
+    Respuesta.SetCells(c, 0, u"C" + EnteroATexto(c));
 }
 
 void TComprobarForm::Abrir() {
@@ -214,11 +214,10 @@ void TComprobarForm::CargarTextos(size_t matriz) {
 void TComprobarForm::RFilasExit() {
   const HistorialBase::Evento paso(historial_, HistorialBase::Tipo::Paso,
                                    Texto(u"tamaño de Mi respuesta"));
-  constexpr int32_t kMaximo = kMaximoRespuesta;
   const auto filas = TextoAEntero(RFilas.Text());
   const auto columnas = TextoAEntero(RColumnas.Text());
-  if (!filas || !columnas || *filas < 1 || *columnas < 1 || *filas > kMaximo ||
-      *columnas > kMaximo) {
+  if (!filas || !columnas || *filas < 1 || *columnas < 1 || *filas > kMaximoRespuesta ||
+      *columnas > kMaximoRespuesta) {
     Plat().MostrarError(u"Las filas y las columnas de tu respuesta deben ser enteros de 1 a 11");
     Dimensionar(Respuesta.RowCount() - 1, Respuesta.ColCount() - 1);
     return;
@@ -254,8 +253,8 @@ void TComprobarForm::btnComprobarClick() {
     LecturaRespuesta l = LeerRespuesta(textos);
     if (l.mala) {
       const Texto de = nombres_.size() > 1 ? nombres_[k] : Texto(u"Mi respuesta");
-      Plat().MostrarError(ConMotivo(u"Error en dato " + de + u"[" + Numero(l.mala->fila) + u"," +
-                                        Numero(l.mala->columna) + u"]",
+      Plat().MostrarError(ConMotivo(u"Error en dato " + de + u"[" + EnteroATexto(l.mala->fila) +
+                                        u"," + EnteroATexto(l.mala->columna) + u"]",
                                     l.mala->codigo));
       return;
     }
@@ -279,21 +278,21 @@ void TComprobarForm::Marcar() {
   Respuesta.PonerTextos(Respuesta.TodosLosTextos());
 }
 
-bool TComprobarForm::Marcada(int32_t c, int32_t r) const {
-  if (!mostrada_ || !ultimo_) return false;
-  return std::any_of(ultimo_->celdas.begin(), ultimo_->celdas.end(), [&](const CeldaMal& m) {
-    return static_cast<size_t>(m.matriz) == actual_ && m.fila == r - 1 && m.columna == c - 1;
-  });
+const CeldaMal* TComprobarForm::CeldaMarcada(int32_t c, int32_t r) const {
+  if (!mostrada_ || !ultimo_) return nullptr;
+  const auto it =
+      std::find_if(ultimo_->celdas.begin(), ultimo_->celdas.end(), [&](const CeldaMal& m) {
+        return static_cast<size_t>(m.matriz) == actual_ && m.fila == r - 1 && m.columna == c - 1;
+      });
+  return it == ultimo_->celdas.end() ? nullptr : &*it;
 }
 
+bool TComprobarForm::Marcada(int32_t c, int32_t r) const { return CeldaMarcada(c, r) != nullptr; }
+
 Texto TComprobarForm::TextoMarca(int32_t c, int32_t r) const {
-  if (!Marcada(c, r)) return {};
-  for (const CeldaMal& m : ultimo_->celdas) {
-    if (static_cast<size_t>(m.matriz) == actual_ && m.fila == r - 1 && m.columna == c - 1) {
-      return m.esperado.empty() ? Texto(u"esta celda no cuadra") : u"esperado " + m.esperado;
-    }
-  }
-  return {};
+  const CeldaMal* m = CeldaMarcada(c, r);
+  if (m == nullptr) return {};
+  return m->esperado.empty() ? Texto(u"esta celda no cuadra") : u"esperado " + m->esperado;
 }
 
 }  // namespace tessaru

@@ -80,6 +80,8 @@ class TComprobarForm : public Ventana {
   void CargarTextos(size_t matriz);
   size_t MatrizActual() const;
   void Marcar();
+  // The wrong cell shown at data cell (c, r) of the matrix on screen, or null.
+  const CeldaMal* CeldaMarcada(int32_t c, int32_t r) const;
 
   // What undo puts back: every matrix's answer, which one is shown, and the
   // size of its table.

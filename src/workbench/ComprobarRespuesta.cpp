@@ -1,7 +1,6 @@
 #include "workbench/ComprobarRespuesta.h"
 
 #include <algorithm>
-#include <string>
 
 #include "check/ReglasRedondeadas.h"
 #include "controls/Entero.h"
@@ -149,7 +148,8 @@ ComprobacionRespuesta ComprobarMetodo(const Texto& operacion, const MatrizRacion
   }
   if (respuestas.size() != c.solucion.size()) {
     Veredicto v;
-    v.motivo = u"se esperaban " + DesdeAscii(std::to_string(c.solucion.size())) + u" matrices";
+    v.motivo =
+        u"se esperaban " + EnteroATexto(static_cast<int64_t>(c.solucion.size())) + u" matrices";
     c.veredicto = v;
     return c;
   }

@@ -13,13 +13,9 @@ namespace tessaru {
 
 namespace {
 
+// The texts of the table a method read, as its steps window first shows them.
 std::vector<std::vector<Texto>> TextosDe(const TablaCeldas& T) {
-  std::vector<std::vector<Texto>> textos;
-  for (int32_t r = 1; r < T.RowCount(); ++r) {
-    auto& fila = textos.emplace_back();
-    for (int32_t c = 1; c < T.ColCount(); ++c) fila.push_back(T.Cells(c, r));
-  }
-  return textos;
+  return TextosDeTabla(T, T.RowCount() - 1, T.ColCount() - 1);
 }
 
 template <class T, class F>

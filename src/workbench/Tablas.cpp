@@ -25,8 +25,10 @@ Texto TMatricialForm::NumeroTexto(Extended x) const { return TextoDeCelda(x, For
 
 // A single blank, not the empty text: a blanked cell still shows as written.
 void TMatricialForm::LimpiarTabla(TablaCeldas& T) {
-  if (&T == &C) RotuloC.SetText(u"");
-  if (&T == &C) discusion_.reset();
+  if (&T == &C) {
+    RotuloC.SetText(u"");
+    discusion_.reset();
+  }
   for (int32_t r = 1; r < T.RowCount(); ++r) {
     for (int32_t c = 1; c < T.ColCount(); ++c) T.SetCells(c, r, u" ");
   }

@@ -80,6 +80,12 @@ class Banco : public ::testing::Test {
     f.btnAplicarClick();
   }
 
+  // Applies the operation as the window does (one step, C labelled).
+  void Orden(const Texto& operacion) {
+    f.ComboBox3.SetText(operacion);
+    f.Orden(&TMatricialForm::btnAplicarClick);
+  }
+
   std::vector<Texto> Errores() const { return p.Errores(); }
 };
 

@@ -25,6 +25,13 @@ class Comprobar : public Banco {
     r.Matriz.UsuarioElige(static_cast<int32_t>(i));
   }
 
+  // The window opened on an operation of table a.
+  void AbrirCon(const Filas& a, const Texto& operacion) {
+    PonerA(a);
+    f.ComboBox3.SetText(operacion);
+    r.Abrir();
+  }
+
   void Escribir(const Filas& filas) {
     for (size_t i = 0; i < filas.size(); ++i) {
       for (size_t j = 0; j < filas[i].size(); ++j) {
@@ -64,9 +71,7 @@ TEST_F(Comprobar, ElVeredictoSeDiceYLasCeldasSeMarcanSoloTrasMostrarLaSolucion) 
 // The window opens with the focus in «Mi respuesta», and the lines that
 // name the operation and the verdict take no typing.
 TEST_F(Comprobar, AbreConElFocoEnLaRespuestaYLasLineasDeTextoNoSeEscriben) {
-  PonerA({{u"2", u"1"}, {u"1", u"1"}});
-  f.ComboBox3.SetText(u"Inversa(A)");
-  r.Abrir();
+  AbrirCon({{u"2", u"1"}, {u"1", u"1"}}, u"Inversa(A)");
   ASSERT_TRUE(r.Visible());
   EXPECT_TRUE(r.FocoVentana().Tiene(r.Respuesta));
   for (Edicion* linea : {&r.Operacion, &r.Veredicto}) {
@@ -105,9 +110,7 @@ TEST_F(Comprobar, PegarUnRangoAgrandaLaRespuestaOLoRehusaEntero) {
         Caso{3, 1, 10, 1, false, 3, 3}, Caso{1, 1, 11, 11, true, 11, 11}}) {
     SCOPED_TRACE(std::to_string(k.filas) + "x" + std::to_string(k.columnas) + " desde [" +
                  std::to_string(k.desdeFila) + "," + std::to_string(k.desdeColumna) + "]");
-    PonerA({{u"2", u"1", u"0"}, {u"1", u"1", u"0"}, {u"0", u"0", u"1"}});
-    f.ComboBox3.SetText(u"Inversa(A)");
-    r.Abrir();
+    AbrirCon({{u"2", u"1", u"0"}, {u"1", u"1", u"0"}, {u"0", u"0", u"1"}}, u"Inversa(A)");
     Escribir({{u"7", u"7", u"7"}, {u"7", u"7", u"7"}, {u"7", u"7", u"7"}});
     const auto antes = r.Respuesta.TodosLosTextos();
     const size_t errores = p.Errores().size();
@@ -139,9 +142,7 @@ TEST_F(Comprobar, PegarUnRangoAgrandaLaRespuestaOLoRehusaEntero) {
 }
 
 TEST_F(Comprobar, UnaRespuestaDeOtroTamanoLoDice) {
-  PonerA({{u"2", u"1"}, {u"1", u"1"}});
-  f.ComboBox3.SetText(u"Inversa(A)");
-  r.Abrir();
+  AbrirCon({{u"2", u"1"}, {u"1", u"1"}}, u"Inversa(A)");
   EXPECT_EQ(r.RFilas.Text(), u"2");
   r.RFilas.SetText(u"3");
   r.RFilasExit();
@@ -161,9 +162,7 @@ TEST_F(Comprobar, UnaRespuestaDeOtroTamanoLoDice) {
 }
 
 TEST_F(Comprobar, UnaCeldaQueNoSeEvaluaEsUnMensajeYNadaSePierde) {
-  PonerA({{u"2", u"1"}, {u"1", u"1"}});
-  f.ComboBox3.SetText(u"Traspuesta(A)");
-  r.Abrir();
+  AbrirCon({{u"2", u"1"}, {u"1", u"1"}}, u"Traspuesta(A)");
   Escribir({{u"2", u"1"}, {u"1", u"2,5"}});
   r.btnComprobarClick();
   ASSERT_EQ(p.Errores().size(), 1U);
@@ -173,9 +172,7 @@ TEST_F(Comprobar, UnaCeldaQueNoSeEvaluaEsUnMensajeYNadaSePierde) {
 }
 
 TEST_F(Comprobar, UnaOperacionSinResultadoEsElMensajeDeLaVentana) {
-  PonerA({{u"1", u"2"}, {u"2", u"4"}});
-  f.ComboBox3.SetText(u"Inversa(A)");
-  r.Abrir();
+  AbrirCon({{u"1", u"2"}, {u"2", u"4"}}, u"Inversa(A)");
   EXPECT_FALSE(r.Visible());
   ASSERT_EQ(p.Errores().size(), 1U);
   EXPECT_EQ(p.Errores()[0], u"La matriz no es invertible");
@@ -194,9 +191,7 @@ TEST_F(Comprobar, UnaOperacionQueNoDaResultadoNoAbreLaVentanaNiTocaLasTablas) {
 }
 
 TEST_F(Comprobar, LasTresMatricesDeLUSeRespondenUnaTrasOtra) {
-  PonerA({{u"1", u"2"}, {u"3", u"4"}});
-  f.ComboBox3.SetText(u"LU(A)");
-  r.Abrir();
+  AbrirCon({{u"1", u"2"}, {u"3", u"4"}}, u"LU(A)");
   ASSERT_EQ(r.Matriz.Count(), 3);
   Elegir(u"P");
   Escribir({{u"1", u"0"}, {u"0", u"1"}});
@@ -218,9 +213,7 @@ TEST_F(Comprobar, LasTresMatricesDeLUSeRespondenUnaTrasOtra) {
 }
 
 TEST_F(Comprobar, UnRangoPegadoMayorAgrandaMiRespuestaEnUnSoloPaso) {
-  PonerA({{u"2", u"1"}, {u"1", u"1"}});
-  f.ComboBox3.SetText(u"Inversa(A)");
-  r.Abrir();
+  AbrirCon({{u"2", u"1"}, {u"1", u"1"}}, u"Inversa(A)");
   Escribir({{u"7", u"8"}, {u"9", u"10"}});
   const auto antes = r.Respuesta.TodosLosTextos();
   // From cell [2,1]: a 2 x 3 range needs a 3 x 3 table; decimal commas turn to points.
@@ -257,9 +250,7 @@ TEST_F(Comprobar, UnRangoPegadoMayorAgrandaMiRespuestaEnUnSoloPaso) {
 }
 
 TEST_F(Comprobar, UnRangoQueNoCabeEn11x11NoPegaNadaYLoDice) {
-  PonerA({{u"2", u"1"}, {u"1", u"1"}});
-  f.ComboBox3.SetText(u"Inversa(A)");
-  r.Abrir();
+  AbrirCon({{u"2", u"1"}, {u"1", u"1"}}, u"Inversa(A)");
   Escribir({{u"1", u"-1"}, {u"-1", u"2"}});
   const auto antes = r.Respuesta.TodosLosTextos();
   r.Respuesta.SetCol(2);
@@ -277,9 +268,7 @@ TEST_F(Comprobar, UnRangoQueNoCabeEn11x11NoPegaNadaYLoDice) {
 }
 
 TEST_F(Comprobar, LaSVDSeRespondeConOtrosSignosARedondeo) {
-  PonerA({{u"3", u"2", u"2"}, {u"2", u"3", u"-2"}});
-  f.ComboBox3.SetText(u"SVD(A)");
-  r.Abrir();
+  AbrirCon({{u"3", u"2", u"2"}, {u"2", u"3", u"-2"}}, u"SVD(A)");
   ASSERT_EQ(r.Matriz.Count(), 3);
   Elegir(u"U");
   Escribir({{u"0.7071", u"0.7071"}, {u"0.7071", u"-0.7071"}});
@@ -299,12 +288,6 @@ TEST_F(Comprobar, LaSVDSeRespondeConOtrosSignosARedondeo) {
   EXPECT_TRUE(r.Marcada(2, 2));
   EXPECT_TRUE(p.Errores().empty());
 }
-
-}  // namespace
-}  // namespace tessaru
-
-namespace tessaru {
-namespace {
 
 // The comparison on the window itself, over a table of operations on 6 x 6
 // integer matrices: the program's own result is right, the same values

@@ -156,8 +156,7 @@ TEST_F(DiscusionMatrizTest, PasosDeLaDiscusionListaLaEliminacion) {
 
 TEST_F(DiscusionMatrizTest, DeshacerQuitaLaDiscusionDeC) {
   PonerA(kClasica);
-  f.ComboBox3.SetText(u"Discutir(A)");
-  f.Orden(&TMatricialForm::btnAplicarClick);
+  Orden(u"Discutir(A)");
   const Texto rotulo = f.RotuloC.Text();
   ASSERT_FALSE(rotulo.empty());
   f.Deshacer1Click();

@@ -20,26 +20,11 @@ namespace {
 using prueba::Aleatoria;
 using prueba::DeEnteros;
 using prueba::Hilbert;
+using prueba::TextosDeFracciones;
 
 class Exacta : public Banco {
  protected:
   Exacta() { f.Fracciones.SetChecked(true); }
-
-  static Filas Textos(const MatrizRacional& M) {
-    Filas filas(static_cast<size_t>(M.Filas()));
-    for (int32_t i = 0; i < M.Filas(); ++i) {
-      for (int32_t j = 0; j < M.Columnas(); ++j) {
-        filas[static_cast<size_t>(i)].push_back(M.En(i, j).TextoFraccion());
-      }
-    }
-    return filas;
-  }
-
-  // Applies the operation as the window does (one step, C labelled).
-  void Orden(const Texto& operacion) {
-    f.ComboBox3.SetText(operacion);
-    f.Orden(&TMatricialForm::btnAplicarClick);
-  }
 
   // The exact result behind C, which must be exact and rational.
   MatrizRacional ExactoDeC() const {
@@ -90,7 +75,7 @@ TEST_F(Exacta, LaInversaPorSuMatrizEsLaIdentidadExactamente) {
       SCOPED_TRACE(n);
       const MatrizRacional A = Aleatoria(n, n, gen, denominador);
       if (DeterminanteExacto(A).EsCero()) continue;
-      PonerA(Textos(A));
+      PonerA(TextosDeFracciones(A));
       Orden(u"Inversa(A)");
       ASSERT_TRUE(p.Errores().empty());
       EXPECT_EQ(A * ExactoDeC(), MatrizRacional::Identidad(n));
@@ -102,7 +87,7 @@ TEST_F(Exacta, LaInversaPorSuMatrizEsLaIdentidadExactamente) {
 TEST_F(Exacta, HilbertDeDosAOnceSeInvierteYSuDeterminanteEsElExacto) {
   for (int32_t n = 2; n <= 11; ++n) {
     SCOPED_TRACE(n);
-    PonerA(Textos(Hilbert(n)));
+    PonerA(TextosDeFracciones(Hilbert(n)));
     Orden(u"Inversa(A)");
     EsperarC(*InversaExacta(Hilbert(n)));
     EXPECT_EQ(Hilbert(n) * ExactoDeC(), MatrizRacional::Identidad(n));
@@ -118,15 +103,15 @@ TEST_F(Exacta, ElDeterminanteDelProductoEsElProductoDeLosDeterminantes) {
   for (int32_t n = 2; n <= 8; ++n) {
     const MatrizRacional X = Aleatoria(n, n, gen, 3);
     const MatrizRacional Y = Aleatoria(n, n, gen, 3);
-    PonerA(Textos(X));
-    PonerB(Textos(Y));
+    PonerA(TextosDeFracciones(X));
+    PonerB(TextosDeFracciones(Y));
     Orden(u"Producto(AB)");
     const MatrizRacional XY = ExactoDeC();
     Orden(u"Determinante(A)");
     const Racional dx = ExactoDeC().En(0, 0);
     Orden(u"Determinante(B)");
     const Racional dy = ExactoDeC().En(0, 0);
-    PonerA(Textos(XY));
+    PonerA(TextosDeFracciones(XY));
     Orden(u"Determinante(A)");
     EXPECT_EQ(ExactoDeC().En(0, 0), dx * dy);
   }
@@ -137,7 +122,7 @@ TEST_F(Exacta, ElRangoDeUnProductoConstruidoEsElDeSusFactores) {
   for (int32_t r = 1; r <= 6; ++r) {
     const MatrizRacional X = Aleatoria(9, r, gen, 5);
     const MatrizRacional Y = Aleatoria(r, 8, gen, 5);
-    PonerA(Textos(X * Y));
+    PonerA(TextosDeFracciones(X * Y));
     Orden(u"Rango(A)");
     EsperarC(Uno(Racional(RangoExacto(X * Y))));
     EXPECT_LE(RangoExacto(X * Y), r);
@@ -152,8 +137,8 @@ TEST_F(Exacta, CadaOrdenDaElValorExactoEnCadaCelda) {
     SCOPED_TRACE(n);
     const MatrizRacional A = Aleatoria(n, n, gen, n % 2 == 0 ? 1 : 9);
     const MatrizRacional B = Aleatoria(n, n, gen, 4);
-    PonerA(Textos(A));
-    PonerB(Textos(B));
+    PonerA(TextosDeFracciones(A));
+    PonerB(TextosDeFracciones(B));
     Orden(u"Traza(A)");
     EsperarC(Uno(TrazaExacta(A)));
     Orden(u"Determinante(B)");
@@ -221,7 +206,7 @@ TEST_F(Exacta, LosValoresPropiosIrracionalesSonRaicesEnTexto) {
 
 TEST_F(Exacta, ElPolinomioDeOrdenOnceSoloEsExacto) {
   const Texto polinomio = u"Polinomio Caracter\u00EDstico de A";
-  PonerA(Textos(Hilbert(11)));
+  PonerA(TextosDeFracciones(Hilbert(11)));
   f.ComboBox3.SetText(polinomio);
   f.Orden(&TMatricialForm::btnAplicarClick);
   EXPECT_TRUE(p.Cajas().empty());
@@ -248,7 +233,7 @@ TEST_F(Exacta, LosVectoresPropiosRacionalesSonExactos) {
   D.Poner(2, 2, Racional(1, 2));
   D.Poner(3, 3, Racional(-2));
   const MatrizRacional A = P * D * *InversaExacta(P);
-  PonerA(Textos(A));
+  PonerA(TextosDeFracciones(A));
   Orden(u"VectoresPropios(A)");
   const MatrizRacional V = ExactoDeC();
   ASSERT_EQ(V.Columnas(), 4);
@@ -304,7 +289,7 @@ TEST_F(Exacta, LosVectoresDeValoresConRaicesCumplenLaEcuacion) {
   for (int intento = 0; intento < 200 && (vistos < 15 || complejos < 5); ++intento) {
     const int32_t n = 2 + intento % 2;
     const MatrizRacional A = Aleatoria(n, n, gen);
-    PonerA(Textos(A));
+    PonerA(TextosDeFracciones(A));
     Orden(u"VectoresPropios(A)");
     if (f.NotaUltimaOrden().tipo != NotaDeCalculo::Tipo::Exacta) continue;
     ++vistos;
@@ -437,7 +422,7 @@ TEST_F(Exacta, UnaCeldaNoRacionalCalculaEn80BitsYLoDice) {
 }
 
 TEST_F(Exacta, CambiarLaVistaSoloCambiaComoSeMuestranLosValores) {
-  PonerA(Textos(Hilbert(3)));
+  PonerA(TextosDeFracciones(Hilbert(3)));
   Orden(u"Inversa(A)");
   const auto antes = f.ResultadoC();
   EXPECT_EQ(f.C.Cells(1, 1), u"9");
@@ -475,16 +460,6 @@ void PrintTo(const CasoAviso& c, std::ostream* os) { *os << c.nombre; }
 
 class Aviso : public Banco, public ::testing::WithParamInterface<CasoAviso> {};
 
-Filas TextosDe(const MatrizRacional& M) {
-  Filas filas(static_cast<size_t>(M.Filas()));
-  for (int32_t i = 0; i < M.Filas(); ++i) {
-    for (int32_t j = 0; j < M.Columnas(); ++j) {
-      filas[static_cast<size_t>(i)].push_back(M.En(i, j).TextoFraccion());
-    }
-  }
-  return filas;
-}
-
 TEST_P(Aviso, ElResultadoAproximadoLoDiceSinCambiarNadaMas) {
   const CasoAviso& c = GetParam();
   PonerA(c.a);
@@ -512,8 +487,8 @@ const MatrizRacional kSingular6 = DeEnteros({{-33, 95, -29, -23, -100, -52},
 INSTANTIATE_TEST_SUITE_P(
     Casos, Aviso,
     ::testing::Values(
-        CasoAviso{"Hilbert7NoInvertible", TextosDe(Hilbert(7)), u"Inversa(A)", true},
-        CasoAviso{"Hilbert6Inversa", TextosDe(Hilbert(6)), u"Inversa(A)", false},
+        CasoAviso{"Hilbert7NoInvertible", TextosDeFracciones(Hilbert(7)), u"Inversa(A)", true},
+        CasoAviso{"Hilbert6Inversa", TextosDeFracciones(Hilbert(6)), u"Inversa(A)", false},
         CasoAviso{
             "CienMillonesPorI3",
             {{u"100000000", u"0", u"0"}, {u"0", u"100000000", u"0"}, {u"0", u"0", u"100000000"}},
@@ -522,8 +497,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAviso{
             "CasiSingularNoInvertible", {{u"1", u"1"}, {u"1", u"1.0000001"}}, u"Inversa(A)", true},
         CasoAviso{"CasiSingularRango", {{u"1", u"1"}, {u"1", u"1.0000001"}}, u"Rango(A)", false},
-        CasoAviso{"Hilbert8Rango", TextosDe(Hilbert(8)), u"Rango(A)", false},
-        CasoAviso{"SingularDeSeis", TextosDe(kSingular6), u"Determinante(A)", false},
+        CasoAviso{"Hilbert8Rango", TextosDeFracciones(Hilbert(8)), u"Rango(A)", false},
+        CasoAviso{"SingularDeSeis", TextosDeFracciones(kSingular6), u"Determinante(A)", false},
         CasoAviso{"DeterminanteDiminutoMostradoCero",
                   {{u"0.000000001", u"0"}, {u"0", u"0.000000001"}},
                   u"Determinante(A)",
@@ -564,17 +539,11 @@ TEST_F(Banco, UnResultadoSeguroNoLlevaAviso) {
   EXPECT_TRUE(p.Cajas().empty());
 }
 
-}  // namespace
-}  // namespace tessaru
-
-namespace tessaru {
-namespace {
-
 // «Pasos de la inversa» after an exact inverse: the exact reduction of
 // [X | I], every factor an exact fraction, no rounding step, and its last
 // matrix [I | X^-1] exactly.
 TEST_F(Exacta, LosPasosDeLaInversaExactaSonExactos) {
-  PonerA(Textos(Hilbert(7)));
+  PonerA(TextosDeFracciones(Hilbert(7)));
   Orden(u"Inversa(A)");
   f.btnPasosInversaClick();
   const auto& pasos = f.PasosInversa.Pasos();
@@ -599,12 +568,6 @@ TEST_F(Exacta, LosPasosDeLaInversaExactaSonExactos) {
   Orden(u"Inversa(A)");
   EXPECT_EQ(f.PasosInversa.Pasos().back().Celdas[1][3], u"0.25");
 }
-
-}  // namespace
-}  // namespace tessaru
-
-namespace tessaru {
-namespace {
 
 // The generated systems under exact arithmetic: each rational cell, and each
 // power of a point's x, goes to the systems window as its exact fraction;
@@ -640,12 +603,6 @@ TEST_F(ExactaConSistemas, LosSistemasGeneradosLlevanFraccionesExactas) {
   f.Orden(&TMatricialForm::btnAplicarClick);
   EXPECT_EQ(Sistema(), (Filas{{u"\u03BB-(pi)", u"-(2)", u"0"}, {u"-(-1)", u"\u03BB-(0.5)", u"0"}}));
 }
-
-}  // namespace
-}  // namespace tessaru
-
-namespace tessaru {
-namespace {
 
 // A step line of the steps window read back as the exact row operation it
 // names: "3. F1 ↔ F2", "4. F2 ← 3/2·F2", "5. F3 ← F3 − 1/2·F1".
@@ -737,7 +694,7 @@ TEST_F(Exacta, LosPasosDeLaInversaExactaSeRepitenDesdeSusTextos) {
     const auto inversa = InversaExacta(A);
     if (!inversa) continue;
     SCOPED_TRACE(AUtf8(Texto(u"A[1,1] = ") + A.En(0, 0).TextoFraccion()));
-    PonerA(Textos(A));
+    PonerA(TextosDeFracciones(A));
     Orden(u"Inversa(A)");
     f.btnPasosInversaClick();
     const auto& pasos = f.PasosInversa.Pasos();

@@ -92,20 +92,7 @@ std::string NombreDeCaso(const ::testing::TestParamInfo<Caso>& caso) {
 
 class Metodos : public Banco {
  protected:
-  void PonerA(const MatrizRacional& M) {
-    Filas filas(static_cast<size_t>(M.Filas()));
-    for (int32_t i = 0; i < M.Filas(); ++i) {
-      for (int32_t j = 0; j < M.Columnas(); ++j) {
-        filas[static_cast<size_t>(i)].push_back(M.En(i, j).TextoFraccion());
-      }
-    }
-    Banco::PonerA(filas);
-  }
-  // Applies the operation as the window does (one step, C labelled).
-  void Orden(const Texto& operacion) {
-    f.ComboBox3.SetText(operacion);
-    f.Orden(&TMatricialForm::btnAplicarClick);
-  }
+  void PonerA(const MatrizRacional& M) { Banco::PonerA(prueba::TextosDeFracciones(M)); }
   // The exact values of the named matrix behind C.
   Tabla Exacta(std::u16string_view nombre) const {
     const auto& r = f.ResultadoC();
@@ -161,7 +148,7 @@ class MetodoExacto : public Metodos, public ::testing::WithParamInterface<CasoEx
 };
 
 // Each method's defining identities on its named matrices, exactly.
-void ComprobarIdentidades(const Texto& operacion, const MatrizRacional& A, const Metodos& m,
+void ComprobarIdentidades(const Texto& operacion, const MatrizRacional& A,
                           const std::function<Tabla(std::u16string_view)>& X) {
   const Tabla a = ATabla(A);
   const auto n = static_cast<size_t>(A.Columnas());
@@ -257,7 +244,6 @@ void ComprobarIdentidades(const Texto& operacion, const MatrizRacional& A, const
   } else {
     ADD_FAILURE() << "no identities for " << AUtf8(operacion);
   }
-  (void)m;
 }
 
 TEST_P(MetodoExacto, LasIdentidadesSeCumplenExactamente) {
@@ -266,8 +252,7 @@ TEST_P(MetodoExacto, LasIdentidadesSeCumplenExactamente) {
   Orden(c.operacion);
   ASSERT_THAT(Errores(), ::testing::IsEmpty());
   EXPECT_THAT(AUtf8(f.RotuloC.Text()), ::testing::EndsWith("(exacto)"));
-  ComprobarIdentidades(c.operacion, c.a, *this,
-                       [this](std::u16string_view n) { return Exacta(n); });
+  ComprobarIdentidades(c.operacion, c.a, [this](std::u16string_view n) { return Exacta(n); });
   // C shows the first matrix, in the fraction view.
   const MatrizNombrada& primera = f.ResultadoC()->matrices.front();
   ASSERT_EQ(f.C.RowCount() - 1, static_cast<int32_t>(primera.exactos.size()));
@@ -335,7 +320,7 @@ TEST_F(Metodos, LasIdentidadesSeCumplenEnMatricesAlAzar) {
         p.OlvidarRegistro();
         continue;
       }
-      ComprobarIdentidades(op, A, *this, [this](std::u16string_view m) { return Exacta(m); });
+      ComprobarIdentidades(op, A, [this](std::u16string_view m) { return Exacta(m); });
     }
   }
 }
@@ -698,12 +683,6 @@ TEST_F(Metodos, LaNotaDiceCuandoNoEsExacto) {
   EXPECT_THAT(AUtf8(f.RotuloC.Text()), ::testing::EndsWith("(exacto)"));
 }
 
-}  // namespace
-}  // namespace tessaru
-
-namespace tessaru {
-namespace {
-
 // The determinant keeps its command as ever; its steps, by expansion or by
 // elimination as the steps window's choice says, come when asked for.
 TEST_F(Metodos, LosPasosDelDeterminanteSeEligenEnLaVentanaDePasos) {
@@ -756,12 +735,6 @@ TEST_F(Metodos, ElDeterminanteDeCeldasNoRacionalesNoTienePasos) {
   EXPECT_EQ(f.PasosMetodo.Titulo(), u"Pasos de \u00ABLU(A)\u00BB");
 }
 
-}  // namespace
-}  // namespace tessaru
-
-namespace tessaru {
-namespace {
-
 // Without «Fracciones», a rank the 1e-6 cut decided is checked against the
 // exact one: [[1, 1], [1, 1.0000001]] has rank 2, the cut reads rank 1.
 TEST_F(Metodos, UnRangoQueDecidioElCorteLoDiceLaNota) {
@@ -797,12 +770,6 @@ TEST_F(Metodos, UnRangoQueDecidioElCorteLoDiceLaNota) {
   Orden(u"BaseNucleo(A)");
   EXPECT_THAT(Errores(), ::testing::ElementsAre(u"El n\u00FAcleo es {0}"));
 }
-
-}  // namespace
-}  // namespace tessaru
-
-namespace tessaru {
-namespace {
 
 // Whether a text names table A: the word "A" ("det A", "A⁻¹") or an entry
 // or column of it ("a21", "a(10,2)", "a3").
