@@ -68,9 +68,6 @@ class TComprobarForm : public Ventana {
   // wrong (only once the solution is shown), and its tooltip then.
   bool Marcada(int32_t c, int32_t r) const;
   Texto TextoMarca(int32_t c, int32_t r) const;
-  bool SolucionMostrada() const { return mostrada_; }
-  // The verdict of the last check, when there was one.
-  const std::optional<tessaru::Veredicto>& Ultimo() const { return ultimo_; }
 
  private:
   // The comparison on a copy of the main window; nothing after a box.
