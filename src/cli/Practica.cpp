@@ -154,10 +154,12 @@ int EjecutarPractica(std::span<const std::string> argumentos, Consola& consola) 
     e.uso = paso ? kUsoPaso : kUsoComprobarPaso;
     throw;
   }
-  const auto& [resto, decimales] = peticion;
   PlataformaConsola plataforma(consola.errores);
   return ResolverYEntregar(
-      [&] { return paso ? Paso(resto, decimales, plataforma) : Comprobar(resto, plataforma); },
+      [&] {
+        return paso ? Paso(peticion.resto, peticion.decimales, plataforma)
+                    : Comprobar(peticion.resto, plataforma);
+      },
       std::nullopt, consola);
 }
 
